@@ -1,0 +1,64 @@
+// The stand-in aircraft: what each event the module sends does to the simulator's variables,
+// and the electrical system derived from the switches. Events take effect on the next update,
+// as in the simulator.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/variable_store.h"
+
+namespace q58 {
+
+struct SentEvent {
+  uint32_t id;
+  uint32_t value;
+  uint64_t frame;  // the update during which it was sent
+};
+
+// What the aircraft lets an event touch: its variables and which panel windows are open.
+struct AircraftState {
+  VariableStore& variables;
+  std::set<uint32_t>& open_windows;  // panel window idents
+};
+
+using EventEffect = void (*)(AircraftState& state, uint32_t value);
+
+struct EventInfo {
+  uint32_t id;
+  const char* name;
+  EventEffect effect;  // null: the event changes nothing the module reads
+};
+
+// Every event the module sends, ending in a row with id 0.
+std::span<const EventInfo> event_table();
+const EventInfo* find_event(uint32_t id);
+
+// Panel window idents the module's two toggle events address.
+constexpr uint32_t kSwitchPanelWindow = 10;
+constexpr uint32_t kCentrePanelWindow = 11;
+
+class Aircraft {
+ public:
+  explicit Aircraft(VariableStore& variables) : variables_(variables) {}
+
+  // Called from the module's send-event service: only queues, never allocates beyond the queue.
+  void queue(uint32_t id, uint32_t value);
+  // At the start of each update: apply the queued events in order, then the derived tokens.
+  void apply_pending();
+
+  const std::set<uint32_t>& open_windows() const { return open_windows_; }
+  std::set<uint32_t>& open_windows() { return open_windows_; }
+
+ private:
+  void derive_electrics();
+
+  VariableStore& variables_;
+  std::set<uint32_t> open_windows_;
+  std::vector<SentEvent> pending_;
+};
+
+}  // namespace q58

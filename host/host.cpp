@@ -1,0 +1,331 @@
+#include "host/host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "host/needle_math.h"
+#include "host/services.h"
+#include "module/sim_ids.h"
+#include "soundlib/fssound_control.h"
+
+namespace q58 {
+
+namespace {
+
+Host* g_current = nullptr;
+
+#if !defined(_WIN32)
+// Natively, the sound library finds a module's SOUND resources through the host.
+int resolve_resource(uint32_t module, const char* type, uint32_t id, const uint8_t** data, size_t* size) {
+  Host* host = Host::current();
+  if (host == nullptr || module != host->module_handle()) return 0;
+  auto bytes = host->resources().find(type, id);
+  if (!bytes) return 0;
+  *data = bytes->data();
+  *size = bytes->size();
+  return 1;
+}
+
+// The handle a native module instance is known by: any nonzero 32-bit number serves.
+constexpr uint32_t kNativeModuleHandle = 0x51580000;
+
+std::filesystem::path script_beside(const std::filesystem::path& module) {
+  return module.parent_path() / (module.stem().string() + ".rc");
+}
+#endif
+
+ModuleResources load_resources(const ModuleLibrary& library, const HostConfig& config) {
+#if defined(_WIN32)
+  (void)config;
+  return ModuleResources::from_module(library.native_handle());
+#else
+  const auto script = config.resource_script.empty() ? script_beside(library.path()) : config.resource_script;
+  if (!std::filesystem::exists(script)) return {};
+  try {
+    return ModuleResources::from_script(script);
+  } catch (const ResourceError& e) {
+    throw HostError(e.message);
+  }
+#endif
+}
+
+bool finite_or_keep(double value, double& out) {
+  if (!std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+Host* Host::current() { return g_current; }
+
+Host::Host(const std::filesystem::path& module_path, HostConfig config)
+    : config_(std::move(config)), library_(module_path), resources_(load_resources(library_, config_)) {
+  if (g_current != nullptr) throw HostError("only one host can run a gauge module at a time");
+  if (config_.updates_per_second == 0) throw HostError("the host needs at least one update per second");
+  import_table_ = static_cast<ImportTableRecord*>(library_.symbol(Q58_IMPORT_TABLE_SYMBOL));
+  linkage_ = static_cast<LinkageRecord*>(library_.symbol(Q58_LINKAGE_SYMBOL));
+  g_current = this;
+#if defined(_WIN32)
+  module_handle_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(library_.native_handle()));
+#else
+  module_handle_ = kNativeModuleHandle;
+  FSSoundSetResourceResolver(resolve_resource);
+#endif
+  import_table_->services = &host_services();
+  if (linkage_->init != nullptr) {
+    ModuleCallScope scope;
+    linkage_->init();
+  }
+}
+
+Host::~Host() {
+  while (!instances_.empty()) remove(instances_.begin()->first);
+  if (linkage_->deinit != nullptr) {
+    ModuleCallScope scope;
+    linkage_->deinit();
+  }
+#if !defined(_WIN32)
+  FSSoundSetResourceResolver(nullptr);
+#endif
+  g_current = nullptr;
+}
+
+GaugeDefinition* Host::find_gauge(std::string_view name) const {
+  for (GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g)
+    if ((*g)->name != nullptr && name == (*g)->name) return *g;
+  return nullptr;
+}
+
+std::vector<GaugeDefinition*> Host::gauges() const {
+  std::vector<GaugeDefinition*> out;
+  for (GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g) out.push_back(*g);
+  return out;
+}
+
+void Host::call_service(GaugeInstance& gauge, uint32_t code, uint32_t extra) {
+  if (gauge.definition->service == nullptr) return;
+  ModuleCallScope scope;
+  gauge.definition->service(gauge.definition, code, extra);
+}
+
+InstanceId Host::create(std::string_view gauge_name, Placement placement) {
+  GaugeDefinition* def = find_gauge(gauge_name);
+  if (def == nullptr) throw HostError("the gauge module has no gauge named \"" + std::string(gauge_name) + "\"");
+  auto gauge = std::make_unique<GaugeInstance>();
+  gauge->id = next_id_++;
+  gauge->definition = def;
+  gauge->placement = placement;
+  gauge->elements = element_views(*def);
+  try {
+    gauge->areas = parse_mouse_areas(def->mouse_areas);
+  } catch (const MouseListError& e) {
+    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.message);
+  }
+  GaugeInstance& g = *gauge;
+  instances_.emplace(g.id, std::move(gauge));
+  call_service(g, kServiceInstall, module_handle_);
+  call_service(g, kServiceInitialise, 0);
+  return g.id;
+}
+
+void Host::remove(InstanceId id) {
+  GaugeInstance& g = instance(id);
+  call_service(g, kServiceKill, 0);
+  instances_.erase(id);
+}
+
+GaugeInstance& Host::instance(InstanceId id) {
+  auto it = instances_.find(id);
+  if (it == instances_.end()) throw HostError("no gauge instance " + std::to_string(id));
+  return *it->second;
+}
+
+const GaugeInstance& Host::instance(InstanceId id) const { return const_cast<Host*>(this)->instance(id); }
+
+std::vector<InstanceId> Host::instances() const {
+  std::vector<InstanceId> out;
+  for (const auto& [id, g] : instances_) out.push_back(id);
+  return out;
+}
+
+void Host::step(uint32_t updates) {
+  const uint32_t samples = kSoundClockRate / config_.updates_per_second;
+  for (uint32_t i = 0; i < updates; ++i) {
+    aircraft_.apply_pending();
+    for (auto& [id, g] : instances_) {
+      if (g->held != nullptr && (g->held->flags & kMouseRepeat) != 0) deliver(*g, *g->held, g->held_button);
+      update_instance(*g);
+    }
+    FSSoundAdvance(samples);
+    ++frame_;
+  }
+}
+
+void Host::update_instance(GaugeInstance& gauge) {
+  for (ElementView& view : gauge.elements) update_element(gauge, view);
+}
+
+void Host::refresh(const GaugeInstance& gauge, VariableRecord& record) {
+  if (record.token == kTokenNone) return;
+  if (!variables_.refresh(record))
+    report("gauge \"" + std::string(gauge.definition->name) + "\" reads token " + std::to_string(record.token) +
+           ", which the host's variable table does not have");
+}
+
+namespace {
+
+template <typename Fn, typename Element>
+bool call_update(Fn fn, Element* e, double& out) {
+  if (fn == nullptr) return false;
+  ModuleCallScope scope;
+  out = fn(e);
+  return true;
+}
+
+}  // namespace
+
+void Host::update_element(GaugeInstance& gauge, ElementView& v) {
+  ElementCommon* e = v.element;
+  double r = 0;
+  switch (e->kind) {
+    case kElementNeedle: {
+      auto* n = reinterpret_cast<NeedleElement*>(e);
+      refresh(gauge, n->source);
+      if (!call_update(n->update, n, r) || !finite_or_keep(r, v.value)) break;
+      v.target_angle = v.table_angles.empty() ? v.value : table_angle({n->table, n->point_count}, v.table_angles, v.value);
+      v.angle = v.has_angle ? limit_movement(v.angle, v.target_angle, n->max_move) : v.target_angle;
+      v.has_angle = true;
+      break;
+    }
+    case kElementIcon: {
+      auto* ic = reinterpret_cast<IconElement*>(e);
+      refresh(gauge, ic->source);
+      if (!call_update(ic->update, ic, r) || !finite_or_keep(r, v.value)) break;
+      v.image = static_cast<int32_t>(v.value);
+      const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic->image_count, 1);
+      const int32_t bitmap = e->bitmap_id + v.image;
+      v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;
+      break;
+    }
+    case kElementSlider: {
+      auto* s = reinterpret_cast<SliderElement*>(e);
+      refresh(gauge, s->source_x);
+      refresh(gauge, s->source_y);
+      if (call_update(s->update_x, s, r) && std::isfinite(r)) v.offset_x = r * s->scale_x;
+      if (call_update(s->update_y, s, r) && std::isfinite(r)) v.offset_y = r * s->scale_y;
+      break;
+    }
+    case kElementMovingImage: {
+      auto* m = reinterpret_cast<MovingImageElement*>(e);
+      refresh(gauge, m->source_x);
+      refresh(gauge, m->source_y);
+      if (call_update(m->update_x, m, r) && std::isfinite(r)) v.position_x = std::clamp(r, std::min(m->min_x, m->max_x), std::max(m->min_x, m->max_x));
+      if (call_update(m->update_y, m, r) && std::isfinite(r)) v.position_y = std::clamp(r, std::min(m->min_y, m->max_y), std::max(m->min_y, m->max_y));
+      break;
+    }
+    case kElementSprite: {
+      auto* s = reinterpret_cast<SpriteElement*>(e);
+      refresh(gauge, s->source_x);
+      refresh(gauge, s->source_y);
+      refresh(gauge, s->source_rotation);
+      if (call_update(s->update_x, s, r) && std::isfinite(r)) v.offset_x = r * s->scale_x;
+      if (call_update(s->update_y, s, r) && std::isfinite(r)) v.offset_y = r * s->scale_y;
+      if (call_update(s->update_rotation, s, r) && std::isfinite(r)) v.rotation = r * s->scale_rotation;
+      break;
+    }
+    case kElementString: {
+      auto* s = reinterpret_cast<StringElement*>(e);
+      for (VariableRecord& var : s->source) refresh(gauge, var);
+      std::fill(v.text_buffer.begin(), v.text_buffer.end(), '\0');
+      s->text = v.text_buffer.data();
+      if (call_update(s->update, s, r) && std::isfinite(r)) v.value = r;
+      v.text_buffer.back() = '\0';  // at most the maximum length, whatever the callback wrote
+      v.text.assign(v.text_buffer.data());
+      s->text = nullptr;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---- mouse ---------------------------------------------------------------------------------
+
+static uint32_t button_flag(MouseButton b) { return b == MouseButton::Left ? kMouseLeft : kMouseRight; }
+
+void Host::deliver(GaugeInstance& gauge, const MouseArea& child, uint32_t mouse_event) {
+  if (child.action.click != nullptr) {
+    ModuleCallScope scope;
+    child.action.click(&gauge, mouse_event);
+  } else if (child.event_or_count != 0) {
+    on_send_event(child.event_or_count, 0);
+  }
+}
+
+void Host::press(InstanceId id, double x, double y, MouseButton button) {
+  GaugeInstance& g = instance(id);
+  const AreaHit hit = hit_test(g.areas, x, y);
+  if (hit.child == nullptr || (hit.child->flags & button_flag(button)) == 0) return;
+  deliver(g, *hit.child, button_flag(button));
+  g.held = hit.child;
+  g.held_button = button_flag(button);
+  g.held_x = x;
+  g.held_y = y;
+}
+
+void Host::move(InstanceId id, double x, double y) {
+  GaugeInstance& g = instance(id);
+  if (g.held == nullptr || g.held_button != kMouseLeft || (g.held->flags & kMouseDrag) == 0) return;
+  if (x == g.held_x && y == g.held_y) return;
+  g.held_x = x;
+  g.held_y = y;
+  deliver(g, *g.held, kMouseDrag);
+}
+
+void Host::release(InstanceId id) { instance(id).held = nullptr; }
+
+PointerInfo Host::pointer(InstanceId id, double x, double y) const {
+  const AreaHit hit = hit_test(instance(id).areas, x, y);
+  return {hit.cursor, hit.help_id, hit.child != nullptr};
+}
+
+std::optional<std::string> Host::tooltip(InstanceId id, double x, double y) {
+  GaugeInstance& g = instance(id);
+  const MouseArea* tip = tooltip_for(g.areas, x, y);
+  if (tip == nullptr) return std::nullopt;
+  return format_tooltip(*tip, g.definition, [&](TooltipArgument& arg) { refresh(g, arg.source); });
+}
+
+// ---- services ------------------------------------------------------------------------------
+
+uint32_t Host::on_list_service(uint32_t offset, ElementCommon* root, uint32_t value) {
+  list_calls_.push_back({offset, root, value});
+  return 1;
+}
+
+uint32_t Host::on_send_event(uint32_t id, uint32_t value) {
+  events_.push_back({id, value, frame_});
+  aircraft_.queue(id, value);
+  return 1;
+}
+
+void Host::on_bind_variable(VariableRecord* record) {
+  bound_.insert(record);
+  if (find_token(record->token) == nullptr)
+    report("the module binds token " + std::to_string(record->token) + ", which the host's variable table does not have");
+}
+
+void Host::on_read_variable(VariableRecord* record) {
+  if (!variables_.refresh(*record))
+    report("the module reads token " + std::to_string(record->token) + ", which the host's variable table does not have");
+}
+
+void Host::report(std::string message) {
+  if (reported_.insert(message).second) errors_.push_back(std::move(message));
+}
+
+std::vector<std::string> Host::take_errors() { return std::exchange(errors_, {}); }
+
+}  // namespace q58

@@ -1,0 +1,56 @@
+// The resources of a loaded module: bitmaps and SOUND resources by type and id.
+// On Windows they are the PE resources of the .gau; natively they are the files named by the
+// same resource script the Windows build compiles, found beside the native module.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace q58 {
+
+constexpr uint16_t kLangCzech = 1029;
+constexpr uint16_t kLangEnglish = 1033;
+
+struct ResourceKey {
+  std::string type;  // "BITMAP", "SOUND"
+  std::string name;  // decimal id, or the name of a named resource
+  auto operator<=>(const ResourceKey&) const = default;
+};
+
+struct BitmapSize {
+  int32_t width = 0, height = 0;
+};
+
+class ModuleResources {
+ public:
+  // Native: reads `script` (a resource script) and every file it names. Throws ResourceError.
+  static ModuleResources from_script(const std::filesystem::path& script);
+  // Windows: the resources of a loaded module.
+  static ModuleResources from_module(void* module_handle);
+  ModuleResources() = default;
+
+  // The bytes of a resource; the Czech version first where there are two languages, unless
+  // `language` asks for another one that exists.
+  std::optional<std::span<const uint8_t>> find(const std::string& type, uint32_t id, uint16_t language = kLangCzech) const;
+  std::optional<std::span<const uint8_t>> find(const std::string& type, const std::string& name, uint16_t language = kLangCzech) const;
+  bool has_bitmap(int32_t id) const { return id >= 0 && find("BITMAP", uint32_t(id)).has_value(); }
+  std::optional<BitmapSize> bitmap_size(int32_t id) const;
+  // Every (type, name, language) present.
+  std::vector<std::tuple<std::string, std::string, uint16_t>> list() const;
+
+ private:
+  std::map<ResourceKey, std::map<uint16_t, std::vector<uint8_t>>> entries_;
+  void* module_ = nullptr;  // Windows: look up resources in the module itself
+};
+
+struct ResourceError {
+  std::string message;
+};
+
+}  // namespace q58

@@ -1,0 +1,47 @@
+// The stand-in simulator's variables: a typed table of every token the module reads.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "module/records.h"
+
+namespace q58 {
+
+enum class TokenType { Number, Integer };
+
+struct TokenInfo {
+  uint32_t token;
+  TokenType type;
+  const char* name;     // short name for scripts and printouts
+  const char* meaning;
+  const char* unit;
+  double start;         // value at the start of a flight
+};
+
+// Every token the module reads, ending in a row with token 0.
+std::span<const TokenInfo> token_table();
+const TokenInfo* find_token(uint32_t token);
+const TokenInfo* find_token(std::string_view name);
+
+class VariableStore {
+ public:
+  VariableStore();  // every token at its start value
+
+  // False when the token is not in the table.
+  bool set(uint32_t token, double value);
+  std::optional<double> get(uint32_t token) const;
+
+  // Writes the token's value into the record: a float64 for numeric tokens, a 32-bit integer
+  // in the first 4 bytes for integer tokens. False (and the value left alone) for an unknown token.
+  bool refresh(VariableRecord& record) const;
+
+ private:
+  std::map<uint32_t, double> values_;
+};
+
+}  // namespace q58

@@ -1,0 +1,65 @@
+// The host running the real module: placing gauges, the frame loop, instances kept apart.
+#include "host/host.h"
+
+#include <gtest/gtest.h>
+
+#include "module/sim_ids.h"
+
+namespace {
+
+class HostTest : public ::testing::Test {
+ protected:
+  q58::Host host{Q58_MODULE_PATH};
+  const q58::ElementView& needle(q58::InstanceId id) { return host.instance(id).elements.at(1); }
+};
+
+TEST_F(HostTest, TwoInstancesOfOneGaugeMoveIndependently) {
+  const auto a = host.create("Rychlomer");
+  host.step();
+  host.variables().set(kTokenAirspeed, 100);
+  const auto b = host.create("Rychlomer");  // placed later: starts where the value is
+  host.step();
+  EXPECT_NEAR(needle(a).angle, 89.582 + 6, 0.001);       // still walking, 6 degrees per update
+  EXPECT_NEAR(needle(b).angle, 421.158, 0.001);          // first update: straight to the value
+  host.step(3);
+  EXPECT_NEAR(needle(a).angle, 89.582 + 24, 0.001);
+  EXPECT_NEAR(needle(b).angle, 421.158, 0.001);
+}
+
+TEST_F(HostTest, ElementsAreViewedInDrawingOrderWithTheirDepth) {
+  const auto id = host.create("Rychlomer");
+  const auto& v = host.instance(id).elements;
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0].element->bitmap_id, 4184);
+  EXPECT_EQ(v[1].element->bitmap_id, 4185);
+  EXPECT_EQ(v[2].element->bitmap_id, 4186);  // the arcs over the needle
+  EXPECT_EQ(v[2].depth, 2);
+}
+
+TEST_F(HostTest, UnknownTokenIsReportedOnce) {
+  const auto id = host.create("Vario");
+  auto& n = *reinterpret_cast<NeedleElement*>(host.instance(id).elements[1].element);
+  const uint32_t token = n.source.token;
+  n.source.token = 999999;
+  host.step(3);
+  n.source.token = token;
+  const auto errors = host.take_errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("999999"), std::string::npos);
+}
+
+TEST_F(HostTest, LightSpotClickSendsItsEventOnlyInsideItsBoxAndForItsButton) {
+  const auto id = host.create("Invis_TaxiL");
+  host.press(id, 79, 79, q58::MouseButton::Left);  // the 80x80 box reaches past the 50x50 plate
+  host.release(id);
+  host.press(id, 81, 10, q58::MouseButton::Left);  // outside it
+  host.release(id);
+  host.press(id, 10, 10, q58::MouseButton::Right); // a button the area does not take
+  host.release(id);
+  ASSERT_EQ(host.events().size(), 1u);
+  EXPECT_EQ(host.events()[0].id, kEventTaxiLight);
+  EXPECT_EQ(host.events()[0].value, 0u);
+  EXPECT_EQ(host.pointer(id, 40, 40).cursor, kCursorHand);
+}
+
+}  // namespace
