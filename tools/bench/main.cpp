@@ -3,6 +3,11 @@
 
 #include <iostream>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "soundlib/fssound_control.h"
 #include "tools/bench/scenario.h"
 
@@ -19,6 +24,11 @@ int main(int argc, char** argv) {
   app.add_flag("--trace,-t", options.trace, "print every gauge after every update");
   app.add_option("--wav", wav, "mix every sound played into this WAV file");
   CLI11_PARSE(app, argc, argv);
+#if defined(_WIN32)
+  // Line ends as on Linux, so both builds print the very same bytes.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   try {
     q58::Host host(module);
     q58::ScenarioRunner runner(host, std::cout, options);

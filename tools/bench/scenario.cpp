@@ -10,6 +10,13 @@
 #include "module/sound_library.h"
 #include "soundlib/fssound_control.h"
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace q58 {
 
 std::vector<std::string> split_script_line(const std::string& line) {
@@ -256,7 +263,20 @@ void ScenarioRunner::print_all() {
 
 // ---- expectations --------------------------------------------------------------------------
 
-static bool near(double got, double want, double within) { return std::fabs(got - want) <= within; }
+// Asks the sound library itself; on Windows the operation is reached by its ordinal, as the
+// module reaches it.
+static bool library_is_playing(uint32_t handle) {
+#if defined(_WIN32)
+  using IsPlaying = uint32_t(__stdcall*)(uint32_t);
+  static const auto is_playing = reinterpret_cast<IsPlaying>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("FSSound.dll"), MAKEINTRESOURCEA(kSoundOrdinalIsPlaying))));
+  return is_playing != nullptr && is_playing(handle) != 0;
+#else
+  return SoundIsPlaying(handle) != 0;
+#endif
+}
+
+static bool close_to(double got, double want, double within) { return std::fabs(got - want) <= within; }
 
 void ScenarioRunner::expect(const Words& w) {
   const std::string& what = w[1];
@@ -283,7 +303,7 @@ void ScenarioRunner::expect(const Words& w) {
     if (w.size() < 4) script_error("usage: expect token TOKEN VALUE [within T]");
     const double got = host_.variables().get(token_of(w[2])).value_or(NAN);
     const double within = w.size() >= 6 && w[4] == "within" ? number(w[5]) : 0.0;
-    if (!near(got, number(w[3]), within)) failed("token " + w[2] + " is " + fixed3(got) + ", wanted " + w[3]);
+    if (!close_to(got, number(w[3]), within)) failed("token " + w[2] + " is " + fixed3(got) + ", wanted " + w[3]);
     return;
   }
   if (what == "playing") {
@@ -293,7 +313,7 @@ void ScenarioRunner::expect(const Words& w) {
     unchecked_sounds_.insert(unchecked_sounds_.end(), module_calls.begin(), module_calls.end());
     bool playing = false;
     for (const auto& [handle, res] : sound_resources_)
-      if (res == resource && SoundIsPlaying(handle) != 0) playing = true;
+      if (res == resource && library_is_playing(handle)) playing = true;
     sound_calls_seen_ = FSSoundCallCount();  // the look-up is the bench's, not the module's
     if (playing != (w[3] == "yes")) failed("sound " + w[2] + (playing ? " is playing" : " is not playing"));
     return;
@@ -311,7 +331,7 @@ void ScenarioRunner::expect_element(const Words& w) {
   if (what == "needle") {
     if (w.size() < 6 || (w[4] != "value" && w[4] != "angle")) script_error("usage: expect needle ALIAS ELEMENT value|angle V [within T]");
     const double got = w[4] == "value" ? v.value : v.angle;
-    if (!near(got, number(w[5]), within_at(6, 0.0005))) failed("needle " + w[4] + " " + fixed3(got) + ", wanted " + w[5]);
+    if (!close_to(got, number(w[5]), within_at(6, 0.0005))) failed("needle " + w[4] + " " + fixed3(got) + ", wanted " + w[5]);
   } else if (what == "icon") {
     if (w.size() < 6 || w[4] != "image") script_error("usage: expect icon ALIAS ELEMENT image N");
     if (v.image != int32_t(number(w[5]))) failed("icon image " + std::to_string(v.image) + ", wanted " + w[5]);
@@ -321,13 +341,13 @@ void ScenarioRunner::expect_element(const Words& w) {
   } else if (what == "text") {
     if (v.text != w[4]) failed("text \"" + v.text + "\", wanted \"" + w[4] + "\"");
   } else if (what == "rotation") {
-    if (!near(v.rotation, number(w[4]), within_at(5, 0.0005))) failed("rotation " + fixed3(v.rotation) + ", wanted " + w[4]);
+    if (!close_to(v.rotation, number(w[4]), within_at(5, 0.0005))) failed("rotation " + fixed3(v.rotation) + ", wanted " + w[4]);
   } else {
     if (w.size() < 6) script_error("usage: expect " + what + " ALIAS ELEMENT X Y [within T]");
     const double x = what == "offset" ? v.offset_x : v.position_x;
     const double y = what == "offset" ? v.offset_y : v.position_y;
     const double within = within_at(6, 0.0005);
-    if (!near(x, number(w[4]), within) || !near(y, number(w[5]), within))
+    if (!close_to(x, number(w[4]), within) || !close_to(y, number(w[5]), within))
       failed(what + " " + fixed3(x) + " " + fixed3(y) + ", wanted " + w[4] + " " + w[5]);
   }
 }

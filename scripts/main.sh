@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The main job: builds everything natively and flies a short scenario in the stand-in
+# simulator, printing what every instrument shows, update by update.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${Q58_BUILD_DIR:-$root/build}
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+
+"$root/scripts/bootstrap.sh"
+cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null
+cmake --build "$build/native" -j "$jobs"
+"$build/native/bin/q58bench" --trace "$build/native/bin/ruk_Q58_v1_0.so" "$root/scenarios/flight.q58"

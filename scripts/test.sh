@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The whole test suite: installs what is missing, builds the native module, host and tools,
+# the Windows module and host (mingw-w64), and a sanitizer build, then runs every test:
+# unit tests and scenarios natively, the same under AddressSanitizer and UBSan, and every
+# scenario on the Windows DLL under Wine with output identical to the native run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${Q58_BUILD_DIR:-$root/build}
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+
+"$root/scripts/bootstrap.sh"
+
+echo "== native build"
+cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null
+cmake --build "$build/native" -j "$jobs"
+
+echo "== Windows build"
+cmake -S "$root" -B "$build/win32" -G Ninja -DQ58_WERROR=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DQ58_RESOURCE_DIR="$build/native/bin" >/dev/null
+cmake --build "$build/win32" -j "$jobs"
+cmake -S "$root" -B "$build/native" -DQ58_WINDOWS_BIN="$build/win32/bin" >/dev/null
+
+echo "== sanitizer build"
+cmake -S "$root" -B "$build/asan" -G Ninja -DQ58_WERROR=ON -DQ58_SANITIZE=ON >/dev/null
+cmake --build "$build/asan" -j "$jobs"
+
+echo "== native tests"
+(cd "$build/native" && ctest -j "$jobs" --output-on-failure)
+echo "== sanitizer tests"
+(cd "$build/asan" && ASAN_OPTIONS=detect_leaks=1 ctest -j "$jobs" --output-on-failure -LE no_sanitizer)
