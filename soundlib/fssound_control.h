@@ -1,0 +1,57 @@
+// Our stand-in sound library's own controls, beside the six operations the module imports.
+// The host drives the play clock with its frames and reads back every call for the tests.
+// Exported by name (C linkage, the platform's default calling convention) in both builds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(_WIN32) && defined(Q58_SOUNDLIB_BUILD)
+#define Q58_SOUND_CONTROL extern "C" __declspec(dllexport)
+#elif defined(_WIN32)
+#define Q58_SOUND_CONTROL extern "C" __declspec(dllimport)
+#else
+#define Q58_SOUND_CONTROL extern "C" __attribute__((visibility("default")))
+#endif
+
+// The play clock counts samples at 22050 Hz; one host frame at 18 per second is 1225 samples.
+constexpr uint32_t kSoundClockRate = 22050;
+
+struct FSSoundCall {
+  uint32_t ordinal;   // 5 is playing, 7 play, 9 load, 12 set level, 13 stop, 14 release
+  uint32_t args[3];   // as passed; for load and release the handle the pointer held on entry
+                      // goes in args[0] and, for load, the resource id and module in args[1..2]
+  uint32_t result;    // the value returned (for load and release: the handle written is in `handle_out`)
+  uint32_t handle_out;
+  uint64_t clock;     // play clock, in samples, when the call was made
+};
+
+// Advance the play clock: sounds played once end after their length; loops keep going.
+Q58_SOUND_CONTROL void FSSoundAdvance(uint32_t samples);
+Q58_SOUND_CONTROL uint64_t FSSoundClock();
+
+// Every call of the six operations, in order.
+Q58_SOUND_CONTROL size_t FSSoundCallCount();
+Q58_SOUND_CONTROL int FSSoundGetCall(size_t index, FSSoundCall* out);  // 1 when index is valid
+Q58_SOUND_CONTROL void FSSoundClearCalls();
+
+// Forget every sound and call and set the clock to 0 (between independent runs in one process).
+Q58_SOUND_CONTROL void FSSoundReset();
+
+// Mix everything that played, on the clock's timeline, into a 22050 Hz 16-bit mono WAV file.
+// A play once is mixed to its end (even past the clock), a loop still playing up to the
+// clock; each play at the level its sound had when it started.
+// Returns 1 on success, 0 when the file could not be written.
+Q58_SOUND_CONTROL int FSSoundMixToWav(const char* path);
+
+// Why the last failed load or mix failed ("" after a success); valid until the next call.
+Q58_SOUND_CONTROL const char* FSSoundLastError();
+
+#if !defined(_WIN32)
+// Natively there are no module resources to search: the host tells the library how to find
+// the bytes of resource (type, id) of a module handle it gave the module. Returns 1 when found.
+// The library copies the sound while loading, so the bytes need stay valid only for that call.
+using FSSoundResourceResolver = int (*)(uint32_t module, const char* type, uint32_t id,
+                                        const uint8_t** data, size_t* size);
+Q58_SOUND_CONTROL void FSSoundSetResourceResolver(FSSoundResourceResolver resolver);
+#endif

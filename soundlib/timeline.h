@@ -1,0 +1,50 @@
+// Everything that played, on the play clock: one entry per play, from its start to its
+// stop or its natural end. Mixes the whole timeline down to one 22050 Hz 16-bit mono WAV.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "wav.h"
+
+namespace q58::sound {
+
+constexpr uint64_t kOpenEnd = std::numeric_limits<uint64_t>::max();
+
+// How far a sound of `frames` frames at `rate` Hz reaches on the play clock (rounded up).
+uint64_t clock_length(size_t frames, uint32_t rate);
+
+struct Play {
+  std::shared_ptr<const wav::PcmSound> sound;  // shared, so a released sound still mixes
+  uint64_t start;
+  uint64_t end;  // kOpenEnd for a loop that has not been stopped
+  bool loop;
+  double gain;
+
+  bool playing_at(uint64_t clock) const { return start <= clock && clock < end; }
+};
+
+class Timeline {
+ public:
+  // Returns the index of the new play.
+  size_t add(Play play);
+  Play& at(size_t index) { return plays_[index]; }
+  const Play& at(size_t index) const { return plays_[index]; }
+  void stop(size_t index, uint64_t clock);
+  void clear() { plays_.clear(); }
+
+  // Open loops are mixed up to `clock`; plays once are mixed to their end, even past it.
+  // Returns an empty string on success, otherwise what went wrong.
+  std::string mix_to_file(const std::string& path, uint64_t clock) const;
+
+ private:
+  uint64_t mix_length(uint64_t clock) const;
+  void mix_block(std::vector<int32_t>& acc, uint64_t from, uint64_t clock) const;
+
+  std::vector<Play> plays_;
+};
+
+}  // namespace q58::sound
