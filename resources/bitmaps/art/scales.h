@@ -1,0 +1,73 @@
+// Where a needle points for each value of its dial, so that marks and numbers are painted
+// exactly there. A needle with a needle table takes the table and the pivot from the gauge's
+// own records; the records are always preferred, and the copy of the table kept here is used
+// only while the gauge that carries the needle is not built yet.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "basics.h"
+
+namespace q58art {
+
+struct TablePoint {
+  int x = 0, y = 0;
+  double value = 0;
+};
+
+// ORDER ScaleId
+enum class ScaleId : size_t {
+  Airspeed,       // Rychlomer
+  Vario,          // Vario
+  Boost,          // Boost, manifold pressure
+  HeadTemp,       // Teplota_hlav
+  OilPressure,    // Teplota_Tlak, lower right
+  FuelPressure,   // Teplota_Tlak, lower left
+  OilTemp,        // Teplota_Tlak, top
+  FuelRightMain,  // Palivomer
+  FuelLeftMain,   // Palivomer
+  FuelRightAux,   // Palivomer
+  FuelLeftAux,    // Palivomer
+  GMeter,         // Gmetr, main needle (the markers share its table)
+  Ammeter,        // VAmetr
+  Voltmeter,      // VAmetr
+  Count,
+};
+
+struct ScaleSource {
+  ScaleId id;
+  const char* gauge;
+  int needle_bitmap;
+  int occurrence;  // which needle drawn with that bitmap, from 0 in drawing order
+  Point pivot;     // the needle's position on the gauge
+  std::span<const TablePoint> table;  // the needle table the gauge carries; empty: records only
+};
+
+std::span<const ScaleSource> scale_sources();
+
+// A dial scale: the needle's pivot and its direction for a value.
+class Scale {
+ public:
+  // From the gauge's records when the gauge is built, else from the copy kept here.
+  // Throws ArtError when neither is there.
+  static Scale of(ScaleId id);
+  static Scale from_table(Point pivot, std::vector<TablePoint> table, bool from_records = false);
+
+  // The centre of the needle's pivot pixel on the dial.
+  Point pivot() const { return pivot_; }
+  // Degrees clockwise from the +x axis (y grows downwards), the way the host turns a needle
+  // drawn pointing right. Values beyond the table stop at its nearer end.
+  double angle(double value) const;
+  bool from_records() const { return from_records_; }
+  std::span<const TablePoint> table() const { return table_; }
+
+ private:
+  Point pivot_;
+  std::vector<TablePoint> table_;
+  std::vector<double> angles_;  // unwrapped, one per table point
+  bool from_records_ = false;
+};
+
+}  // namespace q58art
