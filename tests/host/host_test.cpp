@@ -62,4 +62,48 @@ TEST_F(HostTest, LightSpotClickSendsItsEventOnlyInsideItsBoxAndForItsButton) {
   EXPECT_EQ(host.pointer(id, 40, 40).cursor, kCursorHand);
 }
 
+template <size_t N>
+bool zero(const uint8_t (&bytes)[N]) {
+  for (uint8_t b : bytes)
+    if (b != 0) return false;
+  return true;
+}
+
+bool host_fields_zero(const ElementCommon* e) {
+  if (e->previous_x != 0 || e->previous_y != 0 || e->previous != nullptr) return false;
+  switch (e->kind) {
+    case kElementStaticImage: return zero(reinterpret_cast<const StaticImageElement*>(e)->host_area);
+    case kElementNeedle: {
+      auto* n = reinterpret_cast<const NeedleElement*>(e);
+      for (uint32_t i = 0; i < n->point_count; ++i)
+        if (n->table[i].angle != 0) return false;
+      return zero(n->host_a) && zero(n->host_b) && zero(n->host_c);
+    }
+    case kElementIcon: {
+      auto* i = reinterpret_cast<const IconElement*>(e);
+      return zero(i->host_a) && zero(i->host_b) && zero(i->host_c) && zero(i->host_d);
+    }
+    case kElementString: {
+      auto* s = reinterpret_cast<const StringElement*>(e);
+      return s->text == nullptr && zero(s->host_a) && zero(s->host_e) && zero(s->host_f);
+    }
+    default: return true;
+  }
+}
+
+// Instances are kept apart by keeping nothing in the module's shared records: after placing two
+// of every gauge, updating and clicking, every host-owned field is still zero.
+TEST_F(HostTest, HostOwnedFieldsOfTheModulesRecordsStayZero) {
+  for (GaugeDefinition* g : host.gauges()) {
+    const auto a = host.create(g->name), b = host.create(g->name);
+    for (const auto* child : host.instance(a).areas.children) host.press(b, child->x, child->y, q58::MouseButton::Left);
+  }
+  host.variables().set(kTokenAirspeed, 120);
+  host.step(20);
+  for (GaugeDefinition* g : host.gauges()) {
+    EXPECT_TRUE(zero(g->host_a) && zero(g->host_b)) << g->name;
+    for (const auto& v : q58::element_views(*g)) EXPECT_TRUE(host_fields_zero(v.element)) << g->name;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@ native_bench=$1 native_module=$2 windows_bin=$3 script=$4 work=$5
 name=$(basename "$script" .q58)
 mkdir -p "$work"
 export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all
+# A prefix of our own, made once before the first run so that Wine's set-up says nothing later.
+[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1 || true
 "$native_bench" --trace "$native_module" "$script" >"$work/$name.native" 2>&1
 native_rc=$?
 (cd "$windows_bin" && wine q58bench.exe --trace ruk_Q58_v1_0.gau "Z:$script") >"$work/$name.windows" 2>&1
