@@ -12,6 +12,8 @@ namespace {
 using enum TokenType;
 
 const TokenInfo kTokens[] = {
+    {kTokenComFrequency, Integer, "com_frequency", "active communication frequency, BCD without the leading 1 and the last digit", "BCD", 0x2345},
+    {kTokenTransponderCode, Integer, "transponder_code", "transponder code, BCD", "BCD", 0x1200},
     {kTokenLightPanel, Number, "panel_light", "panel light on", "bool", 0},
     {kTokenPitotHeat, Number, "pitot_heat", "pitot heat switch", "bool", 0},
     {kTokenLightLanding, Number, "landing_light", "landing light switch", "bool", 0},

@@ -9,6 +9,8 @@ enum Token : uint32_t {
   kTokenLightPanel = 10,          // panel light on (left dimmer)
   kTokenPitotHeat = 13,           // pitot heat switch
   kTokenLightLanding = 14,        // landing light switch
+  kTokenComFrequency = 23,       // integer: BCD, 0x2345 is 123.45 MHz
+  kTokenTransponderCode = 38,    // integer: BCD, one digit per code digit
   kTokenAirspeed = 61,            // indicated airspeed, knots
   kTokenVerticalSpeed = 65,       // vertical speed, 256 counts per m/s
   kTokenGeneratorSwitch = 363,    // generator (alternator) switch
