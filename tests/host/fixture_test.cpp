@@ -1,0 +1,132 @@
+// The host's handling of every element kind and every kind of mouse area, on a small module of
+// our own (tests/fixture_module).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "host/host.h"
+#include "module/sim_ids.h"
+
+struct FixtureLogRecord {
+  int32_t repeat_clicks;
+  int32_t drag_events;
+  int32_t right_clicks;
+  uint32_t last_event;
+  int32_t integer_seen;
+  int32_t services[16];
+  int32_t service_count;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A resource script naming one bitmap, 4099, and not its neighbour 4100.
+fs::path write_resources() {
+  const fs::path dir = fs::temp_directory_path() / "q58_fixture_resources";
+  fs::create_directories(dir);
+  std::ofstream bmp(dir / "4099.bmp", std::ios::binary);
+  const uint8_t header[54] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24};
+  bmp.write(reinterpret_cast<const char*>(header), sizeof header);
+  bmp.write("\0\0\0\0", 4);
+  std::ofstream(dir / "fixture.rc") << "LANGUAGE 0x05, 0x01\n4099 BITMAP \"4099.bmp\"\n";
+  return dir / "fixture.rc";
+}
+
+class Fixture : public ::testing::Test {
+ protected:
+  Fixture() : host(Q58_FIXTURE_MODULE_PATH, q58::HostConfig{18, write_resources()}) {
+    q58::ModuleLibrary same(Q58_FIXTURE_MODULE_PATH);
+    log = static_cast<FixtureLogRecord*>(same.symbol("FixtureLog"));
+    std::memset(log, 0, sizeof *log);
+    id = host.create("Fixture_all");
+  }
+  const q58::ElementView& view(size_t i) { return host.instance(id).elements.at(i); }
+
+  q58::Host host;
+  FixtureLogRecord* log = nullptr;
+  q58::InstanceId id = 0;
+};
+
+TEST_F(Fixture, ServiceCodesInstallInitialiseAndKillInOrderAndANullServiceIsSkipped) {
+  const auto s = host.create("Fixture service");
+  host.remove(s);
+  host.remove(id);  // Fixture_all has no service callback
+  ASSERT_EQ(log->service_count, 3);
+  EXPECT_EQ(log->services[0], 2);
+  EXPECT_EQ(log->services[1], 4);
+  EXPECT_EQ(log->services[2], 12);
+}
+
+TEST_F(Fixture, EveryElementKindShowsWhatItsCallbackGives) {
+  host.variables().set(kTokenAirspeed, 20);
+  host.variables().set(kTokenVerticalSpeed, 1);
+  host.variables().set(kTokenComFrequency, 0x1234);
+  host.step();
+  EXPECT_DOUBLE_EQ(view(1).angle, 20);          // no table, no movement limit: the angle itself
+  EXPECT_EQ(view(3).image, 1);
+  EXPECT_EQ(view(3).shown_bitmap, -1);          // image 1 has no bitmap: nothing of the icon shows
+  EXPECT_DOUBLE_EQ(view(4).offset_x, 20);       // slider: result times scale
+  EXPECT_DOUBLE_EQ(view(4).offset_y, -6);
+  EXPECT_DOUBLE_EQ(view(5).position_x, 15);     // moving image: held within its range
+  EXPECT_DOUBLE_EQ(view(6).offset_y, 20 * -1.8666666);
+  EXPECT_DOUBLE_EQ(view(6).rotation, -1);
+  EXPECT_EQ(log->integer_seen, 0x1234);         // an integer token in the value's first 4 bytes
+  EXPECT_EQ(view(7).text, "123");               // at most the maximum length, terminated by the host
+  host.variables().set(kTokenVerticalSpeed, 0);
+  host.variables().set(kTokenAirspeed, -99);
+  host.step();
+  EXPECT_EQ(view(3).shown_bitmap, 4099);
+  EXPECT_DOUBLE_EQ(view(5).position_x, -15);
+}
+
+TEST_F(Fixture, HeldButtonRepeatsOncePerUpdateUntilReleased) {
+  host.press(id, 5, 5, q58::MouseButton::Left);
+  host.step(3);
+  host.release(id);
+  host.step(3);
+  EXPECT_EQ(log->repeat_clicks, 4);
+}
+
+TEST_F(Fixture, DragIsDeliveredOnlyWhileHeldAndWhenThePointerMoves) {
+  host.press(id, 15, 5, q58::MouseButton::Left);
+  host.move(id, 16, 5);
+  host.move(id, 16, 5);
+  host.move(id, 17, 6);
+  host.step(2);  // no repeat flag: nothing more while held still
+  host.release(id);
+  host.move(id, 18, 6);
+  EXPECT_EQ(log->drag_events, 2);
+}
+
+TEST_F(Fixture, RightOnlyAreaIgnoresTheLeftButton) {
+  host.press(id, 25, 5, q58::MouseButton::Left);
+  host.release(id);
+  host.press(id, 25, 5, q58::MouseButton::Right);
+  host.release(id);
+  EXPECT_EQ(log->right_clicks, 1);
+  EXPECT_EQ(log->last_event, uint32_t(kMouseRight));
+}
+
+TEST_F(Fixture, AreaWithAnEventAndNoCallbackMakesTheHostSendTheEvent) {
+  host.press(id, 35, 5, q58::MouseButton::Left);
+  host.release(id);
+  ASSERT_EQ(host.events().size(), 1u);
+  EXPECT_EQ(host.events()[0].id, 0x10174u);
+  EXPECT_EQ(host.events()[0].value, 0u);
+}
+
+TEST_F(Fixture, CursorAndHelpIdUnderThePointer) {
+  const auto over = host.pointer(id, 5, 5);
+  EXPECT_EQ(over.cursor, kCursorUp);
+  EXPECT_EQ(over.help_id, 11u);
+  EXPECT_TRUE(over.over_child);
+  const auto off = host.pointer(id, 60, 60);
+  EXPECT_EQ(off.cursor, kCursorNone);
+  EXPECT_EQ(off.help_id, 11u);
+  EXPECT_FALSE(off.over_child);
+}
+
+}  // namespace
