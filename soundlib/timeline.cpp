@@ -29,6 +29,16 @@ double sample_after(const Play& play, uint64_t offset) {
 
 int16_t clamp16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
+void write_samples(std::ofstream& out, const std::vector<int32_t>& acc) {
+  std::vector<uint8_t> bytes(acc.size() * 2);
+  for (size_t i = 0; i < acc.size(); ++i) {
+    const auto s = static_cast<uint16_t>(clamp16(acc[i]));
+    bytes[2 * i] = static_cast<uint8_t>(s);
+    bytes[2 * i + 1] = static_cast<uint8_t>(s >> 8);
+  }
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace
 
 uint64_t clock_length(size_t frames, uint32_t rate) {
@@ -69,17 +79,10 @@ std::string Timeline::mix_to_file(const std::string& path, uint64_t clock) const
   const auto header = wav::canonical_header(kMixFormat, static_cast<uint32_t>(length * 2));
   out.write(reinterpret_cast<const char*>(header.data()), header.size());
   std::vector<int32_t> acc;
-  std::vector<uint8_t> bytes;
   for (uint64_t from = 0; from < length; from += kMixBlock) {
     acc.assign(static_cast<size_t>(std::min<uint64_t>(kMixBlock, length - from)), 0);
     mix_block(acc, from, clock);
-    bytes.resize(acc.size() * 2);
-    for (size_t i = 0; i < acc.size(); ++i) {
-      const auto s = static_cast<uint16_t>(clamp16(acc[i]));
-      bytes[2 * i] = static_cast<uint8_t>(s);
-      bytes[2 * i + 1] = static_cast<uint8_t>(s >> 8);
-    }
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    write_samples(out, acc);
   }
   out.flush();
   if (!out) return "writing '" + path + "' failed";

@@ -131,7 +131,7 @@ std::vector<double> prediction_errors(const std::vector<double>& s, size_t p) {
 }
 
 // A sound played once starts and ends near silence. A loop runs from its end into its start
-// with no more surprise than anywhere inside it.
+// with no more surprise than almost anywhere inside it (its attacks are surprises too).
 TEST_P(GeneratedSounds, EndsJoinWithoutAClick) {
   const Expected e = GetParam();
   const auto s = samples(read_sound(e.id), e.bits);
@@ -140,8 +140,9 @@ TEST_P(GeneratedSounds, EndsJoinWithoutAClick) {
   if (e.loop) {
     const auto errors = prediction_errors(s, kOrder);
     const double at_join = *std::max_element(errors.begin(), errors.begin() + kOrder);
-    const double inside = *std::max_element(errors.begin() + 2 * kOrder, errors.end() - 2 * kOrder);
-    EXPECT_LT(at_join, inside);
+    std::vector<double> inside(errors.begin() + 2 * kOrder, errors.end() - 2 * kOrder);
+    std::sort(inside.begin(), inside.end());
+    EXPECT_LT(at_join, inside[inside.size() * 99 / 100]) << "the join is rougher than 99% of the loop";
   } else {
     EXPECT_LE(std::abs(s.front()), 0.02);
     EXPECT_LE(std::abs(s.back()), 0.02);
