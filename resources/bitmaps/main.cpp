@@ -4,7 +4,8 @@
 //   q58_bitmaps --out DIR [--sheet FILE.png] [--previews DIR]
 //
 // DIR/bitmaps/*.bmp and DIR/bitmaps.rc are what the module embeds; the sheet and the
-// previews (one PNG per bitmap, as the palette renders it) are for people to look at.
+// previews (one PNG per bitmap as its palette renders it, and each built gauge put together
+// with its needles at every point of their tables) are for people to look at.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "art/basics.h"
+#include "art/assembly.h"
 #include "art/output.h"
 
 namespace {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
     const q58art::WriteReport report = q58art::write_bitmaps(o.out, o.previews);
     if (o.sheet) q58art::write_contact_sheet(*o.sheet);
+    if (o.previews) q58art::write_assemblies(*o.previews);
     std::printf("q58_bitmaps: %zu bitmaps in %s\n", report.written, (o.out / "bitmaps").c_str());
     return 0;
   } catch (const std::exception& e) {

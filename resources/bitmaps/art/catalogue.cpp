@@ -39,6 +39,51 @@ constexpr BitmapSpec kCatalogue[] = {
     {4186, nullptr, {300, 300}, kCzech, Overlay, airspeed_arcs, "airspeed range arcs and hub cap"},
     {4171, nullptr, {255, 255}, kCzech, Face, vario_dial, "variometer dial, +-30 m/sec, 0 at nine o'clock"},
     {4172, nullptr, {123, 7}, kCzech, Needle, vario_needle, "variometer needle, pointing right from (2,3)"},
+    // ---- altimeter ---------------------------------------------------------------------------
+    {4110, nullptr, {323, 365}, kCzech, Body, altimeter_body, "altimeter body with its dial and the setting knob at the lower left"},
+    {4112, nullptr, {323, 365}, kCzech, Face, altimeter_face, "altimeter dial alone: 0-9 clockwise from six o'clock, km"},
+    {4114, nullptr, {22, 139}, kCzech, Needle, altimeter_km_hand, "altimeter broad hand (km), pointing up from (10,130)"},
+    {4113, nullptr, {22, 139}, kCzech, Needle, altimeter_100m_hand, "altimeter thin hand (100 m), pointing up from (10,130)"},
+    // ---- attitude indicator ----------------------------------------------------------------
+    {4124, nullptr, {300, 241}, kCzech, Body, horizon_body, "attitude indicator body: window, ball tube, symbol and caging knobs"},
+    {4125, nullptr, {300, 400}, kCzech, Sprite, horizon_card, "horizon card, ground above, sky below, 30-degree lines 56 px out"},
+    {4126, nullptr, {300, 241}, kCzech, Mask, horizon_card_mask, "mask of the horizon card: the window"},
+    {4128, nullptr, {300, 241}, kCzech, IconImage, horizon_cage_flag, "caging flag: red tab marked A at the lower right"},
+    {4130, nullptr, {18, 23}, kCzech, SliderImage, horizon_ball, "inclinometer ball"},
+    {4214, nullptr, {300, 241}, kCzech, SliderImage, horizon_symbol, "aircraft symbol: bar with centre ring"},
+    // ---- directional gyro and compass --------------------------------------------------------
+    {4180, nullptr, {327, 373}, kCzech, Body, gyro_body, "directional gyro body: rose and the knob at the lower right"},
+    {4181, nullptr, {327, 373}, kCzech, Face, gyro_rose, "directional gyro rose alone, 5-degree marks"},
+    {4183, nullptr, {55, 228}, kCzech, Needle, gyro_course_marker, "course marker: two parallel bars, pointing up from (27,132)"},
+    {4182, nullptr, {28, 258}, kCzech, Needle, gyro_pointer, "gyro pointer through a round hub, pointing up from (14,145)"},
+    {4150, nullptr, {66, 33}, kCzech, Face, compass_window, "compass window: dark glass, lubber line"},
+    {4151, nullptr, {639, 38}, kCzech, MovingImage, compass_strip, "compass card strip N 33 30 W ... 3 N, 5-degree ticks"},
+    {4152, nullptr, {66, 33}, kCzech, Mask, compass_strip_mask, "mask of the compass strip: the glass less the lubber line"},
+    // ---- turn indicator and accelerometer ----------------------------------------------------
+    {12297, nullptr, {255, 255}, kCzech, Face, turn_dial, "turn indicator dial: index, L and P, ball tube"},
+    {12303, nullptr, {23, 41}, kCzech, SliderImage, turn_ball, "turn indicator ball, dark ellipse"},
+    {12300, nullptr, {31, 150}, kCzech, Needle, turn_pointer, "turn pointer: white blade over a dark hub, pointing up from (14,134)"},
+    {0, "BMP_ZATACKOMER_MASKA", {255, 255}, kCzech, Spare, turn_dial_mask, "mask of the turn indicator's face (named, used by no gauge)"},
+    {4136, nullptr, {107, 115}, kCzech, Body, gmeter_body, "accelerometer body: dial -5 to 10 g, reset button"},
+    {4140, nullptr, {107, 115}, kCzech, Face, gmeter_face, "accelerometer dial alone"},
+    {4139, nullptr, {39, 3}, kCzech, Needle, gmeter_marker, "accelerometer marker needle, pointing right from (0,0)"},
+    {4138, nullptr, {49, 29}, kCzech, Needle, gmeter_needle, "accelerometer needle with hub, pointing right from (10,14)"},
+    {4137, nullptr, {107, 115}, kCzech, Overlay, gmeter_arcs, "accelerometer green range and red limits"},
+    // ---- clock -----------------------------------------------------------------------------
+    {4141, nullptr, {300, 330}, kCzech, Body, clock_body, "clock body: dial 1-12, sub-dials 1-12 and 5-30, two knobs"},
+    {4142, nullptr, {300, 330}, kCzech, Face, clock_face, "clock dial alone"},
+    {12544, nullptr, {19, 17}, kCzech, IconImage, clock_window_reset, "flight-time window: black (reset)"},
+    {12545, nullptr, {19, 17}, kCzech, IconImage, clock_window_running, "flight-time window: white (running)"},
+    {12546, nullptr, {19, 17}, kCzech, IconImage, clock_window_stopped, "flight-time window: left white, right black (stopped)"},
+    {4149, nullptr, {46, 8}, kCzech, Needle, clock_stopwatch_minutes_hand, "stopwatch minutes hand, pointing right from (4,3)"},
+    {4147, nullptr, {43, 11}, kCzech, Needle, clock_flight_hour_hand, "flight-time hour hand, pointing right from (4,4)"},
+    {4148, nullptr, {47, 7}, kCzech, Needle, clock_flight_minute_hand, "flight-time minute hand, pointing right from (4,3)"},
+    {4144, nullptr, {92, 19}, kCzech, Needle, clock_hour_hand, "hour hand, pointing right from (7,8)"},
+    {4145, nullptr, {109, 15}, kCzech, Needle, clock_minute_hand, "minute hand, pointing right from (7,7)"},
+    {4146, nullptr, {119, 15}, kCzech, Needle, clock_seconds_hand, "sweep seconds hand, pointing right from (7,7)"},
+    // ---- radio compass ---------------------------------------------------------------------
+    {12352, nullptr, {250, 250}, kCzech, Face, radio_compass_dial, "radio compass card 0-33, 5-degree marks"},
+    {12355, nullptr, {19, 158}, kCzech, Needle, radio_compass_needle, "radio compass needle, pointing up from (9,107)"},
 };
 
 }  // namespace

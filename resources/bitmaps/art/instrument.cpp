@@ -59,13 +59,17 @@ void hub_cap(const Painter& p, Point c, double r) {
 
 void draw_needle(const Painter& p, Point pivot, double angle, const NeedleShape& s) {
   const double across = angle + 90, half = s.width / 2, tail_half = (s.tail_width > 0 ? s.tail_width : s.width) / 2;
-  const Point tip = polar(pivot, s.length, angle);
+  const Point blade_end = polar(pivot, s.length - s.point, angle), tip = polar(pivot, s.length, angle);
   const Point back = polar(pivot, -s.tail, angle);
-  std::vector<Point> blade = {polar(back, tail_half, across), polar(pivot, half, across),
-                              polar(tip, s.tip_width / 2, across), polar(tip, -s.tip_width / 2, across),
-                              polar(pivot, -half, across), polar(back, -tail_half, across)};
-  if (s.tail <= 0) blade = {blade[1], blade[2], blade[3], blade[4]};
-  p.polygon(blade, s.colour);
+  std::vector<Point> shape;
+  if (s.tail > 0) shape.push_back(polar(back, tail_half, across));
+  shape.push_back(polar(pivot, half, across));
+  shape.push_back(polar(blade_end, s.tip_width / 2, across));
+  if (s.point > 0) shape.push_back(tip);
+  shape.push_back(polar(blade_end, -s.tip_width / 2, across));
+  shape.push_back(polar(pivot, -half, across));
+  if (s.tail > 0) shape.push_back(polar(back, -tail_half, across));
+  p.polygon(shape, s.colour);
   if (s.boss > 0) p.shaded_circle(pivot, s.boss, mix(s.boss_colour, kWhite, 0.35), s.boss_colour);
 }
 

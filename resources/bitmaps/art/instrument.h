@@ -55,6 +55,7 @@ struct NeedleShape {
   double boss = 0;       // radius of the boss on the pivot (0: none)
   Colour boss_colour = paint::kDarkGrey;
   double tail_width = 0;  // 0: as wide as the blade's root
+  double point = 0;       // length of the sharp point after the blade (0: the blade ends square)
 };
 void draw_needle(const Painter& p, Point pivot, double angle, const NeedleShape& s);
 

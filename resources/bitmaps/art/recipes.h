@@ -28,4 +28,45 @@ void airspeed_arcs(const Painter& p);
 void vario_dial(const Painter& p);
 void vario_needle(const Painter& p);
 
+// Altimeter, attitude indicator, gyro, compass, turn indicator, accelerometer, clock, radio compass.
+void altimeter_body(const Painter& p);
+void altimeter_face(const Painter& p);
+void altimeter_km_hand(const Painter& p);
+void altimeter_100m_hand(const Painter& p);
+void horizon_body(const Painter& p);
+void horizon_card(const Painter& p);
+void horizon_card_mask(const Painter& p);
+void horizon_cage_flag(const Painter& p);
+void horizon_ball(const Painter& p);
+void horizon_symbol(const Painter& p);
+void gyro_body(const Painter& p);
+void gyro_rose(const Painter& p);
+void gyro_course_marker(const Painter& p);
+void gyro_pointer(const Painter& p);
+void compass_window(const Painter& p);
+void compass_strip(const Painter& p);
+void compass_strip_mask(const Painter& p);
+void turn_dial(const Painter& p);
+void turn_dial_mask(const Painter& p);
+void turn_ball(const Painter& p);
+void turn_pointer(const Painter& p);
+void gmeter_body(const Painter& p);
+void gmeter_face(const Painter& p);
+void gmeter_marker(const Painter& p);
+void gmeter_needle(const Painter& p);
+void gmeter_arcs(const Painter& p);
+void clock_body(const Painter& p);
+void clock_face(const Painter& p);
+void clock_window_reset(const Painter& p);
+void clock_window_running(const Painter& p);
+void clock_window_stopped(const Painter& p);
+void clock_stopwatch_minutes_hand(const Painter& p);
+void clock_flight_hour_hand(const Painter& p);
+void clock_flight_minute_hand(const Painter& p);
+void clock_hour_hand(const Painter& p);
+void clock_minute_hand(const Painter& p);
+void clock_seconds_hand(const Painter& p);
+void radio_compass_dial(const Painter& p);
+void radio_compass_needle(const Painter& p);
+
 }  // namespace q58art::recipes

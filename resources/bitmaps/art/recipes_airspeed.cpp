@@ -56,7 +56,7 @@ void airspeed_dial(const Painter& p) {
 
 // The needle, 122 x 7, drawn pointing right from its pivot (3, 3).
 void airspeed_needle(const Painter& p) {
-  draw_needle(p, {3.5, 3.5}, 0, {118, 0, 5.5, 1.6, kWhite, 3.4, kDarkGrey});
+  draw_needle(p, {3.5, 3.5}, 0, {.length = 118, .width = 5, .tip_width = 3, .boss = 3.4, .point = 16});
 }
 
 // Above the needle: the white, green and yellow arcs, the red line, and the hub cap.
@@ -94,7 +94,7 @@ void vario_dial(const Painter& p) {
 
 // The needle, 123 x 7, drawn pointing right from its pivot (2, 3).
 void vario_needle(const Painter& p) {
-  draw_needle(p, {2.5, 3.5}, 0, {119, 0, 5.5, 1.6, kWhite, 3.0, kDarkGrey});
+  draw_needle(p, {2.5, 3.5}, 0, {.length = 119, .width = 5, .tip_width = 3, .boss = 2.8, .point = 16});
 }
 
 }  // namespace q58art::recipes
