@@ -1,0 +1,64 @@
+#include "config_lines.h"
+
+#include <stdexcept>
+
+#include "texts.h"
+
+namespace q58lm {
+
+const std::string& ConfigLines::line(int k) const {
+  if (!Exists(k)) throw std::out_of_range("ConfigLines: no line " + std::to_string(k));
+  return lines_[static_cast<size_t>(k - 1)];
+}
+
+void ConfigLines::set(int k, std::string text) {
+  if (!Exists(k)) throw std::out_of_range("ConfigLines: no line " + std::to_string(k));
+  lines_[static_cast<size_t>(k - 1)] = std::move(text);
+}
+
+bool ConfigLines::Append(std::string_view text) {
+  if (count_ >= kMaxLines) return false;
+  lines_[static_cast<size_t>(count_)].assign(text.data(), text.size());
+  ++count_;
+  return true;
+}
+
+std::string ConfigLines::Joined() const {
+  size_t size = 0;
+  for (int k = 1; k <= count_; ++k) size += lines_[static_cast<size_t>(k - 1)].size() + 2;
+  std::string out;
+  out.reserve(size);
+  for (int k = 1; k <= count_; ++k) {
+    out += lines_[static_cast<size_t>(k - 1)];
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool FillFromBytes(ConfigLines& table, std::string_view bytes) {
+  table.Reset();
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t lf = bytes.find('\n', pos);
+    size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+    size_t text_end = end;
+    // A carriage return just before the line feed belongs to the line break.
+    if (lf != std::string_view::npos && text_end > pos && bytes[text_end - 1] == '\r') --text_end;
+    if (!table.Append(bytes.substr(pos, text_end - pos))) return false;
+    if (lf == std::string_view::npos) break;
+    pos = lf + 1;
+  }
+  return true;
+}
+
+KeyLines FindKeyLines(const ConfigLines& table) {
+  KeyLines keys;
+  for (int k = 1; k <= table.count(); ++k) {
+    const std::string& text = table.line(k);
+    if (text.starts_with(kStationKey)) keys.s = k;
+    if (text.starts_with(kEyepointKey)) keys.e = k;
+  }
+  return keys;
+}
+
+}  // namespace q58lm

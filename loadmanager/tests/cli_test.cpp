@@ -1,0 +1,126 @@
+// Q58LoadManager with arguments: the Save without a window, run as a program.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "test_util.h"
+
+namespace q58lm {
+namespace {
+
+const std::string kInput =
+    "[WEIGHT_AND_BALANCE]\r\n"
+    "station_load.0 = 170, -0.32, 0, -0.72\r\n"
+    "station_load.1 = 170, -0.32, 0, -0.72\r\n"
+    "station_load.2 = 0, -2.78, 0, -0.94\r\n"
+    "station_load.3 = 0, -2.78, 0, -0.94\r\n"
+    "station_load.4 = 20, -4.18, 0, -1.05\r\n"
+    "[Views]\r\n"
+    "eyepoint = -0.9, -1.17, 1.23\r\n";
+
+std::string Saved(const char* p0, const char* p1, const char* p2, const char* p3, const char* p4, bool portside) {
+  return std::string("[WEIGHT_AND_BALANCE]\r\n") + "station_load.0= \"" + p0 + ", -0.32, 0, -0.72, Pilot\"\r\n" +
+         "station_load.1= \"" + p1 + ", -0.32, 0, -0.72, CoPilot\"\r\n" + "station_load.2= \"" + p2 +
+         ", -2.78, 0, -0.94, Left Passanger\"\r\n" + "station_load.3= \"" + p3 +
+         ", -2.78, 0, -0.94, Right Passanger\"\r\n" + "station_load.4= \"" + p4 + ", -4.18, 0, -1.05, Baggage\"\r\n" +
+         "[Views]\r\n" + (portside ? "eyepoint=-0.9,-1.17,1.23" : "eyepoint=-0.9,1.17,1.23") + "\r\n";
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  void SetUp() override { test::WriteFile(dir / "aircraft.cfg", kInput); }
+  test::ProcessResult Lm(std::vector<std::string> args) {
+    args.insert(args.begin(), test::ProgramPath());
+    // No display: the command line must never need one.
+    return test::Run(args, dir.path(), {{"DISPLAY", ""}});
+  }
+  std::string File() { return test::ReadFile(dir / "aircraft.cfg"); }
+};
+
+TEST_F(CommandLine, TheExampleOfTheIssue) {
+  auto r = Lm({"--pilot", "80", "--copilot", "80", "--left", "0", "--right", "0", "--baggage", "5", "--view",
+               "starboard"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(File(), Saved("176", "176", "0", "0", "11", false));
+}
+
+TEST_F(CommandLine, MissingWeightsTakeTheWindowDefaults) {
+  auto r = Lm({"--view", "Portside"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(File(), Saved("176", "176", "0", "0", "11", true));
+  r = Lm({"--left", "125"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(File(), Saved("176", "176", "276", "0", "11", true));
+}
+
+TEST_F(CommandLine, OverWeightIsPrintedAndTheFileSaved) {
+  auto r = Lm({"--pilot", "80", "--copilot", "80", "--left", "200", "--right", "200", "--baggage", "61"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "Over Weight!\n");
+  EXPECT_EQ(File(), Saved("176", "176", "441", "441", "134", true));
+  r = Lm({"--pilot", "80", "--copilot", "80", "--left", "200", "--right", "200", "--baggage", "60"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CommandLine, WeightTextsAsTheWindowTakesThem) {
+  auto r = Lm({"--pilot", " 80", "--copilot=$50", "--left=-5", "--right", "0x0"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(File(), Saved("176", "176", "-11", "0", "11", true));
+}
+
+TEST_F(CommandLine, FailuresPrintTheSameTextsAndExitNonZero) {
+  auto r = Lm({"--copilot", "80kg"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "'80kg' is not a valid integer value\n");
+  EXPECT_EQ(File(), kInput);
+
+  r = Lm({"--pilot", "80 "});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "'80 ' is not a valid integer value\n");
+  EXPECT_EQ(File(), kInput);
+
+  ::chmod((dir / "aircraft.cfg").c_str(), 0444);
+  r = Lm({"--pilot", "700"});  // over weight, then the write is refused
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "Over Weight!\nFile access denied\n");
+  EXPECT_EQ(File(), kInput);
+  ::chmod((dir / "aircraft.cfg").c_str(), 0644);
+
+  ::unlink((dir / "aircraft.cfg").c_str());
+  r = Lm({"--pilot", "80"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "File not found\n");
+  EXPECT_TRUE(test::Entries(dir.path()).empty());
+
+  // Corrected, the next run saves.
+  test::WriteFile(dir / "aircraft.cfg", kInput);
+  r = Lm({"--pilot", "80"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(File(), Saved("176", "176", "0", "0", "11", true));
+}
+
+TEST_F(CommandLine, BadArgumentsChangeNothing) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--view", "sideways"}, {"--pilot"}, {"--passenger", "80"}, {"80"}}) {
+    auto r = Lm(args);
+    EXPECT_NE(r.exit_code, 0) << args[0];
+    EXPECT_NE(r.err, "");
+    EXPECT_EQ(File(), kInput);
+  }
+}
+
+TEST_F(CommandLine, HelpDocumentsIt) {
+  auto r = Lm({"--help"});
+  EXPECT_EQ(r.exit_code, 0);
+  for (const char* word : {"--pilot", "--copilot", "--left", "--right", "--baggage", "--view", "starboard",
+                           "aircraft.cfg", "Over Weight!", "Without arguments"}) {
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  }
+  EXPECT_EQ(File(), kInput);
+}
+
+}  // namespace
+}  // namespace q58lm

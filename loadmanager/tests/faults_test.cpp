@@ -1,0 +1,404 @@
+// Faults: missing file, read-only file, a directory named aircraft.cfg, a full disk, failing
+// writes, a bad weight in each field. After each the file is byte-identical to before (and keeps
+// its permissions), nothing is left beside it, and a corrected second Save works.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "save.h"
+#include "test_util.h"
+
+namespace q58lm {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::string SmallFile() {
+  return "[WEIGHT_AND_BALANCE]\r\n"
+         "station_load.0 = 170, -0.32, 0, -0.72\r\n"
+         "station_load.1 = 170, -0.32, 0, -0.72\r\n"
+         "station_load.2 = 0, -2.78, 0, -0.94\r\n"
+         "station_load.3 = 0, -2.78, 0, -0.94\r\n"
+         "station_load.4 = 20, -4.18, 0, -1.05\r\n"
+         "[Views]\r\n"
+         "eyepoint = -0.9, -1.17, 1.23\r\n";
+}
+
+// What a Save of SmallFile() with the default weights and Portside writes.
+std::string SmallFileSaved() {
+  return "[WEIGHT_AND_BALANCE]\r\n"
+         "station_load.0= \"176, -0.32, 0, -0.72, Pilot\"\r\n"
+         "station_load.1= \"176, -0.32, 0, -0.72, CoPilot\"\r\n"
+         "station_load.2= \"0, -2.78, 0, -0.94, Left Passanger\"\r\n"
+         "station_load.3= \"0, -2.78, 0, -0.94, Right Passanger\"\r\n"
+         "station_load.4= \"11, -4.18, 0, -1.05, Baggage\"\r\n"
+         "[Views]\r\n"
+         "eyepoint=-0.9,-1.17,1.23\r\n";
+}
+
+// A file of 999 lines, for the disk-full and file-size cases.
+std::string BigFile() {
+  std::string bytes = SmallFile();
+  for (int k = 9; k <= 999; ++k) bytes += "comment_" + std::to_string(k) + " = some text to make the file longer\r\n";
+  return bytes;
+}
+
+struct Snapshot {
+  std::string bytes;
+  mode_t mode = 0;
+  uid_t uid = 0;
+  gid_t gid = 0;
+  ino_t ino = 0;
+  timespec mtime{};
+};
+
+Snapshot Take(const std::string& path) {
+  Snapshot s;
+  s.bytes = test::ReadFile(path);
+  struct stat st{};
+  ::stat(path.c_str(), &st);
+  s.mode = st.st_mode;
+  s.uid = st.st_uid;
+  s.gid = st.st_gid;
+  s.ino = st.st_ino;
+  s.mtime = st.st_mtim;
+  return s;
+}
+
+// The file is exactly as it was: same bytes, permissions, owner, the same file (inode) and
+// not even written to (modification time).
+void ExpectUntouched(const std::string& path, const Snapshot& before) {
+  Snapshot now = Take(path);
+  EXPECT_EQ(now.bytes, before.bytes);
+  EXPECT_EQ(now.mode, before.mode);
+  EXPECT_EQ(now.uid, before.uid);
+  EXPECT_EQ(now.gid, before.gid);
+  EXPECT_EQ(now.ino, before.ino);
+  EXPECT_EQ(now.mtime.tv_sec, before.mtime.tv_sec);
+  EXPECT_EQ(now.mtime.tv_nsec, before.mtime.tv_nsec);
+}
+
+class Faults : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  std::string path = dir / "aircraft.cfg";
+  ConfigLines table;  // one table for all Saves of a test, as the window keeps it
+  ValuesForm form;
+
+  SaveResult SaveNow(const Io& io = Io::System()) { return Save(table, form, path, io); }
+  void ExpectOnlyTheFile() { EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"}); }
+  void ExpectCorrectedSaveWorks(const Io& io = Io::System()) {
+    SaveResult r = SaveNow(io);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(test::ReadFile(path), SmallFileSaved());
+    ExpectOnlyTheFile();
+  }
+};
+
+TEST_F(Faults, MissingFile) {
+  SaveResult r = SaveNow();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.step, 1);
+  EXPECT_EQ(r.message, "File not found");
+  EXPECT_TRUE(test::Entries(dir.path()).empty());  // nothing created
+  test::WriteFile(path, SmallFile());
+  ExpectCorrectedSaveWorks();
+}
+
+TEST_F(Faults, ReadOnlyFileIsDeniedEvenWhereTheFolderAllowsAReplace) {
+  test::WriteFile(path, SmallFile(), 0444);
+  const Snapshot before = Take(path);
+  SaveResult r = SaveNow();  // as root too: a file without any write bit is read-only
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.step, 7);
+  EXPECT_EQ(r.message, "File access denied");
+  ExpectUntouched(path, before);
+  ExpectOnlyTheFile();
+  ::chmod(path.c_str(), 0644);
+  ExpectCorrectedSaveWorks();
+}
+
+TEST_F(Faults, FileWithoutWriteAccessForThisUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  // Owned by root, mode 0644, in a folder anybody may write to: nobody may not write the file.
+  ::chmod(dir.path().c_str(), 0777);
+  test::WriteFile(path, SmallFile(), 0644);
+  const Snapshot before = Take(path);
+  std::string outcome = test::InChild([&]() -> std::string {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return "SKIP: cannot become nobody";
+    ConfigLines t;
+    ValuesForm f;
+    SaveResult r = Save(t, f, path);
+    if (r.ok) return "the Save succeeded";
+    return r.message == "File access denied" ? "" : "message: " + r.message;
+  });
+  if (outcome.rfind("SKIP:", 0) == 0) GTEST_SKIP() << outcome;
+  EXPECT_EQ(outcome, "");
+  ExpectUntouched(path, before);
+  ExpectOnlyTheFile();
+  ExpectCorrectedSaveWorks();
+}
+
+TEST_F(Faults, DirectoryNamedAircraftCfg) {
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  SaveResult r = SaveNow();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "File access denied");
+  EXPECT_TRUE(test::Entries(path).empty());
+  ExpectOnlyTheFile();
+  ASSERT_EQ(::rmdir(path.c_str()), 0);
+  test::WriteFile(path, SmallFile());
+  ExpectCorrectedSaveWorks();
+}
+
+TEST_F(Faults, BadWeightInEachField) {
+  const char* bad[] = {"80kg", "", " ", "1O", "80 "};
+  for (int field = 0; field < 5; ++field) {
+    SCOPED_TRACE("Edit" + std::to_string(field + 1));
+    test::WriteFile(path, SmallFile());
+    const Snapshot before = Take(path);
+    form = ValuesForm{};
+    form.warning = "Over Weight!";  // the text of an earlier check
+    form.weights[static_cast<size_t>(field)] = bad[field];
+    SaveResult r = SaveNow();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.step, 4);
+    EXPECT_EQ(r.message, std::string("'") + bad[field] + "' is not a valid integer value");
+    EXPECT_EQ(form.warning, "Over Weight!");  // Label6 keeps its previous text
+    ExpectUntouched(path, before);
+    ExpectOnlyTheFile();
+    // Corrected: the second Save rewrites the file.
+    form.weights[static_cast<size_t>(field)] = std::string(kDefaultWeights[static_cast<size_t>(field)]);
+    ExpectCorrectedSaveWorks();
+    EXPECT_EQ(form.warning, "");
+  }
+}
+
+// --- a full disk, for real: a 256 KiB tmpfs in a mount namespace of its own -------------------
+
+TEST_F(Faults, FullDisk) {
+  const std::string big = BigFile();
+  std::string outcome = test::InChild([&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0) return "SKIP: no mount namespace (" + std::string(strerror(errno)) + ")";
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "SKIP: mount propagation";
+    const std::string mnt = dir / "small";
+    if (::mkdir(mnt.c_str(), 0755) != 0) return "mkdir failed";
+    if (::mount("q58lm-test", mnt.c_str(), "tmpfs", 0, "size=256k,mode=0755") != 0)
+      return "SKIP: cannot mount a tmpfs (" + std::string(strerror(errno)) + ")";
+    const std::string cfg = mnt + "/aircraft.cfg";
+    test::WriteFile(cfg, big);
+    // Fill the rest of the file system.
+    {
+      int fd = ::open((mnt + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+      std::string block(4096, 'x');
+      while (::write(fd, block.data(), block.size()) > 0) {
+      }
+      std::string small(1, 'x');
+      while (::write(fd, small.data(), 1) > 0) {
+      }
+      ::close(fd);
+    }
+    const Snapshot before = Take(cfg);
+    std::string problems;
+    ConfigLines t;
+    ValuesForm f;
+    f.weights[0] = "95";  // the station line grows by a few bytes; the file is saved whole anyway
+    SaveResult r = Save(t, f, cfg);
+    if (r.ok) problems += "the Save succeeded on a full disk; ";
+    if (r.message != "Disk full\n\naircraft.cfg was left unchanged.") problems += "message: " + r.message + "; ";
+    Snapshot after = Take(cfg);
+    if (after.bytes != before.bytes) problems += "file changed; ";
+    if (after.ino != before.ino) problems += "file replaced; ";
+    if (test::Entries(mnt) != std::vector<std::string>{"aircraft.cfg", "filler"}) problems += "leftovers; ";
+    // Corrected: with room again, the second Save works.
+    ::unlink((mnt + "/filler").c_str());
+    r = Save(t, f, cfg);
+    if (!r.ok) problems += "second Save: " + r.message + "; ";
+    std::string saved = test::ReadFile(cfg);
+    if (saved.find("station_load.0= \"209, -0.32, 0, -0.72, Pilot\"\r\n") == std::string::npos)
+      problems += "second Save did not write the pilot's line; ";
+    if (test::Entries(mnt) != std::vector<std::string>{"aircraft.cfg"}) problems += "leftovers after second Save; ";
+    ::umount(mnt.c_str());
+    return problems;
+  });
+  if (outcome.rfind("SKIP:", 0) == 0) GTEST_SKIP() << outcome << " (the injected ENOSPC test still runs)";
+  EXPECT_EQ(outcome, "");
+}
+
+// --- a file-size limit: the kernel refuses the write half way -----------------------------------
+
+TEST_F(Faults, WriteFailsHalfWayFileSizeLimit) {
+  const std::string big = BigFile();
+  test::WriteFile(path, big);
+  const Snapshot before = Take(path);
+  std::string outcome = test::InChild([&]() -> std::string {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return "setrlimit failed";
+    ConfigLines t;
+    ValuesForm f;
+    SaveResult r = Save(t, f, path);
+    if (r.ok) return "the Save succeeded";
+    return r.message == "I/O error 27\n\naircraft.cfg was left unchanged." ? "" : "message: " + r.message;
+  });
+  EXPECT_EQ(outcome, "");
+  ExpectUntouched(path, before);
+  ExpectOnlyTheFile();
+  SaveResult r = SaveNow();
+  ASSERT_TRUE(r.ok) << r.message;
+}
+
+// --- injected failures of each system call of the write-back -----------------------------------
+
+int g_writes = 0;
+ssize_t WriteSomeThenEnospc(int fd, const void* buf, size_t n) {
+  if (g_writes++ == 0) return ::write(fd, buf, n < 100 ? n : 100);
+  errno = ENOSPC;
+  return -1;
+}
+int FsyncEio(int) {
+  errno = EIO;
+  return -1;
+}
+int RenameExdev(const char*, const char*) {
+  errno = EXDEV;
+  return -1;
+}
+int MakeTempEnospc(char*, int) {
+  errno = ENOSPC;
+  return -1;
+}
+int MakeTempEacces(char*, int) {
+  errno = EACCES;
+  return -1;
+}
+
+TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
+  struct Injected {
+    const char* what;
+    Io io;
+    const char* message;
+  };
+  const Io sys = Io::System();
+  const Injected cases[] = {
+      {"write: disk full after 100 bytes", {WriteSomeThenEnospc, sys.fsync, sys.rename, sys.make_temp},
+       "Disk full\n\naircraft.cfg was left unchanged."},
+      {"flush: I/O error", {sys.write, FsyncEio, sys.rename, sys.make_temp},
+       "I/O error 5\n\naircraft.cfg was left unchanged."},
+      {"rename refused", {sys.write, sys.fsync, RenameExdev, sys.make_temp},
+       "I/O error 18\n\naircraft.cfg was left unchanged."},
+      {"no room for the new file", {sys.write, sys.fsync, sys.rename, MakeTempEnospc},
+       "Disk full\n\naircraft.cfg was left unchanged."},
+  };
+  for (const Injected& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::WriteFile(path, SmallFile(), 0640);
+    const Snapshot before = Take(path);
+    g_writes = 0;
+    SaveResult r = SaveNow(c.io);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.step, 7);
+    EXPECT_EQ(r.message, c.message);
+    ExpectUntouched(path, before);
+    ExpectOnlyTheFile();
+    ExpectCorrectedSaveWorks();
+    EXPECT_EQ(Take(path).mode & 07777, 0640u);
+  }
+}
+
+// Where the folder refuses a new file, Save writes in place as the Part does.
+TEST_F(Faults, FolderRefusingANewFileWritesInPlace) {
+  const Io sys = Io::System();
+  test::WriteFile(path, SmallFile(), 0600);
+  const Snapshot before = Take(path);
+  SaveResult r = SaveNow({sys.write, sys.fsync, sys.rename, MakeTempEacces});
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(test::ReadFile(path), SmallFileSaved());
+  EXPECT_EQ(Take(path).ino, before.ino);  // the same file, rewritten
+  ExpectOnlyTheFile();
+
+  // And then a failure in the middle of that write leaves what was written, and says so.
+  test::WriteFile(path, SmallFile(), 0600);
+  g_writes = 0;
+  r = SaveNow({WriteSomeThenEnospc, sys.fsync, sys.rename, MakeTempEacces});
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Disk full\n\naircraft.cfg holds only what was written before the error.");
+  EXPECT_EQ(test::ReadFile(path), SmallFileSaved().substr(0, 100));
+  test::WriteFile(path, SmallFile(), 0600);  // the file restored, the next Save works
+  ExpectCorrectedSaveWorks();
+}
+
+// --- what the replacement keeps -----------------------------------------------------------------
+
+TEST_F(Faults, ReplacementKeepsPermissionsAndOwner) {
+  test::WriteFile(path, SmallFile(), 0640);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+  }
+  const Snapshot before = Take(path);
+  SaveResult r = SaveNow();
+  ASSERT_TRUE(r.ok) << r.message;
+  const Snapshot after = Take(path);
+  EXPECT_EQ(after.bytes, SmallFileSaved());
+  EXPECT_EQ(after.mode, before.mode);
+  EXPECT_EQ(after.uid, before.uid);
+  EXPECT_EQ(after.gid, before.gid);
+  EXPECT_NE(after.ino, before.ino);  // a new file took the old one's place
+  ExpectOnlyTheFile();
+}
+
+TEST_F(Faults, SymbolicLinkStaysALink) {
+  const std::string real = dir / "real.cfg";
+  test::WriteFile(real, SmallFile(), 0644);
+  ASSERT_EQ(::symlink("real.cfg", path.c_str()), 0);
+  SaveResult r = SaveNow();
+  ASSERT_TRUE(r.ok) << r.message;
+  struct stat st{};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(test::ReadFile(real), SmallFileSaved());
+  EXPECT_EQ(test::Entries(dir.path()), (std::vector<std::string>{"aircraft.cfg", "real.cfg"}));
+}
+
+TEST_F(Faults, HardLinkedFileIsWrittenInPlace) {
+  test::WriteFile(path, SmallFile(), 0644);
+  const std::string other = dir / "other-name.cfg";
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  SaveResult r = SaveNow();
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(test::ReadFile(other), SmallFileSaved());  // both names still name the one file
+  EXPECT_EQ(Take(path).ino, Take(other).ino);
+}
+
+TEST_F(Faults, OwnerThatCannotBeKeptWritesInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  // Root's file, writable by all, in a folder writable by all: nobody may write it but could
+  // not give a new file root's ownership, so the Save writes in place.
+  ::chmod(dir.path().c_str(), 0777);
+  test::WriteFile(path, SmallFile(), 0666);
+  const Snapshot before = Take(path);
+  std::string outcome = test::InChild([&]() -> std::string {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return "SKIP: cannot become nobody";
+    ConfigLines t;
+    ValuesForm f;
+    SaveResult r = Save(t, f, path);
+    return r.ok ? "" : "message: " + r.message;
+  });
+  if (outcome.rfind("SKIP:", 0) == 0) GTEST_SKIP() << outcome;
+  EXPECT_EQ(outcome, "");
+  const Snapshot after = Take(path);
+  EXPECT_EQ(after.bytes, SmallFileSaved());
+  EXPECT_EQ(after.uid, 0u);
+  EXPECT_EQ(after.ino, before.ino);
+  ExpectOnlyTheFile();
+}
+
+}  // namespace
+}  // namespace q58lm

@@ -1,0 +1,163 @@
+// The program for real, as a person uses it: Q58LoadManager started without arguments on an X
+// server of the test's own (Xvfb), typed into and clicked with xdotool (the mouse and the
+// keyboard of the X server), checked in the file and on the screen. Screenshots go to
+// test-output/xdotool_test/ in the build folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "test_util.h"
+
+namespace q58lm {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RealProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (test::Run({"sh", "-c", "command -v xdotool && command -v import"}).exit_code != 0)
+      GTEST_FAIL() << "xdotool and ImageMagick's import are needed (scripts/bootstrap.sh installs them)";
+    xvfb = std::make_unique<test::Xvfb>("1024x768x24");
+    ASSERT_TRUE(xvfb->ok()) << "Xvfb did not start";
+    out = test::OutputDir("xdotool_test");
+    // A real aircraft's file (Latin-1 text, tabs, LF and CR LF line ends), writable.
+    original = test::ReadFile(test::FixturesDir() + "/jodel-dr1050.cfg");
+    test::WriteFile(dir / "aircraft.cfg", original);
+    pid = test::Spawn({test::ProgramPath()}, dir.path(), {{"DISPLAY", xvfb->display()}}, out + "/program.log");
+    auto r = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Q-58 Load Manager  $"}, 30);
+    ASSERT_EQ(r.exit_code, 0) << "the window did not appear: " << r.err;
+    std::istringstream ids(r.out);
+    ids >> window;
+    ASSERT_FALSE(window.empty());
+    std::this_thread::sleep_for(300ms);
+  }
+  void TearDown() override {
+    if (pid > 0) test::Stop(pid);
+    xvfb.reset();
+  }
+
+  test::ProcessResult Xdo(std::vector<std::string> args, double timeout = 10) {
+    args.insert(args.begin(), "xdotool");
+    return test::Run(args, ".", {{"DISPLAY", xvfb->display()}}, timeout);
+  }
+  // Mouse click at a point of the window.
+  void ClickAt(int x, int y) {
+    auto r = Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::this_thread::sleep_for(150ms);
+  }
+  // Click into an edit box, select all, type.
+  void TypeInto(int x, int y, const std::string& text) {
+    ClickAt(x, y);
+    auto r = Xdo({"key", "--clearmodifiers", "ctrl+a"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    r = Xdo({"type", "--delay", "30", text});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::this_thread::sleep_for(100ms);
+  }
+  void ClickSave() { ClickAt(72 + 37, 240 + 12); }
+
+  // Waits until the file differs from the given bytes.
+  bool WaitForChange(const std::string& from, std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (test::ReadFile(dir / "aircraft.cfg") != from) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
+  int RedPixelsInLabel6() {
+    const std::string ppm = out + "/label6-check.ppm";
+    if (!test::Screenshot(xvfb->display(), window, ppm)) return -1;
+    test::Rgb shot;
+    if (!test::ReadPpm(ppm, shot) || shot.w != 226) return -1;
+    int red = 0;
+    for (int y = 168; y < 189; ++y)
+      for (int x = 24; x < 201; ++x) {
+        const unsigned char* p = &shot.px[(static_cast<size_t>(y) * 226 + static_cast<size_t>(x)) * 3];
+        if (p[0] > 180 && p[1] < 80 && p[2] < 80) ++red;
+      }
+    return red;
+  }
+
+  std::string Lines(const std::string& bytes, const std::string& key) {
+    std::string found;
+    std::istringstream in(bytes);
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind(key, 0) == 0) found += line + "\n";
+    return found;
+  }
+
+  std::unique_ptr<test::Xvfb> xvfb;
+  test::TempDir dir;
+  std::string out;
+  std::string original;
+  pid_t pid = -1;
+  std::string window;
+};
+
+TEST_F(RealProgram, TypeChooseStarboardClickSave) {
+  ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/1-start.png"));
+  TypeInto(60, 50, "95");     // Edit1
+  TypeInto(156, 50, "102");   // Edit2
+  TypeInto(60, 98, "177");    // Edit3
+  TypeInto(156, 98, "164");   // Edit4
+  TypeInto(108, 146, "90");   // Edit5: 628 kg in all, over the limit
+  ClickAt(16 + 104 + 40, 192 + 16 + 8);  // RadioButton2, "Starboard"
+  ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/2-typed.png"));
+  ClickSave();
+  ASSERT_TRUE(WaitForChange(original)) << "the file was not saved";
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/3-saved-over-weight.png"));
+
+  const std::string saved = test::ReadFile(dir / "aircraft.cfg");
+  EXPECT_EQ(Lines(saved, "station_load."),
+            "station_load.0= \"209, -0.32, 0, -0.72, Pilot\"\r\n"
+            "station_load.1= \"225, -0.32, 0, -0.72, CoPilot\"\r\n"
+            "station_load.2= \"390, -2.78, 0, -0.94, Left Passanger\"\r\n"
+            "station_load.3= \"361, -2.78, 0, -0.94, Right Passanger\"\r\n"
+            "station_load.4= \"198, -4.18, 0, -1.05, Baggage\"\r\n");
+  EXPECT_EQ(Lines(saved, "eyepoint"), "eyepoint=-0.9,1.17,1.23\r\n");
+  EXPECT_GT(RedPixelsInLabel6(), 30) << "no red \"Over Weight!\" in Label6";
+
+  // The error box: a bad weight, the box with its text, OK, and the window goes on working.
+  TypeInto(60, 50, "80kg");
+  ClickSave();
+  auto r = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Q58LoadManager$"}, 15);
+  ASSERT_EQ(r.exit_code, 0) << "no error box";
+  std::string box;
+  std::istringstream(r.out) >> box;
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(test::Screenshot(xvfb->display(), "root", out + "/4-error-box.png"));
+  EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), saved);  // untouched
+  r = Xdo({"mousemove", "--window", box, "20", "20", "key", "Return"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::this_thread::sleep_for(500ms);
+  EXPECT_NE(Xdo({"search", "--onlyvisible", "--name", "^Q58LoadManager$"}).exit_code, 0) << "the box stayed";
+  EXPECT_GT(RedPixelsInLabel6(), 30) << "Label6 keeps its text after a bad weight";
+
+  // Corrected: light again and Portside.
+  TypeInto(60, 50, "80");
+  TypeInto(156, 50, "80");
+  TypeInto(60, 98, "0");
+  TypeInto(156, 98, "0");
+  TypeInto(108, 146, "5");
+  ClickAt(16 + 8 + 30, 192 + 16 + 8);  // RadioButton1, "Portside"
+  ClickSave();
+  ASSERT_TRUE(WaitForChange(saved)) << "the corrected Save did not write";
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/5-saved-defaults.png"));
+  const std::string again = test::ReadFile(dir / "aircraft.cfg");
+  EXPECT_EQ(Lines(again, "station_load.0"), "station_load.0= \"176, -0.32, 0, -0.72, Pilot\"\r\n");
+  EXPECT_EQ(Lines(again, "eyepoint"), "eyepoint=-0.9,-1.17,1.23\r\n");
+  EXPECT_EQ(RedPixelsInLabel6(), 0) << "the warning should be gone";
+  EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+}
+
+}  // namespace
+}  // namespace q58lm
