@@ -1,5 +1,6 @@
 // The exported functions: the six operations the module imports and the host's controls.
 // Nothing thrown inside crosses this boundary; a failure becomes the operation's 0 result.
+// Called one at a time, as the module's callbacks are: there is no locking.
 #include <string>
 #include <vector>
 

@@ -8,7 +8,7 @@ namespace {
 constexpr uint32_t kHeaderBytes = 44;
 
 // ORDER SoundResource
-constexpr SoundSpec kSounds[] = {
+constexpr SoundEntry kSounds[] = {
     {8192, 8, 614, magneto_click, "magneto selector click"},               // kSoundMagneto
     {8193, 8, 2180, battery_switch, "battery switch click"},               // kSoundBattery
     {8194, 16, 1168, radio_knob_click, "radio tuning knob click"},         // kSoundRadioKnob
@@ -37,7 +37,7 @@ constexpr bool ids_follow_order() {
 static_assert(ids_follow_order(), "SOUND ids run 8192.. in SoundResource order");
 
 constexpr bool sizes_hold_whole_samples() {
-  for (const SoundSpec& s : kSounds)
+  for (const SoundEntry& s : kSounds)
     if (s.bytes <= kHeaderBytes || (s.bytes - kHeaderBytes) % (s.bits / 8) != 0) return false;
   return true;
 }
@@ -45,8 +45,8 @@ static_assert(sizes_hold_whole_samples(), "every size is a header plus whole sam
 
 }  // namespace
 
-uint32_t SoundSpec::samples() const { return (bytes - kHeaderBytes) / (bits / 8); }
+uint32_t SoundEntry::samples() const { return (bytes - kHeaderBytes) / (bits / 8); }
 
-std::span<const SoundSpec> sound_table() { return kSounds; }
+std::span<const SoundEntry> sound_table() { return kSounds; }
 
 }  // namespace q58::synth

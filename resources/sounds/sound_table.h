@@ -30,7 +30,7 @@ enum SoundResource : uint32_t {
   kSoundResourceCount
 };
 
-struct SoundSpec {
+struct SoundEntry {
   uint32_t id;
   uint16_t bits;
   uint32_t bytes;  // whole file
@@ -40,6 +40,6 @@ struct SoundSpec {
   uint32_t samples() const;
 };
 
-std::span<const SoundSpec> sound_table();
+std::span<const SoundEntry> sound_table();
 
 }  // namespace q58::synth

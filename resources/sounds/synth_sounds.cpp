@@ -11,21 +11,21 @@
 #include "wav.h"
 
 namespace fs = std::filesystem;
-using q58::synth::SoundSpec;
+using q58::synth::SoundEntry;
 
 namespace {
 
-std::vector<uint8_t> render(const SoundSpec& spec) {
-  q58::synth::Signal signal(spec.samples());
-  q58::synth::Noise noise(spec.id * 2654435761u);
-  spec.recipe(signal, noise);
-  const std::vector<uint8_t> data = q58::synth::quantise(signal, spec.bits);
-  const auto header = q58::wav::canonical_header({1, spec.bits, 22050}, static_cast<uint32_t>(data.size()));
+std::vector<uint8_t> render(const SoundEntry& entry) {
+  q58::synth::Signal signal(entry.samples());
+  q58::synth::Noise noise(entry.id * 2654435761u);
+  entry.recipe(signal, noise);
+  const std::vector<uint8_t> data = q58::synth::quantise(signal, entry.bits);
+  const auto header = q58::wav::canonical_header({1, entry.bits, 22050}, static_cast<uint32_t>(data.size()));
   std::vector<uint8_t> file(header.begin(), header.end());
   file.insert(file.end(), data.begin(), data.end());
-  if (file.size() != spec.bytes)
-    throw std::runtime_error("sound " + std::to_string(spec.id) + " came out " + std::to_string(file.size()) +
-                             " bytes instead of " + std::to_string(spec.bytes));
+  if (file.size() != entry.bytes)
+    throw std::runtime_error("sound " + std::to_string(entry.id) + " came out " + std::to_string(file.size()) +
+                             " bytes instead of " + std::to_string(entry.bytes));
   return file;
 }
 
@@ -43,11 +43,11 @@ void write_file(const fs::path& path, const void* data, size_t size) {
 void write_all(const fs::path& out) {
   fs::create_directories(out / "sounds");
   std::string script;  // one line per sound and nothing else: the native host reads it too
-  for (const SoundSpec& spec : q58::synth::sound_table()) {
-    const std::string name = "sounds/" + std::to_string(spec.id) + ".wav";
-    const std::vector<uint8_t> file = render(spec);
+  for (const SoundEntry& entry : q58::synth::sound_table()) {
+    const std::string name = "sounds/" + std::to_string(entry.id) + ".wav";
+    const std::vector<uint8_t> file = render(entry);
     write_file(out / name, file.data(), file.size());
-    script += std::to_string(spec.id) + " SOUND \"" + name + "\"\n";
+    script += std::to_string(entry.id) + " SOUND \"" + name + "\"\n";
   }
   write_file(out / "sounds.rc", script.data(), script.size());
 }
