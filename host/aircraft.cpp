@@ -6,9 +6,51 @@ namespace q58 {
 
 namespace {
 
+// A two-position switch of the simulator: the event flips it.
+template <uint32_t Token>
+void toggle(AircraftState& s, uint32_t) {
+  s.variables.set(Token, s.variables.get(Token).value_or(0) != 0 ? 0 : 1);
+}
+
+template <uint32_t Token, int Value>
+void set_to(AircraftState& s, uint32_t) {
+  s.variables.set(Token, Value);
+}
+
+template <uint32_t Window>
+void toggle_window(AircraftState& s, uint32_t) {
+  if (!s.open_windows.erase(Window)) s.open_windows.insert(Window);
+}
+
 const EventInfo kEvents[] = {
+    {kEventMasterSwitch, "master switch (also the logo light)", toggle<kTokenMasterSwitch>},
+    {kEventBatterySwitch, "battery switch", toggle<kTokenBatterySwitch>},
+    {kEventGeneratorSwitch, "generator switch", toggle<kTokenGeneratorSwitch>},
+    {kEventAvionicsSwitch, "instruments switch", toggle<kTokenAvionicsSwitch>},
+    {kEventLightsSwitch, "lights switch", toggle<kTokenLightNav>},
+    {kEventLandingLight, "landing light", toggle<kTokenLightLanding>},
+    {kEventTaxiLight, "taxi light", toggle<kTokenLightTaxi>},
+    {kEventStrobeLight, "strobe light", toggle<kTokenLightStrobe>},
+    {kEventPitotHeatOn, "pitot heat on", set_to<kTokenPitotHeat, 1>},
+    {kEventPitotHeatOff, "pitot heat off", set_to<kTokenPitotHeat, 0>},
+    {kEventPanelLight, "panel light", toggle<kTokenLightPanel>},
+    {kEventPanelLightOn, "panel light on", set_to<kTokenLightPanel, 1>},
+    {kEventPanelLightOff, "panel light off", set_to<kTokenLightPanel, 0>},
+    {kEventCabinLight, "cabin light", nullptr},
+    {kEventRecognitionLight, "recognition light", nullptr},
+    {kEventToggleSwitchPanel, "switch panel window", toggle_window<kSwitchPanelWindow>},
+    {kEventToggleCentrePanel, "centre panel window", toggle_window<kCentrePanelWindow>},
     {0, nullptr, nullptr},
 };
+
+const PanelWindowInfo kWindows[] = {
+    {kSwitchPanelWindow, "switch_panel"},
+    {kCentrePanelWindow, "centre_panel"},
+};
+
+// Volts on the bus: the generator's when it is switched on, else the battery's.
+constexpr double kBatteryVolts = 24.0;
+constexpr double kGeneratorVolts = 28.0;
 
 }  // namespace
 
@@ -32,6 +74,16 @@ void Aircraft::apply_pending() {
   derive_electrics();
 }
 
-void Aircraft::derive_electrics() {}
+std::span<const PanelWindowInfo> panel_windows() { return kWindows; }
+
+// The bus is live with the battery or the generator switched on; the instruments are fed from
+// it through the master and instruments switches.
+void Aircraft::derive_electrics() {
+  auto on = [&](uint32_t token) { return variables_.get(token).value_or(0) != 0; };
+  const double bus = on(kTokenGeneratorSwitch) ? kGeneratorVolts : on(kTokenBatterySwitch) ? kBatteryVolts : 0.0;
+  variables_.set(kTokenBusVoltage, bus);
+  const bool fed = on(kTokenMasterSwitch) && on(kTokenAvionicsSwitch);
+  variables_.set(kTokenInstrumentSupply, fed ? bus : 0.0);
+}
 
 }  // namespace q58

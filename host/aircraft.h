@@ -41,6 +41,14 @@ const EventInfo* find_event(uint32_t id);
 constexpr uint32_t kSwitchPanelWindow = 10;
 constexpr uint32_t kCentrePanelWindow = 11;
 
+struct PanelWindowInfo {
+  uint32_t ident;
+  const char* name;  // for scripts and printouts
+};
+
+// The panel windows the module can open and close.
+std::span<const PanelWindowInfo> panel_windows();
+
 class Aircraft {
  public:
   explicit Aircraft(VariableStore& variables) : variables_(variables) {}

@@ -33,8 +33,12 @@ TEST(Allocation, TheCounterSeesAnAllocationInModuleCode) {
   EXPECT_EQ(g_module_allocations - before, 1u);
 }
 
+// Without resources no sound loads, so no slot ever calls into the stand-in sound library,
+// whose call log and play timeline allocate on its own account.
 TEST(Allocation, NoneDuringUpdatesClicksAndTooltipsOfEveryGauge) {
-  q58::Host host(Q58_MODULE_PATH);
+  q58::HostConfig silent;
+  silent.resource_script = std::filesystem::path(Q58_MODULE_PATH).parent_path() / "no-resources.rc";
+  q58::Host host(Q58_MODULE_PATH, silent);
   std::vector<q58::InstanceId> ids;
   for (GaugeDefinition* g : host.gauges()) ids.push_back(host.create(g->name));
   const size_t before = g_module_allocations;

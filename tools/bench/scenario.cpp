@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -282,6 +283,7 @@ void ScenarioRunner::expect(const Words& w) {
   const std::string& what = w[1];
   if (what == "events") return expect_events(w);
   if (what == "sounds") return expect_sounds(w);
+  if (what == "windows") return expect_windows(w);
   if (what == "needle" || what == "icon" || what == "bitmap" || what == "text" || what == "offset" ||
       what == "position" || what == "rotation")
     return expect_element(w);
@@ -407,11 +409,39 @@ std::vector<std::string> ScenarioRunner::take_sound_calls() {
 void ScenarioRunner::expect_sounds(const Words& w) {
   std::vector<std::string> got = std::exchange(unchecked_sounds_, {});
   for (auto& call : take_sound_calls()) got.push_back(std::move(call));
-  const std::vector<std::string> want(w.begin() + 2, w.end());
+  size_t first = 2;
+  if (w.size() >= 4 && w[2] == "except") {
+    const std::string left_out = w[3] + "(";
+    std::erase_if(got, [&](const std::string& call) { return call.starts_with(left_out); });
+    first = 4;
+  }
+  const std::vector<std::string> want(w.begin() + first, w.end());
   if (got == want) return;
   std::string list;
   for (const auto& g : got) list += " " + g;
   failed("sound calls:" + (list.empty() ? std::string(" none") : list));
+}
+
+static std::string window_name(uint32_t ident) {
+  for (const PanelWindowInfo& w : panel_windows())
+    if (w.ident == ident) return w.name;
+  return std::to_string(ident);
+}
+
+void ScenarioRunner::expect_windows(const Words& w) {
+  std::set<uint32_t> want;
+  for (size_t i = 2; i < w.size(); ++i) {
+    const PanelWindowInfo* found = nullptr;
+    for (const PanelWindowInfo& info : panel_windows())
+      if (w[i] == info.name) found = &info;
+    if (found == nullptr) script_error("unknown panel window '" + w[i] + "'");
+    want.insert(found->ident);
+  }
+  const std::set<uint32_t>& open = host_.aircraft().open_windows();
+  if (open == want) return;
+  std::string list;
+  for (uint32_t ident : open) list += " " + window_name(ident);
+  failed("open windows:" + (list.empty() ? std::string(" none") : list));
 }
 
 }  // namespace q58

@@ -25,7 +25,9 @@
 //   expect token master_switch 1 [within 0]
 //   expect events 0x10348 [0x102C1:0 ...]   events sent since the last check, exactly
 //   expect sounds play(8195)=1 ...          sound library calls since the last check, exactly
+//   expect sounds except is_playing loop(8198)=1 ...   the same, leaving out the calls of one kind
 //   expect playing 8198 yes|no
+//   expect windows switch_panel ...         the panel windows open now, exactly (none: all closed)
 #pragma once
 
 #include <cstdint>
@@ -67,6 +69,7 @@ class ScenarioRunner {
   void expect_element(const Words& w);
   void expect_events(const Words& w);
   void expect_sounds(const Words& w);
+  void expect_windows(const Words& w);
   void step(uint32_t updates);
   void print_gauge(InstanceId id);
   void print_all();
