@@ -84,6 +84,45 @@ constexpr BitmapSpec kCatalogue[] = {
     // ---- radio compass ---------------------------------------------------------------------
     {12352, nullptr, {250, 250}, kCzech, Face, radio_compass_dial, "radio compass card 0-33, 5-degree marks"},
     {12355, nullptr, {19, 158}, kCzech, Needle, radio_compass_needle, "radio compass needle, pointing up from (9,107)"},
+    // ---- engine gauges -----------------------------------------------------------------------
+    {4173, nullptr, {300, 300}, kCzech, Face, rpm_dial, "tachometer dial 0-4000 rpm, in hundreds"},
+    {4174, nullptr, {27, 198}, kCzech, Needle, rpm_needle, "tachometer needle, pointing up from (13,144)"},
+    {4175, nullptr, {300, 300}, kCzech, Overlay, rpm_arcs, "tachometer range arcs and hub cap"},
+    {4115, nullptr, {180, 180}, kCzech, Face, boost_dial, "manifold pressure dial, kPa"},
+    {4116, nullptr, {99, 14}, kCzech, Needle, boost_needle, "manifold pressure needle, pointing right from (27,7)"},
+    {4117, nullptr, {180, 180}, kCzech, Face, head_temp_dial, "cylinder head temperature dial 0-300 deg C"},
+    {4118, nullptr, {98, 6}, kCzech, Needle, head_temp_needle, "head temperature needle, pointing right from (1,3)"},
+    {4119, nullptr, {180, 180}, kCzech, Overlay, head_temp_cover, "head temperature hub cover with the unit"},
+    {4120, nullptr, {200, 200}, kCzech, Face, engine_triple_dial, "oil temperature, fuel and oil pressure dials"},
+    {4123, nullptr, {51, 7}, kCzech, Needle, small_engine_needle, "oil and fuel pressure needle, pointing right from (0,3)"},
+    {4122, nullptr, {73, 7}, kCzech, Needle, oil_temp_needle, "oil temperature needle, pointing right from (0,3)"},
+    {4121, nullptr, {200, 200}, kCzech, Overlay, engine_triple_overlay, "range arcs, unit plates and hub caps"},
+    // ---- fuel ------------------------------------------------------------------------------
+    {4131, nullptr, {200, 200}, kCzech, Face, fuel_dial, "fuel quantity: four scales, litres"},
+    {4132, nullptr, {42, 7}, kCzech, Needle, fuel_needle, "fuel needle, pointing right from (0,3)"},
+    {4133, nullptr, {200, 200}, kCzech, Overlay, fuel_cover, "fuel gauge cover: hub caps"},
+    {12358, nullptr, {352, 79}, kCzech, Plate, selector_track, "tank selector track: closed, left, right"},
+    {12362, nullptr, {352, 79}, kCzech, IconImage, selector_lever_left, "tank selector lever at the left"},
+    {12363, nullptr, {352, 79}, kCzech, IconImage, selector_lever_middle, "tank selector lever in the middle"},
+    {12364, nullptr, {352, 79}, kCzech, IconImage, selector_lever_right, "tank selector lever at the right"},
+    // One design with the unlit lamp 4107: the same 58 x 62.
+    {4107, nullptr, {58, 62}, kCzech, Plate, low_fuel_lamp_dark, "low-fuel lamp, unlit"},
+    {4108, nullptr, {58, 62}, kCzech, IconImage, see_through, "low-fuel lamp blank: the unlit lamp shows through"},
+    {4109, nullptr, {58, 62}, kCzech, IconImage, low_fuel_lamp_lit, "low-fuel lamp, lit"},
+    // ---- electrical ------------------------------------------------------------------------
+    {12288, nullptr, {150, 150}, kCzech, Face, volt_ammeter_dial, "volt-ammeter: volts 0-40 left, amperes 60-0-20 right"},
+    {12291, nullptr, {54, 6}, kCzech, Needle, volt_ammeter_needle, "volt-ammeter needle, pointing right from (0,3)"},
+    {12294, nullptr, {107, 94}, kCzech, IconImage, volt_ammeter_marking, "V and A marking, pivot plate"},
+    // The lit images share the size of the dark lamps they start from.
+    {12368, nullptr, {58, 62}, kCzech, Plate, generator_lamp_dark, "generator lamp, dark"},
+    {12369, nullptr, {58, 62}, kCzech, IconImage, generator_lamp_lit, "generator lamp, lit"},
+    {12373, nullptr, {64, 64}, kCzech, Plate, generator_lamp_vc_dark, "virtual-cockpit generator lamp, dark"},
+    {12374, nullptr, {64, 64}, kCzech, IconImage, generator_lamp_vc_lit, "virtual-cockpit generator lamp, lit"},
+    {4101, nullptr, {58, 62}, kCzech, Plate, pitot_lamp_dark, "pitot heat lamp, dark"},
+    {4102, nullptr, {58, 62}, kCzech, IconImage, see_through, "pitot heat lamp blank: the dark lamp shows through"},
+    {4103, nullptr, {58, 62}, kCzech, IconImage, pitot_lamp_lit, "pitot heat lamp, lit"},
+    {4193, nullptr, {47, 47}, kCzech, Plate, pitot_test_released, "pitot test button, released"},
+    {4194, nullptr, {47, 47}, kCzech, IconImage, pitot_test_pressed, "pitot test button, pressed"},
 };
 
 }  // namespace

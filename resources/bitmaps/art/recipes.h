@@ -69,4 +69,38 @@ void clock_seconds_hand(const Painter& p);
 void radio_compass_dial(const Painter& p);
 void radio_compass_needle(const Painter& p);
 
+// Engine, fuel and electrical instruments.
+void rpm_dial(const Painter& p);
+void rpm_needle(const Painter& p);
+void rpm_arcs(const Painter& p);
+void boost_dial(const Painter& p);
+void boost_needle(const Painter& p);
+void head_temp_dial(const Painter& p);
+void head_temp_needle(const Painter& p);
+void head_temp_cover(const Painter& p);
+void engine_triple_dial(const Painter& p);
+void small_engine_needle(const Painter& p);
+void oil_temp_needle(const Painter& p);
+void engine_triple_overlay(const Painter& p);
+void fuel_dial(const Painter& p);
+void fuel_needle(const Painter& p);
+void fuel_cover(const Painter& p);
+void selector_track(const Painter& p);
+void selector_lever_left(const Painter& p);
+void selector_lever_middle(const Painter& p);
+void selector_lever_right(const Painter& p);
+void low_fuel_lamp_dark(const Painter& p);
+void low_fuel_lamp_lit(const Painter& p);
+void generator_lamp_dark(const Painter& p);
+void generator_lamp_lit(const Painter& p);
+void generator_lamp_vc_dark(const Painter& p);
+void generator_lamp_vc_lit(const Painter& p);
+void pitot_lamp_dark(const Painter& p);
+void pitot_lamp_lit(const Painter& p);
+void pitot_test_released(const Painter& p);
+void pitot_test_pressed(const Painter& p);
+void volt_ammeter_dial(const Painter& p);
+void volt_ammeter_needle(const Painter& p);
+void volt_ammeter_marking(const Painter& p);
+
 }  // namespace q58art::recipes
