@@ -50,6 +50,12 @@ ModuleResources load_resources(const ModuleLibrary& library, const HostConfig& c
 #endif
 }
 
+// The records' doubles may sit on 4-byte boundaries: take them by value, never by reference.
+double within_axis(double value, double a, double b) {
+  const double lo = a < b ? a : b, hi = a < b ? b : a;
+  return value < lo ? lo : value > hi ? hi : value;
+}
+
 bool finite_or_keep(double value, double& out) {
   if (!std::isfinite(value)) return false;
   out = value;
@@ -221,8 +227,8 @@ void Host::update_element(GaugeInstance& gauge, ElementView& v) {
       auto* m = reinterpret_cast<MovingImageElement*>(e);
       refresh(gauge, m->source_x);
       refresh(gauge, m->source_y);
-      if (call_update(m->update_x, m, r) && std::isfinite(r)) v.position_x = std::clamp(r, std::min(m->min_x, m->max_x), std::max(m->min_x, m->max_x));
-      if (call_update(m->update_y, m, r) && std::isfinite(r)) v.position_y = std::clamp(r, std::min(m->min_y, m->max_y), std::max(m->min_y, m->max_y));
+      if (call_update(m->update_x, m, r) && std::isfinite(r)) v.position_x = within_axis(r, m->min_x, m->max_x);
+      if (call_update(m->update_y, m, r) && std::isfinite(r)) v.position_y = within_axis(r, m->min_y, m->max_y);
       break;
     }
     case kElementSprite: {

@@ -151,3 +151,6 @@ static void Q58_CALL nothing() {}
 extern "C" {
 Q58_EXPORT LinkageRecord Linkage = {kModuleId, nothing, nothing, 0, 0, kModuleVersion, {&gauge_Fixture_all, &gauge_Fixture_service, nullptr}};
 }
+
+// Module code that allocates, for the test that counts what module code allocates.
+extern "C" Q58_EXPORT void Q58_CALL FixtureAllocate() { delete new int(1); }
