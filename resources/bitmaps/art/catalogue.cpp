@@ -123,7 +123,51 @@ constexpr BitmapSpec kCatalogue[] = {
     {4103, nullptr, {58, 62}, kCzech, IconImage, pitot_lamp_lit, "pitot heat lamp, lit"},
     {4193, nullptr, {47, 47}, kCzech, Plate, pitot_test_released, "pitot test button, released"},
     {4194, nullptr, {47, 47}, kCzech, IconImage, pitot_test_pressed, "pitot test button, pressed"},
+    // ---- power levers and engine knobs -------------------------------------------------------
+    {4187, nullptr, {114, 210}, kCzech, Plate, throttle_slot, "throttle slot and rod"},
+    {4190, nullptr, {114, 111}, kCzech, SliderImage, throttle_knob, "throttle knob"},
+    {4153, nullptr, {210, 210}, kCzech, Plate, mixture_boss, "mixture lever boss, BOHATÁ to CHUDÁ"},
+    {4154, nullptr, {71, 193}, kCzech, Needle, mixture_lever, "mixture lever, turning about (34,59)"},
+    {4196, nullptr, {72, 152}, kBoth, Plate, propeller_slot, "propeller lever slot"},
+    {4197, nullptr, {72, 108}, kBoth, SliderImage, propeller_knob, "propeller lever knob"},
+    {4201, nullptr, {55, 123}, kCzech, Plate, ventilation_slot, "ventilation slot"},
+    {4208, nullptr, {55, 68}, kCzech, SliderImage, ventilation_knob, "ventilation knob"},
+    {4198, nullptr, {64, 127}, kBoth, Plate, compressor_rod, "compressor knob bushing and label"},
+    {4199, nullptr, {64, 127}, kBoth, IconImage, compressor_knob_in, "compressor knob pushed in"},
+    {4200, nullptr, {64, 127}, kBoth, IconImage, compressor_knob_out, "compressor knob pulled out"},
+    {4209, nullptr, {50, 30}, kCzech, Plate, see_through, "primer plate, all see-through (the panel shows the primer)"},
+    {4212, nullptr, {60, 80}, kBoth, Plate, pump_body, "hand fuel pump body"},
+    {4213, nullptr, {60, 46}, kBoth, SliderImage, pump_handle, "hand fuel pump handle"},
+    // ---- magnetos and starter --------------------------------------------------------------
+    {4157, nullptr, {73, 87}, kCzech, Plate, magneto_plate, "magneto key plate: 0, 1, 2, 1+2 from right to left"},
+    {4160, nullptr, {73, 87}, kCzech, IconImage, magneto_key_off, "magneto key at 0"},
+    {4161, nullptr, {73, 87}, kCzech, IconImage, magneto_key_left, "magneto key at 1"},
+    {4162, nullptr, {73, 87}, kCzech, IconImage, magneto_key_right, "magneto key at 2"},
+    {4163, nullptr, {73, 87}, kCzech, IconImage, magneto_key_both, "magneto key at 1+2"},
+    {4164, nullptr, {48, 58}, kBoth, Plate, starter_released, "starter button released"},
+    {4165, nullptr, {48, 58}, kBoth, IconImage, starter_pressed, "starter button pressed"},
+    // ---- trim, flaps, brake ----------------------------------------------------------------
+    {4167, nullptr, {189, 45}, kBoth, Plate, rudder_trim_face, "rudder trim face with its horizontal window"},
+    {4168, nullptr, {7, 45}, kCzech, MovingImage, rudder_trim_index, "rudder trim index: red vertical bar"},
+    {4169, nullptr, {189, 45}, kCzech, Mask, rudder_trim_mask, "mask of the rudder trim index: the window"},
+    {4170, nullptr, {20, 20}, kCzech, Plate, rudder_trim_plate, "rudder trim control plate, two colours"},
+    {4176, nullptr, {91, 348}, kBoth, Plate, elevator_trim_face, "elevator trim face, nose-heavy above, tail-heavy below"},
+    {4177, nullptr, {91, 14}, kCzech, MovingImage, elevator_trim_index, "elevator trim index: red horizontal bar"},
+    {4178, nullptr, {91, 348}, kCzech, Mask, elevator_trim_mask, "mask of the elevator trim index: the window"},
+    {4179, nullptr, {35, 214}, kCzech, Plate, elevator_trim_wheel, "elevator trim wheel edge, two colours"},
+    {4191, nullptr, {69, 448}, kBoth, Plate, flap_slot, "flap lever slot"},
+    {4192, nullptr, {69, 267}, kBoth, SliderImage, flap_lever, "flap lever"},
+    {4210, nullptr, {29, 98}, kCzech, Plate, brake_slot, "parking brake slot"},
+    {4211, nullptr, {29, 63}, kCzech, SliderImage, brake_handle, "parking brake handle"},
+    // ---- radio and transponder -------------------------------------------------------------
+    {4224, nullptr, {300, 300}, kCzech, Plate, com_face, "radio face: COM, SQ and O, window, MHz and kHz, volume"},
+    {4225, nullptr, {65, 65}, kCzech, Needle, com_knob, "tuning knob, turning about (32,32)"},
+    {4226, nullptr, {37, 21}, kCzech, IconImage, squelch_sq, "squelch lever towards SQ"},
+    {4227, nullptr, {37, 21}, kCzech, IconImage, squelch_o, "squelch lever towards O"},
+    {12306, nullptr, {500, 129}, kCzech, Plate, xpdr_face, "transponder face: OFF SBY ON ALT TST, IDENT, four windows, opaque"},
+    {12309, nullptr, {29, 28}, kCzech, Needle, xpdr_knob, "transponder mode knob, turning about (14,14)"},
 };
+static_assert(std::size(kCatalogue) == 132, "131 numbered bitmaps and the named one");
 
 }  // namespace
 

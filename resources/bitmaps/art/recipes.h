@@ -103,4 +103,46 @@ void volt_ammeter_dial(const Painter& p);
 void volt_ammeter_needle(const Painter& p);
 void volt_ammeter_marking(const Painter& p);
 
+// Engine and flight controls.
+void throttle_slot(const Painter& p);
+void throttle_knob(const Painter& p);
+void mixture_boss(const Painter& p);
+void mixture_lever(const Painter& p);
+void propeller_slot(const Painter& p);
+void propeller_knob(const Painter& p);
+void ventilation_slot(const Painter& p);
+void ventilation_knob(const Painter& p);
+void compressor_rod(const Painter& p);
+void compressor_knob_in(const Painter& p);
+void compressor_knob_out(const Painter& p);
+void pump_body(const Painter& p);
+void pump_handle(const Painter& p);
+void magneto_plate(const Painter& p);
+void magneto_key_off(const Painter& p);
+void magneto_key_left(const Painter& p);
+void magneto_key_right(const Painter& p);
+void magneto_key_both(const Painter& p);
+void starter_released(const Painter& p);
+void starter_pressed(const Painter& p);
+void rudder_trim_face(const Painter& p);
+void rudder_trim_index(const Painter& p);
+void rudder_trim_mask(const Painter& p);
+void rudder_trim_plate(const Painter& p);
+void elevator_trim_face(const Painter& p);
+void elevator_trim_index(const Painter& p);
+void elevator_trim_mask(const Painter& p);
+void elevator_trim_wheel(const Painter& p);
+void flap_slot(const Painter& p);
+void flap_lever(const Painter& p);
+void brake_slot(const Painter& p);
+void brake_handle(const Painter& p);
+
+// Radio and transponder.
+void com_face(const Painter& p);
+void com_knob(const Painter& p);
+void squelch_sq(const Painter& p);
+void squelch_o(const Painter& p);
+void xpdr_face(const Painter& p);
+void xpdr_knob(const Painter& p);
+
 }  // namespace q58art::recipes
