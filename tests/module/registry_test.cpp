@@ -10,6 +10,13 @@
 
 namespace {
 
+// Records are packed on 4-byte boundaries, so on 64-bit builds a pointer field may be misaligned:
+// the checks compare copies rather than bind references to the fields.
+template <class T>
+T copy_of(T value) {
+  return value;
+}
+
 struct RegistryRow {
   const char* name;
   uint32_t default_size;
@@ -67,21 +74,21 @@ TEST_F(Registry, LinkageRecordHoldsTheModuleIdentityAndEndsInNull) {
   EXPECT_EQ(l.version, kModuleVersion);
   EXPECT_EQ(l.flags, 0u);
   EXPECT_EQ(l.priority, 0u);
-  EXPECT_NE(l.init, nullptr);
-  EXPECT_NE(l.deinit, nullptr);
-  EXPECT_EQ(l.gauges[72], nullptr);
-  EXPECT_EQ(l.gauges[host.gauges().size()], nullptr);
+  EXPECT_NE(copy_of(l.init), nullptr);
+  EXPECT_NE(copy_of(l.deinit), nullptr);
+  EXPECT_EQ(copy_of(l.gauges[72]), nullptr);
+  EXPECT_EQ(copy_of(l.gauges[host.gauges().size()]), nullptr);
 }
 
 TEST_F(Registry, EveryDefinitionUsesTheSharedRoutinesAndASingleRootElement) {
   const GaugeDefinition* first = host.gauges().front();
   for (GaugeDefinition* g : host.gauges()) {
-    EXPECT_EQ(g->query, first->query) << g->name;
-    EXPECT_EQ(g->install, first->install) << g->name;
-    EXPECT_EQ(g->kill, first->kill) << g->name;
-    ASSERT_NE(g->elements, nullptr) << g->name;
-    ASSERT_NE(g->elements[0], nullptr) << g->name;
-    EXPECT_EQ(g->elements[1], nullptr) << g->name << ": the element list carries one root and a null";
+    EXPECT_EQ(copy_of(g->query), copy_of(first->query)) << g->name;
+    EXPECT_EQ(copy_of(g->install), copy_of(first->install)) << g->name;
+    EXPECT_EQ(copy_of(g->kill), copy_of(first->kill)) << g->name;
+    ASSERT_NE(copy_of(g->elements), nullptr) << g->name;
+    ASSERT_NE(copy_of(g->elements[0]), nullptr) << g->name;
+    EXPECT_EQ(copy_of(g->elements[1]), nullptr) << g->name << ": the element list carries one root and a null";
     EXPECT_EQ(g->elements[0]->kind, kElementStaticImage) << g->name;
     EXPECT_EQ(g->reserved, 0u) << g->name;
   }
@@ -122,9 +129,9 @@ TEST_F(Registry, ImportTableIsFilledWithTheServices) {
   q58::ModuleLibrary again(Q58_MODULE_PATH);  // the same loaded module
   auto* table = static_cast<ImportTableRecord*>(again.symbol("ImportTable"));
   EXPECT_EQ(table->entry_id, kImportPanelServices);
-  EXPECT_NE(table->services, nullptr);
+  EXPECT_NE(copy_of(table->services), nullptr);
   EXPECT_EQ(table->end_id, 0u);
-  EXPECT_EQ(table->end_pointer, nullptr);
+  EXPECT_EQ(copy_of(table->end_pointer), nullptr);
 }
 
 using RegistryDeath = Registry;
