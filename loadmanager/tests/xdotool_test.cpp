@@ -8,12 +8,31 @@
 #include <sstream>
 #include <thread>
 
+#include <X11/Xlib.h>
+
 #include "test_util.h"
 
 namespace q58lm {
 namespace {
 
 using namespace std::chrono_literals;
+
+// What a window manager sends when the user clicks the window's close box.
+bool SendDeleteWindow(const std::string& display, const std::string& window) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (!d) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = static_cast<::Window>(std::stoul(window));
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(d, e.xclient.window, False, NoEventMask, &e) != 0;
+  XSync(d, False);
+  XCloseDisplay(d);
+  return sent;
+}
 
 class RealProgram : public ::testing::Test {
  protected:
@@ -84,6 +103,17 @@ class RealProgram : public ::testing::Test {
     return red;
   }
 
+  // The warning shown (or not), allowing the program a few seconds to draw it.
+  bool WarningShown(bool want) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    for (;;) {
+      const int red = RedPixelsInLabel6();
+      if (red >= 0 && (red > 30) == want) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
   std::string Lines(const std::string& bytes, const std::string& key) {
     std::string found;
     std::istringstream in(bytes);
@@ -123,7 +153,7 @@ TEST_F(RealProgram, TypeChooseStarboardClickSave) {
             "station_load.3= \"361, -2.78, 0, -0.94, Right Passanger\"\r\n"
             "station_load.4= \"198, -4.18, 0, -1.05, Baggage\"\r\n");
   EXPECT_EQ(Lines(saved, "eyepoint"), "eyepoint=-0.9,1.17,1.23\r\n");
-  EXPECT_GT(RedPixelsInLabel6(), 30) << "no red \"Over Weight!\" in Label6";
+  EXPECT_TRUE(WarningShown(true)) << "no red \"Over Weight!\" in Label6";
 
   // The error box: a bad weight, the box with its text, OK, and the window goes on working.
   TypeInto(60, 50, "80kg");
@@ -139,7 +169,7 @@ TEST_F(RealProgram, TypeChooseStarboardClickSave) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   std::this_thread::sleep_for(500ms);
   EXPECT_NE(Xdo({"search", "--onlyvisible", "--name", "^Q58LoadManager$"}).exit_code, 0) << "the box stayed";
-  EXPECT_GT(RedPixelsInLabel6(), 30) << "Label6 keeps its text after a bad weight";
+  EXPECT_TRUE(WarningShown(true)) << "Label6 keeps its text after a bad weight";
 
   // Corrected: light again and Portside.
   TypeInto(60, 50, "80");
@@ -155,8 +185,15 @@ TEST_F(RealProgram, TypeChooseStarboardClickSave) {
   const std::string again = test::ReadFile(dir / "aircraft.cfg");
   EXPECT_EQ(Lines(again, "station_load.0"), "station_load.0= \"176, -0.32, 0, -0.72, Pilot\"\r\n");
   EXPECT_EQ(Lines(again, "eyepoint"), "eyepoint=-0.9,-1.17,1.23\r\n");
-  EXPECT_EQ(RedPixelsInLabel6(), 0) << "the warning should be gone";
+  EXPECT_TRUE(WarningShown(false)) << "the warning should be gone";
   EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+
+  // Closing the window ends the program and saves nothing.
+  TypeInto(60, 50, "120");
+  ASSERT_TRUE(SendDeleteWindow(xvfb->display(), window));
+  EXPECT_EQ(test::WaitExit(pid, 20), 0) << test::ReadFile(out + "/program.log");
+  pid = -1;
+  EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), again);
 }
 
 }  // namespace
