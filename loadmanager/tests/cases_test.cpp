@@ -1,4 +1,4 @@
-// The core against the edge cases of Part 8.1, as a table of small files: each case runs Save on
+// The core against its edge cases, as a table of small files: each case runs Save on
 // cases/<input>/aircraft.cfg with the given window values and compares the file afterwards with
 // cases/<expected>/expected.cfg (or, for a failing Save, with the input, byte for byte).
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ const Case kCases[] = {
     {"decimal_point", "defaults", nullptr, {"80", "80", "0", "75.5", "5"}, true, "previous",
      "'75.5' is not a valid integer value", 4},
 
-    // Files the Part's sequence cannot handle (left to the implementer): reported, untouched.
+    // Files the Save sequence cannot handle: reported, untouched.
     {"no_station_key", "no_station_key", nullptr, kDefaults, true, "previous",
      "aircraft.cfg has no line beginning with \"station_load.0\".\naircraft.cfg was left unchanged.", 3},
     {"no_eyepoint", "no_eyepoint", nullptr, kDefaults, true, "previous",

@@ -49,7 +49,7 @@ TEST(WeightText, InvalidIntegerTextQuotesTheField) {
   EXPECT_EQ(InvalidIntegerText("80 "), "'80 ' is not a valid integer value");
 }
 
-TEST(PoundsText, ExamplesOfThePart) {
+TEST(PoundsText, WorkedExamples) {
   EXPECT_EQ(PoundsText(80), "176");
   EXPECT_EQ(PoundsText(5), "11");
   EXPECT_EQ(PoundsText(0), "0");

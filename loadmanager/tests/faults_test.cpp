@@ -313,7 +313,7 @@ TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
   }
 }
 
-// Where the folder refuses a new file, Save writes in place as the Part does.
+// Where the folder refuses a new file, Save writes in place as a plain write does.
 TEST_F(Faults, FolderRefusingANewFileWritesInPlace) {
   const Io sys = Io::System();
   test::WriteFile(path, SmallFile(), 0600);

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file's lines as the Part defines them, without their breaks.
+// The file's lines as Save reads them, without their breaks.
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
   size_t pos = 0;

@@ -1,5 +1,5 @@
-// The window TForm1 in this process, on an X server of the test's own (Xvfb): every control of
-// Part 8.1, the window's frame hints, the picture, the tab order, and a Save driven by FLTK's
+// The window TForm1 in this process, on an X server of the test's own (Xvfb): every control with
+// its place, size and text, the window's frame hints, the picture, the tab order, and a Save driven by FLTK's
 // own event injection (typing, choosing Starboard, clicking Save), with a screenshot.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Q58LoadManager: without arguments the window of Part 8.1; with arguments the same Save
+// Q58LoadManager: without arguments the payload window; with arguments the same Save
 // without a window (see --help).
 #include <FL/Fl.H>
 

@@ -1,4 +1,4 @@
-// TForm1: the load manager's window (Part 8.1), built with FLTK in the place of the VCL.
+// TForm1: the load manager's window built with FLTK in the place of the VCL.
 #pragma once
 
 #include <FL/Fl_Box.H>
@@ -91,7 +91,7 @@ class TForm1 : public Fl_Double_Window {
   // The platform's error box: the text and an OK button (fl_alert). Tests replace it.
   virtual void ShowError(const std::string& text);
 
-  // The controls of Part 8.1 (all owned by the window).
+  // The window's controls (all owned by the window).
   Fl_Group* Panel1;
   TLabel* Label1;
   TLabel* Label2;

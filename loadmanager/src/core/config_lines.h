@@ -1,4 +1,4 @@
-// The line table ConfigLines of Part 8.1: at most 999 text lines, numbered from 1.
+// The line table ConfigLines: at most 999 text lines, numbered from 1.
 #pragma once
 
 #include <array>

@@ -106,7 +106,7 @@ WriteResult Failed(int err, bool kept) {
   return r;
 }
 
-// The Part's own write: open for writing, emptying the file, write every line, close.
+// The plain write: open for writing, emptying the file, write every line, close.
 WriteResult WriteInPlace(const std::string& target, std::string_view bytes, const Io& io) {
   Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
   if (fd.get() < 0) return Failed(errno, true);
@@ -173,13 +173,13 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
     if (::realpath(path.c_str(), resolved) != nullptr) target = resolved;
   }
 
-  // The Part's step 7 opens the file for writing: a file that cannot be is refused untouched.
+  // Step 7 opens the file for writing: a file that cannot be is refused untouched.
   Fd check(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st{};
   bool have_old = true;
   if (check.get() < 0) {
     if (errno != ENOENT) return Failed(errno, true);
-    have_old = false;  // gone since it was read: the Part would create it
+    have_old = false;  // gone since it was read: a plain write would create it
   } else {
     if (::fstat(check.get(), &st) != 0) return Failed(errno, true);
     // No write permission bit at all: a read-only file, also for a user (root) whom the

@@ -49,7 +49,7 @@ struct WriteResult {
 // renames it over the old one, so that any failure leaves the old file as it was. Where the
 // new file cannot take the old one's place faithfully (the folder refuses a new file, the
 // owner or group cannot be given, the file has several names or is not a regular file), it
-// writes in place as the Part does: empty the file, write, flush, close.
+// writes in place as a plain write does: empty the file, write, flush, close.
 WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, const Io& io = Io::System());
 
 }  // namespace q58lm

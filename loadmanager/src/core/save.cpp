@@ -60,8 +60,8 @@ SaveResult Save(ConfigLines& table, SaveForm& form, const std::string& path, con
   if (!written.ok) {
     std::string text = IoErrorText(written.err);
     if (written.old_file_kept) {
-      // Only a failure while writing differs from the Part here (the Part leaves what was
-      // written before the error): say that nothing was lost.
+      // The new file is written beside the old one, so a failure while writing loses nothing:
+      // say so.
       if (written.err != EACCES && written.err != EPERM && written.err != EROFS && written.err != EISDIR)
         text += "\n\n" + kUnchanged;
     } else {

@@ -1,4 +1,4 @@
-// The Save sequence of Part 8.1 (Button1Click), without any user interface.
+// The Save sequence (Button1Click), without any user interface.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// Fixed texts and constants of Part 8.1 (file texts, station records, eye positions, mass limits).
+// Fixed texts and constants of the load manager (file texts, station records, eye positions, mass limits).
 #pragma once
 
 #include <array>
@@ -18,7 +18,7 @@ inline constexpr int kStationCount = 5;
 inline constexpr std::array<std::string_view, kStationCount> kStationKeys = {
     "station_load.0", "station_load.1", "station_load.2", "station_load.3", "station_load.4"};
 
-// Rest of record, between the pounds and the closing double quote ("Passanger" as in the Part).
+// Rest of record, between the pounds and the closing double quote ("Passanger" as the simulator's files spell it).
 inline constexpr std::array<std::string_view, kStationCount> kStationRests = {
     ", -0.32, 0, -0.72, Pilot",
     ", -0.32, 0, -0.72, CoPilot",

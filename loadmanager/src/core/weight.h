@@ -1,4 +1,4 @@
-// Weight text, pounds text, over-weight check and the replacement lines (Part 8.1).
+// Weight text, pounds text, over-weight check and the replacement lines.
 #pragma once
 
 #include <array>
