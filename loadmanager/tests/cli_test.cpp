@@ -38,7 +38,7 @@ class CommandLine : public ::testing::Test {
   std::string File() { return test::ReadFile(dir / "aircraft.cfg"); }
 };
 
-TEST_F(CommandLine, TheExampleOfTheIssue) {
+TEST_F(CommandLine, AScriptedSetUp) {
   auto r = Lm({"--pilot", "80", "--copilot", "80", "--left", "0", "--right", "0", "--baggage", "5", "--view",
                "starboard"});
   EXPECT_EQ(r.exit_code, 0) << r.err;

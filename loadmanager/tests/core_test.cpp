@@ -92,7 +92,7 @@ TEST(OverWeight, TheLimitIsInclusive) {
   EXPECT_FALSE(IsOverWeight({INT32_MIN, INT32_MIN, 0, 0, 0}));
 }
 
-TEST(StationLines, AsThePartBuildsThem) {
+TEST(StationLines, BuiltFromKeyPoundsAndRestOfRecord) {
   EXPECT_EQ(StationLine(0, 80), "station_load.0= \"176, -0.32, 0, -0.72, Pilot\"");
   EXPECT_EQ(StationLine(1, 80), "station_load.1= \"176, -0.32, 0, -0.72, CoPilot\"");
   EXPECT_EQ(StationLine(2, 0), "station_load.2= \"0, -2.78, 0, -0.94, Left Passanger\"");
