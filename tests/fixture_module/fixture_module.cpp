@@ -153,4 +153,7 @@ Q58_EXPORT LinkageRecord Linkage = {kModuleId, nothing, nothing, 0, 0, kModuleVe
 }
 
 // Module code that allocates, for the test that counts what module code allocates.
-extern "C" Q58_EXPORT void Q58_CALL FixtureAllocate() { delete new int(1); }
+extern "C" Q58_EXPORT void Q58_CALL FixtureAllocate() {
+  int* volatile p = new int(1);  // kept through a volatile so the optimiser cannot drop the pair
+  delete p;
+}

@@ -67,6 +67,10 @@ void count(void) {
 
 }  // namespace
 
+// The replacement pair allocates with malloc and frees with free, as one pair; the compiler
+// cannot see that operator new and operator delete are replaced together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   count();
   if (void* p = std::malloc(size ? size : 1)) return p;

@@ -1,5 +1,6 @@
 #include "wav_bytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "soundlib/fssound_control.h"
@@ -21,7 +22,7 @@ uint32_t get_u32(const Bytes& b, size_t at) { return get_u16(b, at) | (uint32_t{
 int16_t get_i16(const Bytes& b, size_t at) { return static_cast<int16_t>(get_u16(b, at)); }
 
 Bytes make_wav(uint16_t channels, uint16_t bits, uint32_t rate, const Bytes& data) {
-  Bytes b(44);
+  Bytes b(44 + data.size());
   std::memcpy(&b[0], "RIFF", 4);
   put_u32(b, kRiffSize, static_cast<uint32_t>(36 + data.size()));
   std::memcpy(&b[8], "WAVEfmt ", 8);
@@ -34,7 +35,7 @@ Bytes make_wav(uint16_t channels, uint16_t bits, uint32_t rate, const Bytes& dat
   put_u16(b, kBits, bits);
   std::memcpy(&b[36], "data", 4);
   put_u32(b, kDataSize, static_cast<uint32_t>(data.size()));
-  b.insert(b.end(), data.begin(), data.end());
+  std::copy(data.begin(), data.end(), b.begin() + 44);
   return b;
 }
 
