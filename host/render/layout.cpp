@@ -1,0 +1,166 @@
+#include "host/render/layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace q58::render {
+
+namespace {
+
+double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
+bool same_matrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+  return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+}
+
+// The box in gauge coordinates that holds `box` (picture pixels) carried through `m`.
+Box carried(const Box& box, const cairo_matrix_t& m) {
+  if (box.empty()) return {};
+  const double xs[] = {box.x0, box.x1, box.x0, box.x1}, ys[] = {box.y0, box.y0, box.y1, box.y1};
+  Box out{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (int i = 0; i < 4; ++i) {
+    double x = xs[i], y = ys[i];
+    cairo_matrix_transform_point(&m, &x, &y);
+    out = Box{std::min(out.x0, x), std::min(out.y0, y), std::max(out.x1, x), std::max(out.y1, y)};
+  }
+  return out;
+}
+
+cairo_matrix_t translation(double x, double y) {
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, x, y);
+  return m;
+}
+
+// Picture pixel (ox, oy) lands on gauge pixel (x, y), turned clockwise by `degrees` about it.
+cairo_matrix_t turned_about(double x, double y, double ox, double oy, double degrees) {
+  cairo_matrix_t m = translation(x + 0.5, y + 0.5);
+  cairo_matrix_rotate(&m, radians(degrees));
+  cairo_matrix_translate(&m, -(ox + 0.5), -(oy + 0.5));
+  return m;
+}
+
+// Where along an axis the picture stands: at the minimum its near edge meets the mask's, at
+// the maximum its far edge does, so it travels its size less the mask's over the range.
+double travel(double position, double lo, double hi, int32_t mask_size, int32_t picture_size) {
+  const double fraction = hi == lo ? 0 : (position - lo) / (hi - lo);
+  return fraction * double(mask_size - picture_size);
+}
+
+struct Context {
+  const ElementView& view;
+  const ElementCommon& e;
+  ImageCache& images;
+  Look look;
+  bool see_through;
+};
+
+DrawnElement picture(Context& c, int32_t bitmap, const cairo_matrix_t& m) {
+  DrawnElement d;
+  d.image = c.images.image(bitmap, c.see_through, c.look);
+  d.to_gauge = m;
+  if (d.image != nullptr) d.bounds = carried(d.image->ink, m);
+  return d;
+}
+
+DrawnElement flat(Context& c, int32_t bitmap, double dx, double dy) {
+  return picture(c, bitmap, translation(c.e.x - c.e.offset_x + dx, c.e.y - c.e.offset_y + dy));
+}
+
+// The image the icon's index selects, when the index is one of its images; none otherwise,
+// and none when the module has no bitmap for that image: the parent shows through.
+DrawnElement icon(Context& c) {
+  const auto& ic = reinterpret_cast<const IconElement&>(c.e);
+  const int32_t image = c.view.image;
+  const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(ic.image_count, 1);
+  return in_range ? flat(c, c.e.bitmap_id + image, 0, 0) : DrawnElement{};
+}
+
+DrawnElement needle(Context& c) {
+  return picture(c, c.e.bitmap_id, turned_about(c.e.x, c.e.y, c.e.offset_x, c.e.offset_y, c.view.angle));
+}
+
+// Limits a picture to what shows through the mask at id + 1 placed at (x, y); no mask, nothing shows.
+DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
+  d.mask = c.images.mask(c.e.bitmap_id + 1);
+  d.mask_x = x, d.mask_y = y;
+  if (d.mask == nullptr) return DrawnElement{};
+  const Box ink = d.mask->ink;
+  d.bounds = intersect(d.bounds, Box{ink.x0 + x, ink.y0 + y, ink.x1 + x, ink.y1 + y});
+  return d;
+}
+
+DrawnElement moving(Context& c) {
+  const auto& m = reinterpret_cast<const MovingImageElement&>(c.e);
+  const Image* mask = c.images.mask(c.e.bitmap_id + 1);
+  const Image* pic = c.images.image(c.e.bitmap_id, c.see_through, c.look);
+  if (mask == nullptr || pic == nullptr) return {};
+  const double x = c.e.x - c.e.offset_x, y = c.e.y - c.e.offset_y;
+  const double dx = travel(c.view.position_x, m.min_x, m.max_x, mask->width, pic->width);
+  const double dy = travel(c.view.position_y, m.min_y, m.max_y, mask->height, pic->height);
+  return through_mask(c, picture(c, c.e.bitmap_id, translation(x + dx, y + dy)), x, y);
+}
+
+// The sprite's picture is stored turned half a turn; its centre stands on the offset point
+// (relative to the position), moved by the X and Y offsets along the picture's own axes and
+// turned clockwise by the rotation, all seen through the mask placed on the position.
+DrawnElement sprite(Context& c) {
+  const auto& s = reinterpret_cast<const SpriteElement&>(c.e);
+  const Image* pic = c.images.image(c.e.bitmap_id, c.see_through, c.look);
+  if (pic == nullptr) return {};
+  cairo_matrix_t m = translation(c.e.x + c.e.offset_x + 0.5, c.e.y + c.e.offset_y + 0.5);
+  cairo_matrix_rotate(&m, radians(c.view.rotation + 180));
+  cairo_matrix_translate(&m, c.view.offset_x, c.view.offset_y);
+  const float sx = s.texture_scale_x, sy = s.texture_scale_y;
+  cairo_matrix_scale(&m, sx > 0 ? sx : 1.0, sy > 0 ? sy : 1.0);
+  cairo_matrix_translate(&m, -pic->width / 2.0, -pic->height / 2.0);
+  return through_mask(c, picture(c, c.e.bitmap_id, m), c.e.x, c.e.y);
+}
+
+DrawnElement text(Context& c) {
+  const auto& s = reinterpret_cast<const StringElement&>(c.e);
+  DrawnElement d;
+  d.has_text = true;
+  const double x = c.e.x - c.e.offset_x, y = c.e.y - c.e.offset_y;
+  d.text.box = Box{x, y, x + s.box_width, y + s.box_height};
+  d.text.text = c.view.text;
+  d.text.style = TextStyle{windows_colour(s.text_colour), s.draw_flags, std::max<uint32_t>(s.max_length, 1)};
+  d.text.background = windows_colour(s.background_colour);
+  d.text.opaque_background = !(c.see_through && d.text.background == kSeeThrough);
+  if (c.look == Look::Night) {
+    for (Rgb* rgb : {&d.text.style.colour, &d.text.background}) *rgb = Rgb{darkened(rgb->r), darkened(rgb->g), darkened(rgb->b)};
+  }
+  d.bounds = d.text.box;
+  return d;
+}
+
+}  // namespace
+
+bool TextBox::operator==(const TextBox& o) const {
+  return box == o.box && text == o.text && style.colour == o.style.colour && style.flags == o.style.flags &&
+         style.cells == o.style.cells && background == o.background && opaque_background == o.opaque_background;
+}
+
+bool DrawnElement::same_look(const DrawnElement& o) const {
+  return image == o.image && same_matrix(to_gauge, o.to_gauge) && mask == o.mask && mask_x == o.mask_x &&
+         mask_y == o.mask_y && has_text == o.has_text && text == o.text;
+}
+
+DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night) {
+  const ElementCommon& e = *view.element;
+  const Look look = night && !(e.image_flags & kImageBright) ? Look::Night : Look::Lit;
+  Context c{view, e, images, look, (e.image_flags & kImageTransparent) != 0};
+  switch (e.kind) {
+    case kElementStaticImage: return flat(c, e.bitmap_id, 0, 0);
+    case kElementNeedle: return needle(c);
+    case kElementString: return text(c);
+    case kElementSlider: return flat(c, e.bitmap_id, view.offset_x, view.offset_y);
+    case kElementIcon: return icon(c);
+    case kElementMovingImage: return moving(c);
+    case kElementSprite: return sprite(c);
+    default: return {};
+  }
+}
+
+}  // namespace q58::render

@@ -1,0 +1,86 @@
+// Draws gauge instances with cairo, at the size they are placed: the element tree in order
+// (children over parents), with see-through black, night lighting and an optional outline of
+// every mouse area. Each instance keeps its picture and what it last drew, so an update that
+// changed a few elements redraws only their old and new areas.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/gauge_instance.h"
+#include "host/render/bitmap_source.h"
+#include "host/render/cairo_handles.h"
+#include "host/render/image_cache.h"
+#include "host/render/layout.h"
+
+namespace q58::render {
+
+struct DrawOptions {
+  bool night = false;    // panel darkness: only elements flagged bright stay lit
+  bool overlay = false;  // outline every mouse area, marked with its cursor
+  bool operator==(const DrawOptions&) const = default;
+};
+
+// What the last draw of an instance did.
+struct DrawStats {
+  bool full = false;       // the whole picture was drawn
+  int rectangles = 0;      // rectangles redrawn
+  int64_t pixels = 0;      // pixels redrawn
+};
+
+struct PixelSize {
+  int32_t width = 0, height = 0;
+};
+
+// The picture of one instance, kept up to date by draw().
+class GaugePicture {
+ public:
+  explicit GaugePicture(ImageCache& images) : images_(images) {}
+  // Brings the picture up to date with what the instance shows now and returns it (owned here).
+  cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options);
+  const DrawStats& stats() const { return stats_; }
+  // The next draw draws everything.
+  void invalidate() { surface_.reset(); }
+
+ private:
+  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options, size_t elements) const;
+  void resize(const GaugeInstance& gauge);
+  RegionHandle whole() const;
+  RegionHandle changes(const std::vector<DrawnElement>& now) const;
+  void add_box(cairo_region_t* region, const Box& gauge_box) const;
+  void paint(const GaugeInstance& gauge, const cairo_region_t* region);
+
+  ImageCache& images_;
+  SurfaceHandle surface_;
+  const GaugeDefinition* definition_ = nullptr;
+  PixelSize size_;
+  double scale_x_ = 1, scale_y_ = 1;
+  DrawOptions options_;
+  std::vector<DrawnElement> drawn_;
+  DrawStats stats_;
+};
+
+// The size a gauge is drawn at: its placement, or its root picture's own size where the
+// placement gives none (one given side keeps the picture's proportions).
+PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images);
+
+class Renderer {
+ public:
+  explicit Renderer(const BitmapSource& source) : images_(source) {}
+  // The instance's picture, up to date; owned by the renderer until the instance is forgotten.
+  cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options = {});
+  const DrawStats& stats(InstanceId id) const;
+  void invalidate(InstanceId id);
+  void forget(InstanceId id) { pictures_.erase(id); }
+  ImageCache& images() { return images_; }
+
+ private:
+  ImageCache images_;
+  std::map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
+};
+
+}  // namespace q58::render
