@@ -1,0 +1,112 @@
+// q58sheet: pictures of a module's gauges as the host draws them, at chosen token values:
+// one gauge, a few side by side, or a contact sheet of every gauge with its name under it.
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+#include "host/host.h"
+#include "host/render/renderer.h"
+#include "tools/sheet/sheet.h"
+
+namespace {
+
+struct Options {
+  std::string module;
+  std::string out;
+  std::vector<std::string> gauges;  // none: every gauge of the module
+  std::vector<std::string> settings;
+  uint32_t updates = 60;
+  double scale = 1.0;
+  int width = 1400;
+  q58::render::DrawOptions draw;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// "airspeed=100" or "61=100".
+std::pair<uint32_t, double> setting(const std::string& text) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos) throw UsageError{"--set wants TOKEN=VALUE, not \"" + text + "\""};
+  const std::string name = text.substr(0, eq);
+  const q58::TokenInfo* token = q58::find_token(std::string_view(name));
+  uint32_t number = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+  if (token == nullptr && error == std::errc() && end == name.data() + name.size()) token = q58::find_token(number);
+  if (token == nullptr) throw UsageError{"no token named " + name + " in the host's variable table"};
+  try {
+    return {token->token, std::stod(text.substr(eq + 1))};
+  } catch (const std::exception&) {
+    throw UsageError{"--set " + text + ": the value is not a number"};
+  }
+}
+
+q58::Placement scaled(const q58::Host& host, const GaugeDefinition& g, double scale) {
+  const auto own = host.resources().bitmap_size(g.elements[0]->bitmap_id);
+  if (scale == 1.0 || !own) return {};
+  return q58::Placement{0, 0, own->width * scale, own->height * scale};
+}
+
+std::vector<q58::InstanceId> place(q58::Host& host, const Options& o) {
+  std::vector<q58::InstanceId> ids;
+  if (o.gauges.empty())
+    for (GaugeDefinition* g : host.gauges()) ids.push_back(host.create(g->name, scaled(host, *g, o.scale)));
+  for (const std::string& name : o.gauges) {
+    GaugeDefinition* g = host.find_gauge(name);
+    if (g == nullptr) throw UsageError{"the module has no gauge named \"" + name + "\""};
+    ids.push_back(host.create(name, scaled(host, *g, o.scale)));
+  }
+  return ids;
+}
+
+void run(const Options& o) {
+  q58::Host host(o.module);
+  const std::vector<q58::InstanceId> ids = place(host, o);
+  for (const std::string& s : o.settings) {
+    const auto [token, value] = setting(s);
+    host.variables().set(token, value);
+  }
+  host.step(o.updates);
+  q58::render::ResourceBitmaps bitmaps(host.resources());
+  q58::render::Renderer renderer(bitmaps);
+  std::vector<q58::sheet::Tile> tiles;
+  for (q58::InstanceId id : ids)
+    tiles.push_back({renderer.draw(host.instance(id), o.draw), host.instance(id).definition->name});
+  if (tiles.size() == 1) return q58::sheet::write_png(tiles.front().picture, o.out);
+  q58::sheet::write_png(q58::sheet::compose(tiles, o.width).get(), o.out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Draws a module's gauges as the host shows them and writes a PNG: one gauge, several side by side,\n"
+               "or (with no --gauge) a contact sheet of every gauge with its name under it.\n"
+               "Exit status: 0 written, 2 a bad option, 3 the host or the drawing failed."};
+  Options o;
+  app.add_option("module", o.module, "the gauge module (the native .so, with its resource script beside it)")->required();
+  app.add_option("--out,-o", o.out, "the PNG file to write")->required();
+  app.add_option("--gauge,-g", o.gauges, "a gauge to draw (repeat for several); none: every gauge");
+  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the updates, a token by name or number (repeatable)");
+  app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")->capture_default_str();
+  app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")->capture_default_str()->check(CLI::Range(0.05, 8.0));
+  app.add_option("--width", o.width, "widest row of a sheet, in pixels")->capture_default_str()->check(CLI::Range(100, 20000));
+  app.add_flag("--night", o.draw.night, "panel darkness: only the bright elements stay lit");
+  app.add_flag("--overlay", o.draw.overlay, "outline every mouse area, marked with its cursor");
+  CLI11_PARSE(app, argc, argv);
+  try {
+    run(o);
+  } catch (const UsageError& e) {
+    std::cerr << "q58sheet: " << e.message << "\n";
+    return 2;
+  } catch (const q58::HostError& e) {
+    std::cerr << "q58sheet: " << e.what() << "\n";
+    return 3;
+  } catch (const q58::render::RenderError& e) {
+    std::cerr << "q58sheet: " << e.what() << "\n";
+    return 3;
+  }
+  return 0;
+}

@@ -1,0 +1,27 @@
+// Pictures of gauges for people: one gauge, a few side by side, or a contact sheet of every
+// gauge in a module with its name under it, written as PNG.
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/render/cairo_handles.h"
+
+namespace q58::sheet {
+
+struct Tile {
+  cairo_surface_t* picture;  // not owned
+  std::string name;
+};
+
+// Lays the tiles out in rows no wider than `max_width` (a wider tile gets a row of its own),
+// each with its name under it, on a slate background.
+render::SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width);
+
+// Throws render::RenderError naming the file when it cannot be written.
+void write_png(cairo_surface_t* surface, const std::filesystem::path& file);
+
+}  // namespace q58::sheet
