@@ -37,16 +37,6 @@ void draw_picture(cairo_t* cr, const DrawnElement& d) {
   cairo_mask_surface(cr, d.mask->surface.get(), d.mask_x, d.mask_y);
 }
 
-DrawStats region_stats(const cairo_region_t* region, bool full) {
-  DrawStats stats{full, cairo_region_num_rectangles(region), 0};
-  for (int i = 0; i < stats.rectangles; ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(region, i, &r);
-    stats.pixels += int64_t(r.width) * r.height;
-  }
-  return stats;
-}
-
 void draw_element(cairo_t* cr, const DrawnElement& d) {
   if (d.has_text) return draw_text_box(cr, d.text);
   if (d.image != nullptr && !d.bounds.empty()) draw_picture(cr, d);
@@ -77,57 +67,68 @@ void GaugePicture::resize(const GaugeInstance& gauge) {
     throw RenderError("cannot make a " + std::to_string(size_.width) + " x " + std::to_string(size_.height) + " picture");
 }
 
-void GaugePicture::add_box(cairo_region_t* region, const Box& b) const {
-  if (b.empty()) return;
-  const int x0 = std::max(0, int(std::floor(b.x0 * scale_x_)) - 1), y0 = std::max(0, int(std::floor(b.y0 * scale_y_)) - 1);
-  const int x1 = std::min(size_.width, int(std::ceil(b.x1 * scale_x_)) + 1);
-  const int y1 = std::min(size_.height, int(std::ceil(b.y1 * scale_y_)) + 1);
-  if (x1 <= x0 || y1 <= y0) return;
-  const cairo_rectangle_int_t r{x0, y0, x1 - x0, y1 - y0};
-  cairo_region_union_rectangle(region, &r);
+void add_merged(std::vector<PixelBox>& boxes, PixelBox box) {
+  for (size_t i = 0; i < boxes.size();) {
+    const PixelBox& b = boxes[i];
+    if (b.x0 > box.x1 || box.x0 > b.x1 || b.y0 > box.y1 || box.y0 > b.y1) {
+      ++i;
+      continue;
+    }
+    box = PixelBox{std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1), std::max(b.y1, box.y1)};
+    boxes.erase(boxes.begin() + ptrdiff_t(i));
+    i = 0;  // the grown box may now reach boxes already passed
+  }
+  boxes.push_back(box);
 }
 
-RegionHandle GaugePicture::changes(const std::vector<DrawnElement>& now) const {
-  RegionHandle region(cairo_region_create());
+std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
+  if (b.empty()) return std::nullopt;
+  const PixelBox p{std::max(0, int(std::floor(b.x0 * scale_x_)) - 1), std::max(0, int(std::floor(b.y0 * scale_y_)) - 1),
+                   std::min(size_.width, int(std::ceil(b.x1 * scale_x_)) + 1),
+                   std::min(size_.height, int(std::ceil(b.y1 * scale_y_)) + 1)};
+  if (p.x1 <= p.x0 || p.y1 <= p.y0) return std::nullopt;
+  return p;
+}
+
+std::vector<PixelBox> GaugePicture::changes(const std::vector<DrawnElement>& now) const {
+  std::vector<PixelBox> boxes;
   for (size_t i = 0; i < now.size(); ++i) {
     if (now[i].same_look(drawn_[i])) continue;
-    add_box(region.get(), drawn_[i].bounds);
-    add_box(region.get(), now[i].bounds);
+    for (const Box* b : {&drawn_[i].bounds, &now[i].bounds})
+      if (auto p = device_box(*b)) add_merged(boxes, *p);
   }
-  return region;
+  return boxes;
 }
 
-void GaugePicture::paint(const GaugeInstance& gauge, const cairo_region_t* region) {
-  ContextHandle cr(cairo_create(surface_.get()));
-  for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(region, i, &r);
-    cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
-  }
-  cairo_clip(cr.get());
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
-  cairo_paint(cr.get());
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-  cairo_scale(cr.get(), scale_x_, scale_y_);
+void GaugePicture::paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box) {
+  SavedState saved(cr);
+  cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  cairo_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_scale(cr, scale_x_, scale_y_);
   for (const DrawnElement& d : drawn_) {
-    RegionHandle mine(cairo_region_create());
-    add_box(mine.get(), d.bounds);
-    cairo_region_intersect(mine.get(), region);
-    if (!cairo_region_is_empty(mine.get())) draw_element(cr.get(), d);
+    const auto mine = device_box(d.bounds);
+    if (mine && mine->x0 < box.x1 && box.x0 < mine->x1 && mine->y0 < box.y1 && box.y0 < mine->y1) draw_element(cr, d);
   }
-  if (options_.overlay) draw_mouse_areas(cr.get(), gauge.areas, 1.0 / scale_x_);
+  if (options_.overlay) draw_mouse_areas(cr, gauge.areas, 1.0 / scale_x_);
+}
+
+void GaugePicture::paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes) {
+  ContextHandle cr(cairo_create(surface_.get()));
+  for (const PixelBox& box : boxes) paint_box(cr.get(), gauge, box);
   cairo_surface_flush(surface_.get());
 }
 
-bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options, size_t elements) const {
+bool GaugePicture::same_size(const GaugeInstance& gauge) const {
   const PixelSize size = placed_size(gauge, images_);
-  return !surface_ || size.width != size_.width || size.height != size_.height || !(options == options_) ||
-         definition_ != gauge.definition || elements != drawn_.size();
+  return surface_ && size.width == size_.width && size.height == size_.height;
 }
 
-RegionHandle GaugePicture::whole() const {
-  const cairo_rectangle_int_t r{0, 0, size_.width, size_.height};
-  return RegionHandle(cairo_region_create_rectangle(&r));
+bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options, size_t elements) const {
+  return !same_size(gauge) || stale_ || !(options == options_) ||
+         definition_ != gauge.definition || elements != drawn_.size();
 }
 
 cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOptions& options) {
@@ -135,13 +136,15 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
   now.reserve(gauge.elements.size());
   for (const ElementView& v : gauge.elements) now.push_back(lay_out(v, images_, options.night));
   const bool full = needs_full(gauge, options, now.size());
-  if (full) resize(gauge);
-  RegionHandle region = full ? whole() : changes(now);
+  if (full && !same_size(gauge)) resize(gauge);
+  stale_ = false;
+  const std::vector<PixelBox> boxes = full ? std::vector{PixelBox{0, 0, size_.width, size_.height}} : changes(now);
   options_ = options;
   definition_ = gauge.definition;
   drawn_ = std::move(now);
-  stats_ = region_stats(region.get(), full);
-  if (stats_.rectangles > 0) paint(gauge, region.get());
+  stats_ = DrawStats{full, int(boxes.size()), 0};
+  for (const PixelBox& b : boxes) stats_.pixels += b.area();
+  if (!boxes.empty()) paint(gauge, boxes);
   return surface_.get();
 }
 

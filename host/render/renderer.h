@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/gauge_instance.h"
@@ -36,6 +37,16 @@ struct PixelSize {
   int32_t width = 0, height = 0;
 };
 
+// A rectangle of whole device pixels, x0/y0 inclusive, x1/y1 exclusive.
+struct PixelBox {
+  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int64_t area() const { return int64_t(x1 - x0) * (y1 - y0); }
+};
+
+// Adds `box` to `boxes`, merging every box it overlaps or touches into one, so no pixel is
+// drawn twice and the list stays short.
+void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
+
 // The picture of one instance, kept up to date by draw().
 class GaugePicture {
  public:
@@ -43,16 +54,18 @@ class GaugePicture {
   // Brings the picture up to date with what the instance shows now and returns it (owned here).
   cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options);
   const DrawStats& stats() const { return stats_; }
-  // The next draw draws everything.
-  void invalidate() { surface_.reset(); }
+  // The next draw draws everything (into the same picture).
+  void invalidate() { stale_ = true; }
 
  private:
+  bool same_size(const GaugeInstance& gauge) const;
   bool needs_full(const GaugeInstance& gauge, const DrawOptions& options, size_t elements) const;
   void resize(const GaugeInstance& gauge);
-  RegionHandle whole() const;
-  RegionHandle changes(const std::vector<DrawnElement>& now) const;
-  void add_box(cairo_region_t* region, const Box& gauge_box) const;
-  void paint(const GaugeInstance& gauge, const cairo_region_t* region);
+  // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
+  std::optional<PixelBox> device_box(const Box& gauge_box) const;
+  std::vector<PixelBox> changes(const std::vector<DrawnElement>& now) const;
+  void paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box);
+  void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);
 
   ImageCache& images_;
   SurfaceHandle surface_;
@@ -62,6 +75,7 @@ class GaugePicture {
   DrawOptions options_;
   std::vector<DrawnElement> drawn_;
   DrawStats stats_;
+  bool stale_ = false;
 };
 
 // The size a gauge is drawn at: its placement, or its root picture's own size where the

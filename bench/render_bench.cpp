@@ -1,0 +1,101 @@
+// Drawing every gauge of the module at its own size, beside its floor: one plain memory copy
+// of each gauge's picture area. Once drawn from scratch, and once for an update in which only
+// the needles moved, which redraws only the needles' old and new areas.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "host/host.h"
+#include "host/render/renderer.h"
+
+namespace {
+
+// Every gauge placed and settled, and the renderer with its pictures drawn once.
+struct Panel {
+  q58::Host host{Q58_MODULE_PATH};
+  q58::render::ResourceBitmaps bitmaps{host.resources()};
+  q58::render::Renderer renderer{bitmaps};
+  std::vector<q58::InstanceId> ids;
+  int64_t pixels = 0;
+
+  Panel() {
+    for (GaugeDefinition* g : host.gauges()) ids.push_back(host.create(g->name));
+    host.variables().set(61, 100);
+    host.variables().set(65, 512);
+    host.step(100);
+    for (q58::InstanceId id : ids) {
+      cairo_surface_t* s = renderer.draw(host.instance(id));
+      pixels += int64_t(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s);
+    }
+  }
+};
+
+void report(benchmark::State& state, const Panel& panel) {
+  state.counters["gauges"] = double(panel.ids.size());
+  state.counters["pixels"] = double(panel.pixels);
+}
+
+void BM_DrawEveryGaugeFull(benchmark::State& state) {
+  Panel panel;
+  for (auto _ : state)
+    for (q58::InstanceId id : panel.ids) {
+      panel.renderer.invalidate(id);
+      benchmark::DoNotOptimize(panel.renderer.draw(panel.host.instance(id)));
+    }
+  report(state, panel);
+}
+
+// The same instances twice over: as the host left them, and with every needle turned 5 degrees.
+std::vector<q58::GaugeInstance> needles_turned(const Panel& panel) {
+  std::vector<q58::GaugeInstance> out;
+  for (q58::InstanceId id : panel.ids) {
+    q58::GaugeInstance g = panel.host.instance(id);
+    for (q58::ElementView& v : g.elements)
+      if (v.element->kind == kElementNeedle) v.angle += 5;
+    out.push_back(std::move(g));
+  }
+  return out;
+}
+
+void BM_DrawEveryGaugeNeedlesMoved(benchmark::State& state) {
+  Panel panel;
+  const std::vector<q58::GaugeInstance> turned = needles_turned(panel);
+  bool back = false;
+  int64_t redrawn = 0;
+  for (auto _ : state) {
+    for (size_t i = 0; i < panel.ids.size(); ++i) {
+      const q58::GaugeInstance& g = back ? panel.host.instance(panel.ids[i]) : turned[i];
+      benchmark::DoNotOptimize(panel.renderer.draw(g));
+      redrawn += panel.renderer.stats(panel.ids[i]).pixels;
+    }
+    back = !back;
+  }
+  report(state, panel);
+  state.counters["redrawn_per_update"] = benchmark::Counter(double(redrawn), benchmark::Counter::kAvgIterations);
+}
+
+// The floor: one memory copy of every gauge's picture (4 bytes a pixel) per update.
+void BM_CopyEveryGaugeFloor(benchmark::State& state) {
+  Panel panel;
+  std::vector<std::vector<uint8_t>> from, to;
+  for (q58::InstanceId id : panel.ids) {
+    cairo_surface_t* s = panel.renderer.draw(panel.host.instance(id));
+    const size_t bytes = size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+    from.emplace_back(bytes, uint8_t(1));
+    to.emplace_back(bytes, uint8_t(0));
+  }
+  for (auto _ : state) {
+    for (size_t i = 0; i < from.size(); ++i) std::memcpy(to[i].data(), from[i].data(), from[i].size());
+    benchmark::ClobberMemory();
+  }
+  report(state, panel);
+}
+
+BENCHMARK(BM_DrawEveryGaugeFull);
+BENCHMARK(BM_DrawEveryGaugeNeedlesMoved);
+BENCHMARK(BM_CopyEveryGaugeFloor);
+
+}  // namespace
+
+BENCHMARK_MAIN();
