@@ -3,6 +3,7 @@
 // the needles moved, which redraws only the needles' old and new areas.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -92,9 +93,33 @@ void BM_CopyEveryGaugeFloor(benchmark::State& state) {
   report(state, panel);
 }
 
-BENCHMARK(BM_DrawEveryGaugeFull);
-BENCHMARK(BM_DrawEveryGaugeNeedlesMoved);
-BENCHMARK(BM_CopyEveryGaugeFloor);
+// The turned-picture loop on its own: the dimmer knob (the largest picture that turns) drawn
+// at a new angle each time onto a copy of its scale; reports the time per pixel visited.
+void BM_TurnDimmerKnob(benchmark::State& state) {
+  Panel panel;
+  const q58::render::Image* knob = panel.renderer.images().image(12323, true, q58::render::Look::Lit);
+  q58::render::SurfaceHandle target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, knob->width, knob->height));
+  const q58::render::PixelBox box{0, 0, knob->width, knob->height};
+  double angle = 0;
+  for (auto _ : state) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, 113.5, 109.5);
+    cairo_matrix_rotate(&m, (angle += 0.7) * 3.14159265358979 / 180);
+    cairo_matrix_translate(&m, -113.5, -109.5);
+    q58::render::draw_turned(target.get(), box, knob->surface.get(), m);
+  }
+  state.counters["pixels"] = double(box.area());
+  state.counters["ns_per_pixel"] =
+      benchmark::Counter(double(box.area()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The machine is shared: with repetitions, the fastest run is the one least disturbed.
+double fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+BENCHMARK(BM_DrawEveryGaugeFull)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DrawEveryGaugeNeedlesMoved)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_CopyEveryGaugeFloor)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_TurnDimmerKnob)->ComputeStatistics("min", fastest);
 
 }  // namespace
 

@@ -37,9 +37,29 @@ void draw_picture(cairo_t* cr, const DrawnElement& d) {
   cairo_mask_surface(cr, d.mask->surface.get(), d.mask_x, d.mask_y);
 }
 
-void draw_element(cairo_t* cr, const DrawnElement& d) {
+// Picture pixels to target pixels, through the gauge's scale.
+cairo_matrix_t to_target(cairo_t* cr, const DrawnElement& d) {
+  cairo_matrix_t ctm, out;
+  cairo_get_matrix(cr, &ctm);
+  cairo_matrix_multiply(&out, &d.to_gauge, &ctm);
+  return out;
+}
+
+bool is_whole_translation(const cairo_matrix_t& m) {
+  return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
+}
+
+// A plain moved picture is cairo's fast copy; one turned without scaling goes through our own
+// loop, and the rest (scaled, masked) through cairo's filtering.
+void draw_picture_in(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
+  const cairo_matrix_t m = to_target(cr, d);
+  if (d.mask != nullptr || is_whole_translation(m) || !turns_without_scaling(m)) return draw_picture(cr, d);
+  draw_turned(cairo_get_target(cr), box, d.image->surface.get(), m);
+}
+
+void draw_element(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
   if (d.has_text) return draw_text_box(cr, d.text);
-  if (d.image != nullptr && !d.bounds.empty()) draw_picture(cr, d);
+  if (d.image != nullptr && !d.bounds.empty()) draw_picture_in(cr, d, box);
 }
 
 }  // namespace
@@ -110,7 +130,9 @@ void GaugePicture::paint_box(cairo_t* cr, const GaugeInstance& gauge, const Pixe
   cairo_scale(cr, scale_x_, scale_y_);
   for (const DrawnElement& d : drawn_) {
     const auto mine = device_box(d.bounds);
-    if (mine && mine->x0 < box.x1 && box.x0 < mine->x1 && mine->y0 < box.y1 && box.y0 < mine->y1) draw_element(cr, d);
+    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
+    draw_element(cr, d, PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1),
+                                 std::min(box.y1, mine->y1)});
   }
   if (options_.overlay) draw_mouse_areas(cr, gauge.areas, 1.0 / scale_x_);
 }

@@ -17,6 +17,7 @@
 #include "host/render/cairo_handles.h"
 #include "host/render/image_cache.h"
 #include "host/render/layout.h"
+#include "host/render/turned_picture.h"
 
 namespace q58::render {
 
@@ -35,12 +36,6 @@ struct DrawStats {
 
 struct PixelSize {
   int32_t width = 0, height = 0;
-};
-
-// A rectangle of whole device pixels, x0/y0 inclusive, x1/y1 exclusive.
-struct PixelBox {
-  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  int64_t area() const { return int64_t(x1 - x0) * (y1 - y0); }
 };
 
 // Adds `box` to `boxes`, merging every box it overlaps or touches into one, so no pixel is

@@ -1,0 +1,141 @@
+#include "host/render/turned_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace q58::render {
+
+namespace {
+
+constexpr double kFixed = 65536.0;  // sample positions in 16.16 fixed point
+
+struct Pixels {
+  uint32_t* data;
+  int32_t width, height, stride;  // stride in pixels
+
+  explicit Pixels(cairo_surface_t* s)
+      : data(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s))),
+        width(cairo_image_surface_get_width(s)),
+        height(cairo_image_surface_get_height(s)),
+        stride(cairo_image_surface_get_stride(s) / 4) {}
+
+  uint32_t at(int32_t x, int32_t y) const {
+    const bool inside = uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height);
+    return inside ? data[std::ptrdiff_t(y) * stride + x] : 0;
+  }
+};
+
+// a and b mixed, b weighing w/256: the two channel pairs at once, each in a 16-bit lane.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
+  const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+  const uint32_t ag = (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// The picture at (u, v), in 16.16 picture pixels measured from the first pixel's centre.
+inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
+  const int32_t x = u >> 16, y = v >> 16;
+  const uint32_t fx = uint32_t(u >> 8) & 0xFFu, fy = uint32_t(v >> 8) & 0xFFu;
+  const uint32_t top = mix(p.at(x, y), p.at(x + 1, y), fx);
+  const uint32_t bottom = mix(p.at(x, y + 1), p.at(x + 1, y + 1), fx);
+  return mix(top, bottom, fy);
+}
+
+#if defined(__SSE2__)
+// The same where all four pixels lie inside the picture: each channel of the two pixels of a
+// row in a 16-bit lane, the rows mixed first, then the two halves.
+inline uint32_t sample_inside(const Pixels& p, int32_t u, int32_t v) {
+  const uint32_t* at = p.data + std::ptrdiff_t(v >> 16) * p.stride + (u >> 16);
+  const int16_t fx = int16_t((u >> 8) & 0xFF), fy = int16_t((v >> 8) & 0xFF);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  const __m128i bottom_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + p.stride));
+  if (_mm_cvtsi128_si64(_mm_or_si128(top_row, bottom_row)) == 0) return 0;  // see-through all round
+  const __m128i top = _mm_unpacklo_epi8(top_row, zero);
+  const __m128i bottom = _mm_unpacklo_epi8(bottom_row, zero);
+  const __m128i rows = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(int16_t(256 - fy))), _mm_mullo_epi16(bottom, _mm_set1_epi16(fy))), 8);
+  const int16_t gx = int16_t(256 - fx);
+  __m128i h = _mm_mullo_epi16(rows, _mm_set_epi16(fx, fx, fx, fx, gx, gx, gx, gx));
+  h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(h, h)));
+}
+#else
+inline uint32_t sample_inside(const Pixels& p, int32_t u, int32_t v) { return sample_near_edge(p, u, v); }
+#endif
+
+inline uint32_t sample(const Pixels& p, int32_t u, int32_t v) {
+  const bool inside = uint32_t(u >> 16) < uint32_t(p.width - 1) && uint32_t(v >> 16) < uint32_t(p.height - 1);
+  return inside ? sample_inside(p, u, v) : sample_near_edge(p, u, v);
+}
+
+// Premultiplied `s` over `d`: d keeps (255 - alpha of s) / 255 of itself, rounded.
+inline uint32_t over(uint32_t s, uint32_t d) {
+  const uint32_t keep = 255 - (s >> 24);
+  uint32_t rb = (d & 0xFF00FFu) * keep + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  uint32_t ag = ((d >> 8) & 0xFF00FFu) * keep + 0x800080u;
+  ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+  return s + (rb | ag);
+}
+
+// The steps i in [0, count) at which start + i * step lies strictly between lo and hi.
+struct Steps {
+  int32_t first, end;
+};
+Steps steps_between(double start, double step, double lo, double hi, int32_t count) {
+  if (step == 0) return start > lo && start < hi ? Steps{0, count} : Steps{0, 0};
+  double a = (lo - start) / step, b = (hi - start) / step;
+  if (a > b) std::swap(a, b);
+  const int32_t first = int32_t(std::clamp(std::floor(a) + 1, 0.0, double(count)));
+  const int32_t end = int32_t(std::clamp(std::ceil(b), 0.0, double(count)));
+  return Steps{first, std::max(first, end)};
+}
+
+// One target row: the sample position starts at (u, v) and steps (du, dv) a pixel. Only the
+// pixels whose samples reach the picture are visited.
+void draw_row(uint32_t* row, int32_t count, const Pixels& p, int32_t u, int32_t v, int32_t du, int32_t dv) {
+  const Steps across = steps_between(u, du, -kFixed, p.width * kFixed, count);
+  const Steps down = steps_between(v, dv, -kFixed, p.height * kFixed, count);
+  const int32_t first = std::max(across.first, down.first), end = std::min(across.end, down.end);
+  u += first * du, v += first * dv;
+  for (int32_t i = first; i < end; ++i, u += du, v += dv) {
+    const uint32_t s = sample(p, u, v);
+    if (s != 0) row[i] = over(s, row[i]);
+  }
+}
+
+int32_t fixed(double x) { return int32_t(std::lround(x * kFixed)); }
+
+}  // namespace
+
+bool turns_without_scaling(const cairo_matrix_t& m) {
+  const auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+  const bool unit_columns = near(m.xx * m.xx + m.yx * m.yx, 1) && near(m.xy * m.xy + m.yy * m.yy, 1);
+  const bool square = near(m.xx * m.xy + m.yx * m.yy, 0) && near(m.xx * m.yy - m.xy * m.yx, 1);
+  return unit_columns && square;
+}
+
+void draw_turned(cairo_surface_t* target, const PixelBox& box, cairo_surface_t* picture,
+                 const cairo_matrix_t& to_target) {
+  cairo_matrix_t back = to_target;
+  if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) return;
+  cairo_surface_flush(target);
+  cairo_surface_flush(picture);
+  const Pixels out(target), in(picture);
+  const PixelBox b{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, out.width), std::min(box.y1, out.height)};
+  for (int32_t y = b.y0; y < b.y1; ++y) {
+    double u = b.x0 + 0.5, v = y + 0.5;  // the first pixel's centre, into picture pixels
+    cairo_matrix_transform_point(&back, &u, &v);
+    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, fixed(u - 0.5), fixed(v - 0.5),
+             fixed(back.xx), fixed(back.yx));
+  }
+  cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+}  // namespace q58::render

@@ -1,0 +1,108 @@
+// The needles' own turning loop against cairo's bilinear drawing of the same picture: the same
+// pixels to within rounding, at the edges of the picture as well as inside it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+#include "host/render/cairo_handles.h"
+#include "host/render/turned_picture.h"
+
+namespace {
+
+using q58::render::SurfaceHandle;
+
+SurfaceHandle surface(int w, int h) { return SurfaceHandle(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)); }
+
+// A picture with hard edges, see-through holes and every channel varying.
+SurfaceHandle test_picture() {
+  SurfaceHandle s = surface(37, 23);
+  cairo_surface_flush(s.get());
+  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()));
+  const int stride = cairo_image_surface_get_stride(s.get()) / 4;
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 37; ++x)
+      px[y * stride + x] = (x + y) % 7 == 0 ? 0u : 0xFF000000u | uint32_t(x * 7) << 16 | uint32_t(y * 11) << 8 | uint32_t((x * y) & 0xFF);
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+cairo_matrix_t turned(double degrees, double x, double y) {
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, x, y);
+  cairo_matrix_rotate(&m, degrees * std::numbers::pi / 180);
+  cairo_matrix_translate(&m, -18.5, -11.5);
+  return m;
+}
+
+void fill_grey(cairo_surface_t* s) {
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 0.3, 0.5, 0.7);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+}
+
+void cairo_draw(cairo_surface_t* target, cairo_surface_t* picture, cairo_matrix_t m) {
+  cairo_t* cr = cairo_create(target);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(picture);
+  cairo_matrix_invert(&m);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+  cairo_destroy(cr);
+}
+
+int largest_difference(cairo_surface_t* a, cairo_surface_t* b) {
+  cairo_surface_flush(a);
+  cairo_surface_flush(b);
+  const uint8_t* pa = cairo_image_surface_get_data(a);
+  const uint8_t* pb = cairo_image_surface_get_data(b);
+  const size_t bytes = size_t(cairo_image_surface_get_stride(a)) * size_t(cairo_image_surface_get_height(a));
+  int worst = 0;
+  for (size_t i = 0; i < bytes; ++i) worst = std::max(worst, std::abs(int(pa[i]) - int(pb[i])));
+  return worst;
+}
+
+TEST(TurnedPicture, DrawsWhatCairosBilinearDrawingDraws) {
+  const SurfaceHandle picture = test_picture();
+  for (double degrees : {0.0, 5.0, 33.3, 90.0, 180.0, 237.0, -12.5}) {
+    SurfaceHandle ours = surface(60, 60), theirs = surface(60, 60);
+    fill_grey(ours.get());
+    fill_grey(theirs.get());
+    const cairo_matrix_t m = turned(degrees, 30.25, 29.75);
+    ASSERT_TRUE(q58::render::turns_without_scaling(m));
+    q58::render::draw_turned(ours.get(), q58::render::PixelBox{0, 0, 60, 60}, picture.get(), m);
+    cairo_draw(theirs.get(), picture.get(), m);
+    EXPECT_LE(largest_difference(ours.get(), theirs.get()), 3) << degrees << " degrees";
+  }
+}
+
+TEST(TurnedPicture, TouchesNothingOutsideItsBox) {
+  const SurfaceHandle picture = test_picture();
+  SurfaceHandle target = surface(60, 60), untouched = surface(60, 60);
+  fill_grey(target.get());
+  fill_grey(untouched.get());
+  q58::render::draw_turned(target.get(), q58::render::PixelBox{0, 0, 60, 30}, picture.get(), turned(20, 30, 30));
+  cairo_surface_flush(target.get());
+  const int stride = cairo_image_surface_get_stride(target.get());
+  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(target.get()) + 30 * stride,
+                        cairo_image_surface_get_data(untouched.get()) + 30 * stride, size_t(30 * stride)),
+            0);
+  EXPECT_GT(largest_difference(target.get(), untouched.get()), 100) << "the top half should show the picture";
+}
+
+TEST(TurnedPicture, ScaledOrShearedPicturesAreLeftToCairo) {
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, 0.5, 0.5);
+  EXPECT_FALSE(q58::render::turns_without_scaling(m));
+  cairo_matrix_init(&m, 1, 0, 0.3, 1, 0, 0);
+  EXPECT_FALSE(q58::render::turns_without_scaling(m));
+  cairo_matrix_init_rotate(&m, 1.0);
+  EXPECT_TRUE(q58::render::turns_without_scaling(m));
+}
+
+}  // namespace
