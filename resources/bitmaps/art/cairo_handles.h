@@ -6,22 +6,15 @@
 #include <memory>
 
 #include "basics.h"
+#include "host/render/cairo_handles.h"
 
 namespace q58art {
 
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextRelease {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-struct PatternRelease {
-  void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-};
-
-using SurfaceHandle = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-using ContextHandle = std::unique_ptr<cairo_t, ContextRelease>;
-using PatternHandle = std::unique_ptr<cairo_pattern_t, PatternRelease>;
+// The owning handles are the renderer's own.
+using q58::render::ContextHandle;
+using q58::render::PatternHandle;
+using q58::render::SavedState;
+using q58::render::SurfaceHandle;
 
 // An ARGB image surface, fully transparent when made, with a drawing context on it.
 class Canvas {
@@ -35,18 +28,6 @@ class Canvas {
   Size size_;
   SurfaceHandle surface_;
   ContextHandle context_;
-};
-
-// Saves the drawing state on construction and restores it when the scope ends.
-class SavedState {
- public:
-  explicit SavedState(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
-  ~SavedState() { cairo_restore(cr_); }
-  SavedState(const SavedState&) = delete;
-  SavedState& operator=(const SavedState&) = delete;
-
- private:
-  cairo_t* cr_;
 };
 
 }  // namespace q58art
