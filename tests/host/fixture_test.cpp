@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "host/host.h"
 #include "module/sim_ids.h"
@@ -23,9 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A resource script naming one bitmap, 4099, and not its neighbour 4100.
+// A resource script naming one bitmap, 4099, and not its neighbour 4100. Each test process
+// writes its own, so tests running side by side never read one another's half-written file.
 fs::path write_resources() {
-  const fs::path dir = fs::temp_directory_path() / "q58_fixture_resources";
+  const fs::path dir = fs::temp_directory_path() / ("q58_fixture_resources_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::ofstream bmp(dir / "4099.bmp", std::ios::binary);
   const uint8_t header[54] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24};
@@ -35,9 +39,18 @@ fs::path write_resources() {
   return dir / "fixture.rc";
 }
 
+// The script and its bitmap, removed again when the test ends (after the host is gone).
+struct FixtureResources {
+  fs::path script = write_resources();
+  ~FixtureResources() {
+    std::error_code ignored;
+    fs::remove_all(script.parent_path(), ignored);
+  }
+};
+
 class Fixture : public ::testing::Test {
  protected:
-  Fixture() : host(Q58_FIXTURE_MODULE_PATH, q58::HostConfig{18, write_resources()}) {
+  Fixture() : host(Q58_FIXTURE_MODULE_PATH, q58::HostConfig{18, resources.script}) {
     q58::ModuleLibrary same(Q58_FIXTURE_MODULE_PATH);
     log = static_cast<FixtureLogRecord*>(same.symbol("FixtureLog"));
     std::memset(log, 0, sizeof *log);
@@ -45,6 +58,7 @@ class Fixture : public ::testing::Test {
   }
   const q58::ElementView& view(size_t i) { return host.instance(id).elements.at(i); }
 
+  FixtureResources resources;
   q58::Host host;
   FixtureLogRecord* log = nullptr;
   q58::InstanceId id = 0;
