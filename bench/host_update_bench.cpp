@@ -2,6 +2,9 @@
 // refreshes and the same number of calls, of an empty callback, through the host.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <vector>
 
 #include "host/host.h"
@@ -96,8 +99,11 @@ void BM_UpdateFloorEmptyCallbacks(benchmark::State& state) {
   state.counters["gauges"] = double(host.instances().size());
 }
 
-BENCHMARK(BM_UpdateEveryGauge);
-BENCHMARK(BM_UpdateFloorEmptyCallbacks);
+// The machine is shared: with repetitions, the fastest run is the one least disturbed.
+double fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+BENCHMARK(BM_UpdateEveryGauge)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_UpdateFloorEmptyCallbacks)->ComputeStatistics("min", fastest);
 
 }  // namespace
 
