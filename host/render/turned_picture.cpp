@@ -47,23 +47,20 @@ inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
 }
 
 #if defined(__SSE2__)
-// The same where all four pixels lie inside the picture: each channel of the two pixels of a
-// row in a 16-bit lane, the rows mixed first, then the two halves.
+// The same where all four pixels lie inside the picture, with 7-bit weights as pixman uses:
+// each channel of the row's two pixels in a 16-bit lane, the rows mixed first, then the halves.
 inline uint32_t sample_inside(const Pixels& p, int32_t u, int32_t v) {
   const uint32_t* at = p.data + std::ptrdiff_t(v >> 16) * p.stride + (u >> 16);
-  const int16_t fx = int16_t((u >> 8) & 0xFF), fy = int16_t((v >> 8) & 0xFF);
-  const __m128i zero = _mm_setzero_si128();
   const __m128i top_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
   const __m128i bottom_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + p.stride));
   if (_mm_cvtsi128_si64(_mm_or_si128(top_row, bottom_row)) == 0) return 0;  // see-through all round
-  const __m128i top = _mm_unpacklo_epi8(top_row, zero);
-  const __m128i bottom = _mm_unpacklo_epi8(bottom_row, zero);
-  const __m128i rows = _mm_srli_epi16(
-      _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(int16_t(256 - fy))), _mm_mullo_epi16(bottom, _mm_set1_epi16(fy))), 8);
-  const int16_t gx = int16_t(256 - fx);
-  __m128i h = _mm_mullo_epi16(rows, _mm_set_epi16(fx, fx, fx, fx, gx, gx, gx, gx));
-  h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
-  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(h, h)));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(top_row, zero), bottom = _mm_unpacklo_epi8(bottom_row, zero);
+  const __m128i fy = _mm_set1_epi16(int16_t((v >> 9) & 0x7F)), fx = _mm_set1_epi16(int16_t((u >> 9) & 0x7F));
+  const __m128i rows = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), fy), 7));
+  const __m128i right = _mm_srli_si128(rows, 8);
+  const __m128i mixed = _mm_add_epi16(rows, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, rows), fx), 7));
+  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 }
 #else
 inline uint32_t sample_inside(const Pixels& p, int32_t u, int32_t v) { return sample_near_edge(p, u, v); }
@@ -106,7 +103,8 @@ void draw_row(uint32_t* row, int32_t count, const Pixels& p, int32_t u, int32_t 
   u += first * du, v += first * dv;
   for (int32_t i = first; i < end; ++i, u += du, v += dv) {
     const uint32_t s = sample(p, u, v);
-    if (s != 0) row[i] = over(s, row[i]);
+    if (s >= 0xFF000000u) row[i] = s;  // opaque: covers what is there
+    else if (s != 0) row[i] = over(s, row[i]);
   }
 }
 

@@ -1,7 +1,7 @@
 // Draws a picture turned (and moved) onto another, with bilinear sampling: the needles' path.
 // Cairo's general transformed-image path costs about 13 ns a pixel here; a needle turning every
 // update on a large knob made it the whole cost of a redraw, so turned pictures that are not
-// scaled come through this loop (about 1 to 2 ns a pixel) and everything else through cairo.
+// scaled come through this loop (about 2 ns a pixel) and everything else through cairo.
 #pragma once
 
 #include <cairo.h>
