@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <map>
 #include <optional>
 
 #include "host/host.h"
@@ -20,6 +21,7 @@ struct Options {
   uint32_t updates = 60;
   double scale = 1.0;
   int width = 1400;
+  uint16_t language = q58::kLangCzech;  // of the bilingual bitmaps; the others have one language
   q58::render::DrawOptions draw;
 };
 
@@ -70,7 +72,7 @@ void run(const Options& o) {
     host.variables().set(token, value);
   }
   host.step(o.updates);
-  q58::render::ResourceBitmaps bitmaps(host.resources());
+  q58::render::ResourceBitmaps bitmaps(host.resources(), o.language);
   q58::render::Renderer renderer(bitmaps);
   std::vector<q58::sheet::Tile> tiles;
   for (q58::InstanceId id : ids)
@@ -93,9 +95,17 @@ int main(int argc, char** argv) {
   app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")->capture_default_str();
   app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")->capture_default_str()->check(CLI::Range(0.05, 8.0));
   app.add_option("--width", o.width, "widest row of a sheet, in pixels")->capture_default_str()->check(CLI::Range(100, 20000));
+  app.add_option("--language", o.language, "legends of the bilingual bitmaps: czech or english")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, uint16_t>{{"czech", q58::kLangCzech},
+                                                                          {"english", q58::kLangEnglish}}))
+      ->default_str("czech");
   app.add_flag("--night", o.draw.night, "panel darkness: only the bright elements stay lit");
   app.add_flag("--overlay", o.draw.overlay, "outline every mouse area, marked with its cursor");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;  // --help is not an error
+  }
   try {
     run(o);
   } catch (const UsageError& e) {
