@@ -75,9 +75,7 @@ static void play(SoundSlotId slot, uint32_t loop) {
 
 void sound_slot_play_once(SoundSlotId slot) { play(slot, 0); }
 
-void sound_slot_start_looped(SoundSlotId slot) {
-  if (!sound_slot_is_playing(slot)) play(slot, 1);
-}
+void sound_slot_start_looped(SoundSlotId slot) { play(slot, 1); }
 
 bool sound_slot_is_playing(SoundSlotId slot) {
   const SoundSlot& s = SoundSlots[slot];

@@ -45,7 +45,8 @@ void sound_slot_set_level(SoundSlotId slot);
 // Install-time load of one slot: load, then set the level when it loaded.
 void sound_slot_install(SoundSlotId slot, uint32_t module);
 void sound_slot_play_once(SoundSlotId slot);
-// Starts the loop only when the slot is not already playing.
+// The same steps as play once, looped. Every caller asks sound_slot_is_playing first and
+// starts the loop only when it is not playing, so a running loop is never started over.
 void sound_slot_start_looped(SoundSlotId slot);
 bool sound_slot_is_playing(SoundSlotId slot);
 void sound_slot_stop(SoundSlotId slot);

@@ -92,13 +92,14 @@ TEST_F(Slots, FailedReloadSilencesTheSlot) {
   EXPECT_EQ(ordinals(), (std::vector<uint32_t>{7, 9}));
 }
 
-TEST_F(Slots, LoopStartsOnlyWhenNotPlayingAndRunsUntilStopped) {
+// The caller has already asked whether the loop plays: starting it is the play alone.
+TEST_F(Slots, LoopStartIsOnePlayAndRunsUntilStopped) {
   sound_slot_install(kSlotInverterRunning, 7);
-  sound_slot_start_looped(kSlotInverterRunning);
-  FSSoundAdvance(10 * 2000);  // ten lengths of the recording
   ordinals();
-  sound_slot_start_looped(kSlotInverterRunning);  // already playing: only asks
-  EXPECT_EQ(ordinals(), (std::vector<uint32_t>{5}));
+  sound_slot_start_looped(kSlotInverterRunning);
+  EXPECT_EQ(ordinals(), (std::vector<uint32_t>{7}));
+  FSSoundAdvance(10 * 2000);  // ten lengths of the recording
+  EXPECT_TRUE(sound_slot_is_playing(kSlotInverterRunning));
   sound_slot_stop(kSlotInverterRunning);
   EXPECT_FALSE(sound_slot_is_playing(kSlotInverterRunning));
 }
