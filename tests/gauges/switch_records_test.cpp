@@ -132,8 +132,25 @@ TEST(SwitchRecords, ElementTreesAndMouseAreasAreThoseOfThePanel) {
     GaugeDefinition* g = host.find_gauge(want.name);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->default_size, want.size);
+    ServiceCallback service = g->service;  // a copy: the packed field may sit unaligned
+    EXPECT_NE(service, nullptr) << "every one of these gauges has a service callback, even one that ignores every code";
     EXPECT_EQ(tree_text(host, want.name), want.tree);
     EXPECT_EQ(areas_text(host, want.name), want.areas);
+  }
+}
+
+// The simulator reads a click callback's result; every click of these gauges answers 1,
+// whatever state it finds and changes.
+TEST(SwitchRecords, EveryClickReturnsOne) {
+  q58::Host host{Q58_MODULE_PATH};
+  for (const GaugeRecords& want : kGauges) {
+    SCOPED_TRACE(want.name);
+    GaugeDefinition* g = host.find_gauge(want.name);
+    ASSERT_NE(g, nullptr);
+    for (const MouseArea* a = g->mouse_areas; a->kind != kAreaEnd; ++a) {
+      if (a->kind != kAreaChild || a->action.click == nullptr) continue;
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(a->action.click(nullptr, kMouseLeft), 1) << "click " << i;
+    }
   }
 }
 
