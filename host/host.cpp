@@ -62,6 +62,13 @@ bool finite_or_keep(double value, double& out) {
   return true;
 }
 
+// An icon's image index: the finite result truncated toward zero, saturated to the 32-bit range.
+int32_t image_index(double value) {
+  if (value >= 2147483647.0) return INT32_MAX;
+  if (value <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
 }  // namespace
 
 Host* Host::current() { return g_current; }
@@ -209,7 +216,7 @@ void Host::update_element(GaugeInstance& gauge, ElementView& v) {
       auto* ic = reinterpret_cast<IconElement*>(e);
       refresh(gauge, ic->source);
       if (!call_update(ic->update, ic, r) || !finite_or_keep(r, v.value)) break;
-      v.image = static_cast<int32_t>(v.value);
+      v.image = image_index(v.value);
       const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic->image_count, 1);
       const int32_t bitmap = e->bitmap_id + v.image;
       v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;

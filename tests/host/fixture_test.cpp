@@ -96,6 +96,18 @@ TEST_F(Fixture, EveryElementKindShowsWhatItsCallbackGives) {
   EXPECT_DOUBLE_EQ(view(5).position_x, -15);
 }
 
+// An icon result far outside the image range (a lever that shows its token's value, set to
+// anything) names no image; its index saturates instead of wrapping round.
+TEST_F(Fixture, IconResultBeyondThe32BitRangeShowsNothing) {
+  struct Case { double value; int32_t image; };
+  for (const Case& c : {Case{3e9, INT32_MAX}, Case{-3e9, INT32_MIN}, Case{1.9, 1}, Case{-0.5, 0}}) {
+    host.variables().set(kTokenVerticalSpeed, c.value);
+    host.step();
+    EXPECT_EQ(view(3).image, c.image) << c.value;
+    EXPECT_EQ(view(3).shown_bitmap, c.image == 0 ? 4099 : -1) << c.value;
+  }
+}
+
 TEST_F(Fixture, HeldButtonRepeatsOncePerUpdateUntilReleased) {
   host.press(id, 5, 5, q58::MouseButton::Left);
   host.step(3);
