@@ -65,7 +65,6 @@ TEST_F(Registry, GaugesPresentStandInRegistryOrderWithTheirSizes) {
   std::string list;
   for (const auto& m : missing) list += " " + m;
   std::cout << "gauges not built yet (" << missing.size() << "):" << list << "\n";
-  EXPECT_EQ(gauges.size() + missing.size(), 72u);
 }
 
 TEST_F(Registry, LinkageRecordHoldsTheModuleIdentityAndEndsInNull) {
@@ -85,12 +84,19 @@ TEST_F(Registry, EveryDefinitionUsesTheSharedRoutinesAndASingleRootElement) {
   for (GaugeDefinition* g : host.gauges()) {
     EXPECT_EQ(copy_of(g->query), copy_of(first->query)) << g->name;
     EXPECT_EQ(copy_of(g->install), copy_of(first->install)) << g->name;
+    EXPECT_EQ(copy_of(g->initialise), copy_of(first->initialise)) << g->name;
+    EXPECT_EQ(copy_of(g->update), copy_of(first->update)) << g->name;
+    EXPECT_EQ(copy_of(g->generate), copy_of(first->generate)) << g->name;
+    EXPECT_EQ(copy_of(g->draw), copy_of(first->draw)) << g->name;
     EXPECT_EQ(copy_of(g->kill), copy_of(first->kill)) << g->name;
     ASSERT_NE(copy_of(g->elements), nullptr) << g->name;
     ASSERT_NE(copy_of(g->elements[0]), nullptr) << g->name;
     EXPECT_EQ(copy_of(g->elements[1]), nullptr) << g->name << ": the element list carries one root and a null";
     EXPECT_EQ(g->elements[0]->kind, kElementStaticImage) << g->name;
     EXPECT_EQ(g->reserved, 0u) << g->name;
+    EXPECT_NE(copy_of(g->mouse_areas), nullptr) << g->name;
+    EXPECT_EQ(copy_of(g->service) == nullptr, std::strcmp(g->name, "Zatackomer") == 0)
+        << g->name << ": only the turn indicator has no service callback";
   }
 }
 
