@@ -42,7 +42,17 @@ class XServer : public ::testing::Environment {
   static test::Xvfb* get() { return xvfb_.get(); }
   void SetUp() override {
     xvfb_ = std::make_unique<test::Xvfb>("800x600x24");
-    if (xvfb_->ok()) fl_open_display();
+    if (!xvfb_->ok()) return;
+    // A desktop with a 40-pixel panel at the top, as a window manager announces it: the work
+    // area is not the desktop. Set before FLTK first reads it.
+    if (Display* d = XOpenDisplay(xvfb_->display().c_str())) {
+      const long workarea[4] = {0, 40, 800, 560};
+      XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_WORKAREA", False), XA_CARDINAL, 32,
+                      PropModeReplace, reinterpret_cast<const unsigned char*>(workarea), 4);
+      XSync(d, False);
+      XCloseDisplay(d);
+    }
+    fl_open_display();
   }
   void TearDown() override { xvfb_.reset(); }
 
@@ -240,7 +250,8 @@ TEST_F(FormTest, FixedSizeNoMaximiseCentredWithIcon) {
   EXPECT_EQ(form->h(), 368);
   EXPECT_EQ(form->resizable(), nullptr);
   ShowAndSettle();
-  // Centred on the 800 x 600 desktop.
+  // Centred on the 800 x 600 desktop, whatever its work area.
+  EXPECT_EQ(Fl::y(), 40);  // FLTK sees the panel
   EXPECT_EQ(form->x(), (800 - 226) / 2);
   EXPECT_EQ(form->y(), (600 - 368) / 2);
   const ::Window xid = fl_xid(form.get());

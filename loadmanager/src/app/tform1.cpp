@@ -222,8 +222,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::show() {
   if (!shown()) {
-    // The centre of the desktop.
-    position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
+    // The centre of the desktop: the whole screen, not the work area left by a panel.
+    int X, Y, W, H;
+    Fl::screen_xywh(X, Y, W, H, 0);
+    position(X + (W - w()) / 2, Y + (H - h()) / 2);
   }
   Fl_Double_Window::show();
 }
