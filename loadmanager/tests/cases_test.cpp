@@ -80,6 +80,9 @@ const Case kCases[] = {
      "aircraft.cfg has no line beginning with \"eyepoint\".\naircraft.cfg was left unchanged.", 3},
     {"empty_file", "empty_file", nullptr, kDefaults, true, "previous",
      "aircraft.cfg has no line beginning with \"station_load.0\".\naircraft.cfg was left unchanged.", 3},
+    // Carriage returns alone end no line: the whole file is one line beginning with its section name.
+    {"cr_only", "cr_only", nullptr, kDefaults, true, "previous",
+     "aircraft.cfg has no line beginning with \"station_load.0\".\naircraft.cfg was left unchanged.", 3},
 };
 
 class SaveCases : public ::testing::TestWithParam<Case> {};
@@ -116,7 +119,7 @@ TEST_P(SaveCases, FileAfterSave) {
   EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Part81, SaveCases, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Table, SaveCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A second Save of the same file gives the same bytes (the file keeps its shape).

@@ -107,6 +107,7 @@ TEST_F(CommandLine, BadArgumentsChangeNothing) {
            {"--view", "sideways"}, {"--pilot"}, {"--passenger", "80"}, {"80"}}) {
     auto r = Lm(args);
     EXPECT_NE(r.exit_code, 0) << args[0];
+    EXPECT_NE(r.exit_code, 1) << args[0];  // told apart from a failed Save
     EXPECT_NE(r.err, "");
     EXPECT_EQ(File(), kInput);
   }
