@@ -218,7 +218,7 @@ void Host::update_element(GaugeInstance& gauge, ElementView& v) {
       if (!call_update(ic->update, ic, r) || !finite_or_keep(r, v.value)) break;
       v.image = image_index(v.value);
       const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic->image_count, 1);
-      const int32_t bitmap = e->bitmap_id + v.image;
+      const int32_t bitmap = in_range ? e->bitmap_id + v.image : -1;
       v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;
       break;
     }
