@@ -57,7 +57,7 @@ constexpr StaticImageElement static_image(int32_t bitmap, GaugeDefinition* gauge
   return e;
 }
 
-struct NeedleSpec {
+struct NeedleSetup {
   uint32_t token;
   NeedlePoint* table;
   uint32_t point_count;
@@ -65,14 +65,14 @@ struct NeedleSpec {
   NeedleUpdate update;
 };
 
-constexpr NeedleElement needle(ElementCommon common, NeedleSpec spec) {
+constexpr NeedleElement needle(ElementCommon common, NeedleSetup setup) {
   NeedleElement e{};
   e.common = common;
-  e.source = variable(spec.token);
-  e.table = spec.table;
-  e.point_count = spec.point_count;
-  e.max_move = spec.max_move;
-  e.update = spec.update;
+  e.source = variable(setup.token);
+  e.table = setup.table;
+  e.point_count = setup.point_count;
+  e.max_move = setup.max_move;
+  e.update = setup.update;
   return e;
 }
 

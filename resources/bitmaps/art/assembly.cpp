@@ -13,17 +13,17 @@ namespace q58art {
 
 namespace {
 
-const BitmapSpec* find_spec(int id) {
-  for (const BitmapSpec& s : catalogue())
+const BitmapEntry* find_entry(int id) {
+  for (const BitmapEntry& s : catalogue())
     if (s.id == id) return &s;
   return nullptr;
 }
 
 // Draws bitmap `id` with its point (ox, oy) on (x, y), turned by `degrees`.
 void place(cairo_t* cr, int id, double x, double y, double ox, double oy, double degrees) {
-  const BitmapSpec* spec = find_spec(id);
-  if (spec == nullptr) return;
-  const SurfaceHandle image = to_surface(render({spec, Language::Czech}));
+  const BitmapEntry* entry = find_entry(id);
+  if (entry == nullptr) return;
+  const SurfaceHandle image = to_surface(render({entry, Language::Czech}));
   SavedState s(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, degrees * std::numbers::pi / 180);
@@ -51,7 +51,7 @@ void place_element(cairo_t* cr, const ElementCommon& e) {
 
 void write_assemblies(const std::filesystem::path& dir) {
   for (const GaugeDefinition* g : registered_gauges()) {
-    const BitmapSpec* root = g->elements && g->elements[0] ? find_spec(g->elements[0]->bitmap_id) : nullptr;
+    const BitmapEntry* root = g->elements && g->elements[0] ? find_entry(g->elements[0]->bitmap_id) : nullptr;
     if (root == nullptr) continue;
     Canvas canvas(root->size.width, root->size.height);
     cairo_set_source_rgb(canvas.cr(), 0.33, 0.36, 0.40);

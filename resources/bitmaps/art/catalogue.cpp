@@ -14,7 +14,7 @@ using enum Role;
 
 constexpr bool kCzech = false, kBoth = true;
 
-constexpr BitmapSpec kCatalogue[] = {
+constexpr BitmapEntry kCatalogue[] = {
     // ---- electrical panel ------------------------------------------------------------------
     {4098, nullptr, {48, 73}, kCzech, Plate, toggle_bezel, "lever switch bezel, ZAP above, VYP below"},
     {4099, nullptr, {48, 73}, kCzech, IconImage, toggle_lever_down, "lever switch off: lever down"},
@@ -171,6 +171,6 @@ static_assert(std::size(kCatalogue) == 132, "131 numbered bitmaps and the named 
 
 }  // namespace
 
-std::span<const BitmapSpec> catalogue() { return kCatalogue; }
+std::span<const BitmapEntry> catalogue() { return kCatalogue; }
 
 }  // namespace q58art

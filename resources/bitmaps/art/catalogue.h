@@ -31,7 +31,7 @@ const char* role_name(Role role);
 
 using Recipe = void (*)(const Painter&);
 
-struct BitmapSpec {
+struct BitmapEntry {
   int id;            // numeric resource id; 0 for the one named bitmap
   const char* name;  // the resource name of the named bitmap, else null
   Size size;
@@ -41,7 +41,7 @@ struct BitmapSpec {
   const char* shows;
 };
 
-std::span<const BitmapSpec> catalogue();
+std::span<const BitmapEntry> catalogue();
 
 // Icon images the module names by count but does not carry: that state of the icon shows
 // nothing, so the picture under it shows through.
@@ -53,7 +53,7 @@ inline constexpr int kAbsentIds[] = {
 
 // One bitmap resource: a table row in one language.
 struct Resource {
-  const BitmapSpec* spec;
+  const BitmapEntry* entry;
   Language language;
   std::string file_name() const;      // "4098_1029.bmp", "BMP_ZATACKOMER_MASKA.bmp"
   std::string resource_name() const;  // "4098", "BMP_ZATACKOMER_MASKA"

@@ -57,15 +57,15 @@ void sheet_cell(const Painter& sheet, const Resource& r, int index) {
 void sheet_label(const Painter& sheet, const Resource& r, int index) {
   const double x = (index % kColumns) * kCell + 9 + kThumb / 2.0, y = (index / kColumns) * (kCell + kLabel) + 9 + kThumb + 10;
   const std::string label = r.resource_name() + (r.language == Language::English ? " EN" : "") + "  " +
-                            std::to_string(r.spec->size.width) + "x" + std::to_string(r.spec->size.height);
+                            std::to_string(r.entry->size.width) + "x" + std::to_string(r.entry->size.height);
   sheet.text({x, y}, label, 11, Typeface::Sans, paint::kWhite);
 }
 
 }  // namespace
 
 IndexedImage render(const Resource& resource) {
-  Canvas canvas(resource.spec->size.width, resource.spec->size.height);
-  resource.spec->recipe(Painter(canvas.cr(), canvas.size(), resource.language));
+  Canvas canvas(resource.entry->size.width, resource.entry->size.height);
+  resource.entry->recipe(Painter(canvas.cr(), canvas.size(), resource.language));
   return quantise(canvas.surface());
 }
 

@@ -36,18 +36,18 @@ constexpr LanguageStatement kLanguages[] = {
 
 const char* role_name(Role role) { return kRoleNames.at(size_t(role)); }
 
-std::string Resource::resource_name() const { return spec->name != nullptr ? spec->name : std::to_string(spec->id); }
+std::string Resource::resource_name() const { return entry->name != nullptr ? entry->name : std::to_string(entry->id); }
 
 std::string Resource::file_name() const {
-  if (spec->name != nullptr) return std::string(spec->name) + ".bmp";
-  return std::to_string(spec->id) + "_" + std::to_string(unsigned(language)) + ".bmp";
+  if (entry->name != nullptr) return std::string(entry->name) + ".bmp";
+  return std::to_string(entry->id) + "_" + std::to_string(unsigned(language)) + ".bmp";
 }
 
 std::vector<Resource> resources() {
   std::vector<Resource> list;
-  for (const BitmapSpec& spec : catalogue()) {
-    list.push_back({&spec, Language::Czech});
-    if (spec.bilingual) list.push_back({&spec, Language::English});
+  for (const BitmapEntry& entry : catalogue()) {
+    list.push_back({&entry, Language::Czech});
+    if (entry.bilingual) list.push_back({&entry, Language::English});
   }
   return list;
 }
