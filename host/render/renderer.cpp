@@ -82,9 +82,11 @@ void GaugePicture::resize(const GaugeInstance& gauge) {
   const Image* own = images_.image(gauge.elements.front().element->bitmap_id, false, Look::Lit);
   scale_x_ = double(size_.width) / own->width;
   scale_y_ = double(size_.height) / own->height;
-  surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size_.width, size_.height));
-  if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
-    throw RenderError("cannot make a " + std::to_string(size_.width) + " x " + std::to_string(size_.height) + " picture");
+  for (SurfaceHandle* s : {&surface_, &base_}) {
+    s->reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size_.width, size_.height));
+    if (cairo_surface_status(s->get()) != CAIRO_STATUS_SUCCESS)
+      throw RenderError("cannot make a " + std::to_string(size_.width) + " x " + std::to_string(size_.height) + " picture");
+  }
 }
 
 void add_merged(std::vector<PixelBox>& boxes, PixelBox box) {
@@ -120,20 +122,38 @@ std::vector<PixelBox> GaugePicture::changes(const std::vector<DrawnElement>& now
   return boxes;
 }
 
+// Draws the elements from `first` on that overlap `box`, each limited to it.
+void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, const PixelBox& box) const {
+  for (size_t i = first; i < drawn_.size(); ++i) {
+    const auto mine = device_box(drawn_[i].bounds);
+    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
+    draw_element(cr, drawn_[i], PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0),
+                                         std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)});
+  }
+}
+
+void GaugePicture::paint_base() {
+  ContextHandle cr(cairo_create(base_.get()));
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr.get());
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+  cairo_scale(cr.get(), scale_x_, scale_y_);
+  const std::vector<DrawnElement> below(drawn_.begin(), drawn_.begin() + ptrdiff_t(base_elements_));
+  for (const DrawnElement& d : below)
+    if (auto mine = device_box(d.bounds)) draw_element(cr.get(), d, *mine);
+  cairo_surface_flush(base_.get());
+}
+
 void GaugePicture::paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box) {
   SavedState saved(cr);
   cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   cairo_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, base_.get(), 0, 0);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_scale(cr, scale_x_, scale_y_);
-  for (const DrawnElement& d : drawn_) {
-    const auto mine = device_box(d.bounds);
-    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
-    draw_element(cr, d, PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1),
-                                 std::min(box.y1, mine->y1)});
-  }
+  draw_overlapping(cr, base_elements_, box);
   if (options_.overlay) draw_mouse_areas(cr, gauge.areas, 1.0 / scale_x_);
 }
 
@@ -148,22 +168,38 @@ bool GaugePicture::same_size(const GaugeInstance& gauge) const {
   return surface_ && size.width == size_.width && size.height == size_.height;
 }
 
-bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options, size_t elements) const {
-  return !same_size(gauge) || stale_ || !(options == options_) ||
-         definition_ != gauge.definition || elements != drawn_.size();
+// The static pictures that lead the drawing order.
+size_t leading_static(const GaugeInstance& gauge) {
+  size_t count = 0;
+  while (count < gauge.elements.size() && gauge.elements[count].element->kind == kElementStaticImage) ++count;
+  return count;
+}
+
+bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options,
+                              const std::vector<DrawnElement>& now) const {
+  if (!same_size(gauge) || stale_ || !(options == options_) || definition_ != gauge.definition ||
+      now.size() != drawn_.size())
+    return true;
+  for (size_t i = 0; i < base_elements_; ++i)
+    if (!now[i].same_look(drawn_[i])) return true;  // the base itself changed
+  return false;
 }
 
 cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOptions& options) {
   std::vector<DrawnElement> now;
   now.reserve(gauge.elements.size());
   for (const ElementView& v : gauge.elements) now.push_back(lay_out(v, images_, options.night));
-  const bool full = needs_full(gauge, options, now.size());
+  const bool full = needs_full(gauge, options, now);
   if (full && !same_size(gauge)) resize(gauge);
   stale_ = false;
   const std::vector<PixelBox> boxes = full ? std::vector{PixelBox{0, 0, size_.width, size_.height}} : changes(now);
   options_ = options;
   definition_ = gauge.definition;
   drawn_ = std::move(now);
+  if (full) {
+    base_elements_ = leading_static(gauge);
+    paint_base();
+  }
   stats_ = DrawStats{full, int(boxes.size()), 0};
   for (const PixelBox& b : boxes) stats_.pixels += b.area();
   if (!boxes.empty()) paint(gauge, boxes);

@@ -54,16 +54,22 @@ class GaugePicture {
 
  private:
   bool same_size(const GaugeInstance& gauge) const;
-  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options, size_t elements) const;
+  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options, const std::vector<DrawnElement>& now) const;
   void resize(const GaugeInstance& gauge);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
   std::vector<PixelBox> changes(const std::vector<DrawnElement>& now) const;
+  void draw_overlapping(cairo_t* cr, size_t first, const PixelBox& box) const;
+  void paint_base();
   void paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box);
   void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);
 
   ImageCache& images_;
   SurfaceHandle surface_;
+  // The leading static pictures (the dial and whatever lies on it before the first moving
+  // part) drawn once per full draw: a redrawn area starts as a copy of them.
+  SurfaceHandle base_;
+  size_t base_elements_ = 0;
   const GaugeDefinition* definition_ = nullptr;
   PixelSize size_;
   double scale_x_ = 1, scale_y_ = 1;
