@@ -122,9 +122,9 @@ std::vector<PixelBox> GaugePicture::changes(const std::vector<DrawnElement>& now
   return boxes;
 }
 
-// Draws the elements from `first` on that overlap `box`, each limited to it.
-void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, const PixelBox& box) const {
-  for (size_t i = first; i < drawn_.size(); ++i) {
+// Draws the elements [first, end) that overlap `box`, each limited to it.
+void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const {
+  for (size_t i = first; i < end; ++i) {
     const auto mine = device_box(drawn_[i].bounds);
     if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
     draw_element(cr, drawn_[i], PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0),
@@ -138,9 +138,7 @@ void GaugePicture::paint_base() {
   cairo_paint(cr.get());
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
   cairo_scale(cr.get(), scale_x_, scale_y_);
-  const std::vector<DrawnElement> below(drawn_.begin(), drawn_.begin() + ptrdiff_t(base_elements_));
-  for (const DrawnElement& d : below)
-    if (auto mine = device_box(d.bounds)) draw_element(cr.get(), d, *mine);
+  draw_overlapping(cr.get(), 0, base_elements_, PixelBox{0, 0, size_.width, size_.height});
   cairo_surface_flush(base_.get());
 }
 
@@ -153,7 +151,7 @@ void GaugePicture::paint_box(cairo_t* cr, const GaugeInstance& gauge, const Pixe
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_scale(cr, scale_x_, scale_y_);
-  draw_overlapping(cr, base_elements_, box);
+  draw_overlapping(cr, base_elements_, drawn_.size(), box);
   if (options_.overlay) draw_mouse_areas(cr, gauge.areas, 1.0 / scale_x_);
 }
 

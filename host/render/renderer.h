@@ -59,7 +59,7 @@ class GaugePicture {
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
   std::vector<PixelBox> changes(const std::vector<DrawnElement>& now) const;
-  void draw_overlapping(cairo_t* cr, size_t first, const PixelBox& box) const;
+  void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
   void paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box);
   void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);

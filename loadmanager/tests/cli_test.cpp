@@ -8,15 +8,7 @@
 namespace q58lm {
 namespace {
 
-const std::string kInput =
-    "[WEIGHT_AND_BALANCE]\r\n"
-    "station_load.0 = 170, -0.32, 0, -0.72\r\n"
-    "station_load.1 = 170, -0.32, 0, -0.72\r\n"
-    "station_load.2 = 0, -2.78, 0, -0.94\r\n"
-    "station_load.3 = 0, -2.78, 0, -0.94\r\n"
-    "station_load.4 = 20, -4.18, 0, -1.05\r\n"
-    "[Views]\r\n"
-    "eyepoint = -0.9, -1.17, 1.23\r\n";
+const std::string kInput = test::SmallConfig();
 
 std::string Saved(const char* p0, const char* p1, const char* p2, const char* p3, const char* p4, bool portside) {
   return std::string("[WEIGHT_AND_BALANCE]\r\n") + "station_load.0= \"" + p0 + ", -0.32, 0, -0.72, Pilot\"\r\n" +

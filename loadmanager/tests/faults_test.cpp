@@ -20,18 +20,8 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-std::string SmallFile() {
-  return "[WEIGHT_AND_BALANCE]\r\n"
-         "station_load.0 = 170, -0.32, 0, -0.72\r\n"
-         "station_load.1 = 170, -0.32, 0, -0.72\r\n"
-         "station_load.2 = 0, -2.78, 0, -0.94\r\n"
-         "station_load.3 = 0, -2.78, 0, -0.94\r\n"
-         "station_load.4 = 20, -4.18, 0, -1.05\r\n"
-         "[Views]\r\n"
-         "eyepoint = -0.9, -1.17, 1.23\r\n";
-}
 
-// What a Save of SmallFile() with the default weights and Portside writes.
+// What a Save of the small file with the default weights and Portside writes.
 std::string SmallFileSaved() {
   return "[WEIGHT_AND_BALANCE]\r\n"
          "station_load.0= \"176, -0.32, 0, -0.72, Pilot\"\r\n"
@@ -45,7 +35,7 @@ std::string SmallFileSaved() {
 
 // A file of 999 lines, for the disk-full and file-size cases.
 std::string BigFile() {
-  std::string bytes = SmallFile();
+  std::string bytes = test::SmallConfig();
   for (int k = 9; k <= 999; ++k) bytes += "comment_" + std::to_string(k) + " = some text to make the file longer\r\n";
   return bytes;
 }
@@ -108,12 +98,12 @@ TEST_F(Faults, MissingFile) {
   EXPECT_EQ(r.step, 1);
   EXPECT_EQ(r.message, "File not found");
   EXPECT_TRUE(test::Entries(dir.path()).empty());  // nothing created
-  test::WriteFile(path, SmallFile());
+  test::WriteFile(path, test::SmallConfig());
   ExpectCorrectedSaveWorks();
 }
 
 TEST_F(Faults, ReadOnlyFileIsDeniedEvenWhereTheFolderAllowsAReplace) {
-  test::WriteFile(path, SmallFile(), 0444);
+  test::WriteFile(path, test::SmallConfig(), 0444);
   const Snapshot before = Take(path);
   SaveResult r = SaveNow();  // as root too: a file without any write bit is read-only
   EXPECT_FALSE(r.ok);
@@ -125,22 +115,27 @@ TEST_F(Faults, ReadOnlyFileIsDeniedEvenWhereTheFolderAllowsAReplace) {
   ExpectCorrectedSaveWorks();
 }
 
+// A Save with the window's defaults run by the user nobody in a child process: "saved", the
+// error's text, or "SKIP: ..." where this process cannot become nobody.
+std::string SaveAsNobody(const std::string& path) {
+  return test::InChild([&]() -> std::string {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return "SKIP: cannot become nobody";
+    ConfigLines t;
+    ValuesForm f;
+    const SaveResult r = Save(t, f, path);
+    return r.ok ? "saved" : r.message;
+  });
+}
+
 TEST_F(Faults, FileWithoutWriteAccessForThisUser) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   // Owned by root, mode 0644, in a folder anybody may write to: nobody may not write the file.
   ::chmod(dir.path().c_str(), 0777);
-  test::WriteFile(path, SmallFile(), 0644);
+  test::WriteFile(path, test::SmallConfig(), 0644);
   const Snapshot before = Take(path);
-  std::string outcome = test::InChild([&]() -> std::string {
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return "SKIP: cannot become nobody";
-    ConfigLines t;
-    ValuesForm f;
-    SaveResult r = Save(t, f, path);
-    if (r.ok) return "the Save succeeded";
-    return r.message == "File access denied" ? "" : "message: " + r.message;
-  });
+  const std::string outcome = SaveAsNobody(path);
   if (outcome.rfind("SKIP:", 0) == 0) GTEST_SKIP() << outcome;
-  EXPECT_EQ(outcome, "");
+  EXPECT_EQ(outcome, "File access denied");
   ExpectUntouched(path, before);
   ExpectOnlyTheFile();
   ExpectCorrectedSaveWorks();
@@ -154,7 +149,7 @@ TEST_F(Faults, DirectoryNamedAircraftCfg) {
   EXPECT_TRUE(test::Entries(path).empty());
   ExpectOnlyTheFile();
   ASSERT_EQ(::rmdir(path.c_str()), 0);
-  test::WriteFile(path, SmallFile());
+  test::WriteFile(path, test::SmallConfig());
   ExpectCorrectedSaveWorks();
 }
 
@@ -162,7 +157,7 @@ TEST_F(Faults, BadWeightInEachField) {
   const char* bad[] = {"80kg", "", " ", "1O", "80 "};
   for (int field = 0; field < 5; ++field) {
     SCOPED_TRACE("Edit" + std::to_string(field + 1));
-    test::WriteFile(path, SmallFile());
+    test::WriteFile(path, test::SmallConfig());
     const Snapshot before = Take(path);
     form = ValuesForm{};
     form.warning = "Over Weight!";  // the text of an earlier check
@@ -299,7 +294,7 @@ TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
   };
   for (const Injected& c : cases) {
     SCOPED_TRACE(c.what);
-    test::WriteFile(path, SmallFile(), 0640);
+    test::WriteFile(path, test::SmallConfig(), 0640);
     const Snapshot before = Take(path);
     g_writes = 0;
     SaveResult r = SaveNow(c.io);
@@ -316,7 +311,7 @@ TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
 // Where the folder refuses a new file, Save writes in place as a plain write does.
 TEST_F(Faults, FolderRefusingANewFileWritesInPlace) {
   const Io sys = Io::System();
-  test::WriteFile(path, SmallFile(), 0600);
+  test::WriteFile(path, test::SmallConfig(), 0600);
   const Snapshot before = Take(path);
   SaveResult r = SaveNow({sys.write, sys.fsync, sys.rename, MakeTempEacces});
   ASSERT_TRUE(r.ok) << r.message;
@@ -325,20 +320,20 @@ TEST_F(Faults, FolderRefusingANewFileWritesInPlace) {
   ExpectOnlyTheFile();
 
   // And then a failure in the middle of that write leaves what was written, and says so.
-  test::WriteFile(path, SmallFile(), 0600);
+  test::WriteFile(path, test::SmallConfig(), 0600);
   g_writes = 0;
   r = SaveNow({WriteSomeThenEnospc, sys.fsync, sys.rename, MakeTempEacces});
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "Disk full\n\naircraft.cfg holds only what was written before the error.");
   EXPECT_EQ(test::ReadFile(path), SmallFileSaved().substr(0, 100));
-  test::WriteFile(path, SmallFile(), 0600);  // the file restored, the next Save works
+  test::WriteFile(path, test::SmallConfig(), 0600);  // the file restored, the next Save works
   ExpectCorrectedSaveWorks();
 }
 
 // --- what the replacement keeps -----------------------------------------------------------------
 
 TEST_F(Faults, ReplacementKeepsPermissionsAndOwner) {
-  test::WriteFile(path, SmallFile(), 0640);
+  test::WriteFile(path, test::SmallConfig(), 0640);
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
   }
@@ -356,7 +351,7 @@ TEST_F(Faults, ReplacementKeepsPermissionsAndOwner) {
 
 TEST_F(Faults, SymbolicLinkStaysALink) {
   const std::string real = dir / "real.cfg";
-  test::WriteFile(real, SmallFile(), 0644);
+  test::WriteFile(real, test::SmallConfig(), 0644);
   ASSERT_EQ(::symlink("real.cfg", path.c_str()), 0);
   SaveResult r = SaveNow();
   ASSERT_TRUE(r.ok) << r.message;
@@ -368,7 +363,7 @@ TEST_F(Faults, SymbolicLinkStaysALink) {
 }
 
 TEST_F(Faults, HardLinkedFileIsWrittenInPlace) {
-  test::WriteFile(path, SmallFile(), 0644);
+  test::WriteFile(path, test::SmallConfig(), 0644);
   const std::string other = dir / "other-name.cfg";
   ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
   SaveResult r = SaveNow();
@@ -382,17 +377,11 @@ TEST_F(Faults, OwnerThatCannotBeKeptWritesInPlace) {
   // Root's file, writable by all, in a folder writable by all: nobody may write it but could
   // not give a new file root's ownership, so the Save writes in place.
   ::chmod(dir.path().c_str(), 0777);
-  test::WriteFile(path, SmallFile(), 0666);
+  test::WriteFile(path, test::SmallConfig(), 0666);
   const Snapshot before = Take(path);
-  std::string outcome = test::InChild([&]() -> std::string {
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return "SKIP: cannot become nobody";
-    ConfigLines t;
-    ValuesForm f;
-    SaveResult r = Save(t, f, path);
-    return r.ok ? "" : "message: " + r.message;
-  });
+  const std::string outcome = SaveAsNobody(path);
   if (outcome.rfind("SKIP:", 0) == 0) GTEST_SKIP() << outcome;
-  EXPECT_EQ(outcome, "");
+  EXPECT_EQ(outcome, "saved");
   const Snapshot after = Take(path);
   EXPECT_EQ(after.bytes, SmallFileSaved());
   EXPECT_EQ(after.uid, 0u);

@@ -48,6 +48,17 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
+std::string SmallConfig() {
+  return "[WEIGHT_AND_BALANCE]\r\n"
+         "station_load.0 = 170, -0.32, 0, -0.72\r\n"
+         "station_load.1 = 170, -0.32, 0, -0.72\r\n"
+         "station_load.2 = 0, -2.78, 0, -0.94\r\n"
+         "station_load.3 = 0, -2.78, 0, -0.94\r\n"
+         "station_load.4 = 20, -4.18, 0, -1.05\r\n"
+         "[Views]\r\n"
+         "eyepoint = -0.9, -1.17, 1.23\r\n";
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   if (!f) throw std::runtime_error("cannot read " + path);

@@ -34,6 +34,9 @@ void WriteFile(const std::string& path, const std::string& bytes, mode_t mode = 
 bool Exists(const std::string& path);
 std::vector<std::string> Entries(const std::string& dir);  // names in a folder, sorted
 
+// A small aircraft.cfg with the five station lines and the eyepoint, CR LF throughout.
+std::string SmallConfig();
+
 // Changes the current directory for the life of the object.
 class ScopedCwd {
  public:

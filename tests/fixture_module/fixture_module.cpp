@@ -1,6 +1,7 @@
 // A small gauge module of our own for the host's tests: one gauge of every element kind and
 // every kind of mouse area, with callbacks that record what the host gives them.
 #include "module/gauge.h"
+#include "tests/fixture_module/fixture_log.h"
 
 extern "C" {
 Q58_EXPORT ImportTableRecord ImportTable = {kImportPanelServices, nullptr, 0, nullptr};
@@ -14,16 +15,6 @@ uint32_t Q58_CALL shared_generate(uint32_t) { return 0; }
 uint32_t Q58_CALL shared_draw() { return 0; }
 uint32_t Q58_CALL shared_kill() { return 0; }
 
-// What the callbacks saw, for the tests to read through FixtureLog.
-struct FixtureLogRecord {
-  int32_t repeat_clicks;
-  int32_t drag_events;
-  int32_t right_clicks;
-  uint32_t last_event;
-  int32_t integer_seen;
-  int32_t services[16];  // service codes in the order received
-  int32_t service_count;
-};
 extern "C" Q58_EXPORT FixtureLogRecord FixtureLog;
 FixtureLogRecord FixtureLog = {};
 

@@ -11,16 +11,8 @@
 
 #include "host/host.h"
 #include "module/sim_ids.h"
+#include "tests/fixture_module/fixture_log.h"
 
-struct FixtureLogRecord {
-  int32_t repeat_clicks;
-  int32_t drag_events;
-  int32_t right_clicks;
-  uint32_t last_event;
-  int32_t integer_seen;
-  int32_t services[16];
-  int32_t service_count;
-};
 
 namespace {
 
