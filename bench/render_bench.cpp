@@ -53,7 +53,7 @@ std::vector<q58::GaugeInstance> needles_turned(const Panel& panel) {
   for (q58::InstanceId id : panel.ids) {
     q58::GaugeInstance g = panel.host.instance(id);
     for (q58::ElementView& v : g.elements)
-      if (v.element->kind == kElementNeedle) v.angle += 5;
+      if (auto* needle = v.as<q58::NeedleView>()) needle->angle += 5;
     out.push_back(std::move(g));
   }
   return out;
