@@ -78,8 +78,8 @@ std::vector<std::string> split_script_line(const std::string& line) {
     if (c == '"') {
       quoted = !quoted;
       have = true;
-    } else if (!quoted && c == '#') {
-      break;
+    } else if (!quoted && c == '#' && !have) {
+      break;  // a comment starts a word; within one, '#' is part of it (needle#2)
     } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
       if (have) words.push_back(std::exchange(word, {}));
       have = false;

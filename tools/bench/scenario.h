@@ -1,8 +1,8 @@
 // Scenario scripts for the bench: place gauges, set variables, run updates, use the mouse and
 // check what the gauges show, what they send and what they play.
 //
-// A line is a command and its words; double quotes group words (and may hold '#'), '#' outside
-// quotes starts a comment, blank lines are skipped, a UTF-8 byte-order mark at the start is
+// A line is a command and its words; double quotes group words, a '#' that starts a word
+// outside quotes starts a comment (inside a word it is part of it, as in needle#2), blank lines are skipped, a UTF-8 byte-order mark at the start is
 // allowed. Every command takes exactly the words shown: a missing or extra word, a misspelt
 // keyword, a number that is not of its kind or out of its range is a bad line (exit 2).
 //
@@ -176,7 +176,8 @@ struct ScenarioRunner::Command {
   void (ScenarioRunner::*handler)(const std::vector<std::string>&);
 };
 
-// Splits a script line into words; double quotes group words, '#' outside quotes ends the line.
+// Splits a script line into words; double quotes group words, a '#' starting a word outside
+// quotes ends the line.
 std::vector<std::string> split_script_line(const std::string& line);
 
 // "%.3f" without a negative zero.
