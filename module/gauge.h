@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "convert.h"
 #include "host_api.h"
 #include "records.h"
 #include "sim_ids.h"
