@@ -73,6 +73,8 @@ TEST(Scenario, BadLinesAreScriptErrorsWithTheirLineNumber) {
       {p + "expect cursor f 5 5 1 hepl 3", 2, "usage: expect cursor"},
       {p + "\ngauge Fixture_all as f", 3, "already placed as 'f'"},
       {"gauge Fixture_alll", 1, "no gauge named 'Fixture_alll'; did you mean Fixture_all?"},
+      {"set bus_voltage 24", 1, "bus_voltage is derived by the electrical model; use 'pin bus_voltage 24' to hold it"},
+      {p + "expect bitmap f icon kBmpToggleLeverUpp", 2, "did you mean kBmpToggleLeverUp?"},
       {"set airspeeed 5", 1, "unknown token 'airspeeed'; did you mean airspeed?"},
       {"set 99999 5", 1, "no token 99999"},
       {"set airspeed 1e400", 1, "not a number"},
@@ -123,6 +125,8 @@ TEST(Scenario, WrongExpectationsFail) {
       {"expect windows switch_panel", 1, "open windows: none"},
       {"expect sounds play(1)=1", 1, "sound calls: none"},
       {"expect playing 8198 yes", 1, "sound 8198 is not playing"},
+      {p + "run 1\nexpect bitmap f icon kBmpToggleLeverDown", 3, "bitmap shown none, wanted kBmpToggleLeverDown"},
+      {"pin bus_voltage 24\nrun 1\nexpect token bus_voltage 0", 3, "is 24.000, wanted 0"},
   };
   for (const Case& c : cases) expect_refused(c, Kind::Expectation);
 }
@@ -150,12 +154,15 @@ TEST(Scenario, RightExpectationsPassAndAreCounted) {
                              "expect sounds\n"
                              "expect windows\n"
                              "expect playing 8198 no\n"
+                             "pin bus_voltage 24\n"
+                             "run 1\n"
+                             "expect token bus_voltage 24\n"
                              "hold f 5 5 3 right\n"
                              "trace off\n";
   const Outcome o = run(script);
   ASSERT_TRUE(o.passed) << o.message;
-  EXPECT_EQ(o.summary.expectations, 16u);
-  EXPECT_EQ(o.summary.updates, 13u);
+  EXPECT_EQ(o.summary.expectations, 17u);
+  EXPECT_EQ(o.summary.updates, 14u);
 }
 
 // Every command is described at the top of scenario.h, where script writers look.

@@ -40,10 +40,13 @@ void list_gauges(const q58::Host& host) {
 }
 
 void list_tokens() {
-  std::printf("%-6s %-20s %-10s %-10s %s\n", "token", "name", "unit", "start", "type");
-  for (const q58::TokenInfo& t : q58::token_table())
-    std::printf("%-6u %-20s %-10s %-10s %s\n", unsigned(t.token), t.name, t.unit, q58::token_value_text(t, t.start).c_str(),
-                t.type == q58::TokenType::Integer ? "32-bit integer" : "64-bit float");
+  std::printf("%-6s %-20s %-10s %-8s %-8s %s\n", "token", "name", "unit", "start", "type", "set by");
+  for (const q58::TokenInfo& t : q58::token_table()) {
+    const std::string by = t.derived_by ? std::string("derived by ") + t.derived_by + " (pin it)" : "settable";
+    std::printf("%-6u %-20s %-10s %-8s %-8s %s\n", unsigned(t.token), t.name, t.unit,
+                q58::token_value_text(t, t.start).c_str(), t.type == q58::TokenType::Integer ? "integer" : "float",
+                by.c_str());
+  }
 }
 
 void summary(const std::string& script, const q58::ScenarioSummary& s) {
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
   app.add_flag("--shared-host", o.shared_host, "run the scripts one after another on one host, keeping its gauges");
   app.add_option("--wav", o.wav, "mix every sound played into this WAV file");
   app.add_flag("--list-gauges", o.list_gauges, "print the module's gauges in registry order");
-  app.add_flag("--list-tokens", o.list_tokens, "print the host's tokens: number, name, unit, start value, type");
+  app.add_flag("--list-tokens", o.list_tokens, "print the host's tokens: number, name, unit, start value, type, settable or derived");
   try {
     app.parse(argc, argv);
     if (o.scripts.empty() && !o.list_gauges && !o.list_tokens)

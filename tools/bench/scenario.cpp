@@ -41,6 +41,7 @@ const R::Command R::kCommands[] = {
     {"gauge", 1, 3, "gauge NAME [as ALIAS]", &R::place},
     {"remove", 1, 1, "remove ALIAS", &R::remove},
     {"set", 2, 2, "set TOKEN VALUE", &R::set},
+    {"pin", 2, 2, "pin TOKEN VALUE", &R::pin},
     {"run", 1, 1, "run UPDATES", &R::run},
     {"trace", 1, 1, "trace on|off", &R::trace},
     {"show", 0, 1, "show [ALIAS]", &R::show},
@@ -52,7 +53,7 @@ const R::Command R::kCommands[] = {
     {"tooltip", 3, 3, "tooltip ALIAS X Y", &R::tooltip},
     {"expect needle", 4, 6, "expect needle ALIAS ELEMENT value|angle V [within T]", &R::expect_needle},
     {"expect icon", 4, 4, "expect icon ALIAS ELEMENT image N", &R::expect_icon},
-    {"expect bitmap", 3, 3, "expect bitmap ALIAS ELEMENT ID|none", &R::expect_bitmap},
+    {"expect bitmap", 3, 3, "expect bitmap ALIAS ELEMENT ID|NAME|none", &R::expect_bitmap},
     {"expect text", 3, 3, "expect text ALIAS ELEMENT \"TEXT\"", &R::expect_text},
     {"expect offset", 4, 6, "expect offset ALIAS ELEMENT X Y [within T]", &R::expect_offset},
     {"expect position", 4, 6, "expect position ALIAS ELEMENT X Y [within T]", &R::expect_position},
@@ -329,7 +330,17 @@ void ScenarioRunner::remove(const Words& w) {
   traced_elements_.erase(w[1]);
 }
 
-void ScenarioRunner::set(const Words& w) { host_.variables().set(token_of(w[1]), real(w[2], true)); }
+void ScenarioRunner::set(const Words& w) {
+  const uint32_t token = token_of(w[1]);
+  const double value = real(w[2], true);
+  const TokenInfo& info = *find_token(token);
+  if (info.derived_by != nullptr)
+    script_error(std::string(info.name) + " is derived by " + info.derived_by + "; use 'pin " + info.name + " " +
+                 w[2] + "' to hold it");
+  host_.variables().set(token, value);
+}
+
+void ScenarioRunner::pin(const Words& w) { host_.variables().pin(token_of(w[1]), real(w[2], true)); }
 
 void ScenarioRunner::run(const Words& w) { step(update_count(w[1])); }
 
@@ -469,9 +480,30 @@ void ScenarioRunner::expect_icon(const Words& w) {
   if (v.image != want) failed("icon image " + std::to_string(v.image) + ", wanted " + w[5]);
 }
 
+struct NamedBitmap {
+  const char* name;
+  int32_t id;
+};
+
+static const NamedBitmap kNamedBitmaps[] = {
+#define Q58_BITMAP(name, id) {#name, id},
+#include "resources/bitmaps/bitmap_list.h"
+};
+
+// A bitmap id: a number, or a name from the module's list of named bitmaps.
+int64_t ScenarioRunner::bitmap_id(const std::string& word) const {
+  if (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')) return whole(word, 0, INT32_MAX);
+  std::vector<std::string> names;
+  for (const NamedBitmap& b : kNamedBitmaps) {
+    if (word == b.name) return b.id;
+    names.push_back(b.name);
+  }
+  script_error("no bitmap is named '" + word + "'" + did_you_mean(word, names));
+}
+
 void ScenarioRunner::expect_bitmap(const Words& w) {
   const IconView& v = element_as<IconView>(w, "an icon");
-  const int64_t want = w[4] == "none" ? -1 : whole(w[4], 0, INT32_MAX);
+  const int64_t want = w[4] == "none" ? -1 : bitmap_id(w[4]);
   if (v.shown_bitmap != want)
     failed("bitmap shown " + (v.shown_bitmap < 0 ? std::string("none") : std::to_string(v.shown_bitmap)) + ", wanted " + w[4]);
 }

@@ -8,7 +8,9 @@
 //
 //   gauge NAME [as ALIAS]                 place a gauge; the alias is NAME itself when not given
 //   remove ALIAS
-//   set TOKEN VALUE                       a token by name or number; VALUE may be nan, inf, -inf
+//   set TOKEN VALUE                       a token by name or number; VALUE may be nan, inf, -inf;
+//                                         a token the aircraft derives (bus_voltage) cannot be set
+//   pin TOKEN VALUE                       hold a token at a value: the aircraft no longer derives it
 //   run UPDATES                           UPDATES updates
 //   trace on|off                          print what changed after each update
 //   show [ALIAS]                          print every element of the gauge (or of all) now
@@ -21,7 +23,9 @@
 //
 //   expect needle ALIAS ELEMENT value|angle V [within T]     (T 0.0005 when not given)
 //   expect icon ALIAS ELEMENT image N
-//   expect bitmap ALIAS ELEMENT ID|none                      the bitmap an icon shows
+//   expect bitmap ALIAS ELEMENT ID|NAME|none                 the bitmap an icon shows, by number
+//                                                            or name (kBmpToggleLeverUp, from
+//                                                            resources/bitmaps/bitmap_list.h)
 //   expect text ALIAS ELEMENT "TEXT"                         a string element's text
 //   expect offset ALIAS ELEMENT X Y [within T]               a slider's or a sprite's offsets
 //   expect position ALIAS ELEMENT X Y [within T]             a moving image's position
@@ -110,6 +114,7 @@ class ScenarioRunner {
   void place(const Words& w);
   void remove(const Words& w);
   void set(const Words& w);
+  void pin(const Words& w);
   void run(const Words& w);
   void trace(const Words& w);
   void show(const Words& w);
@@ -146,6 +151,7 @@ class ScenarioRunner {
   double real(const std::string& word, bool any_value = false) const;
   int64_t whole(const std::string& word, int64_t least, int64_t most) const;
   uint32_t update_count(const std::string& word) const;
+  int64_t bitmap_id(const std::string& word) const;
   double within(const Words& w, size_t at, double fallback) const;
   MouseButton button(const Words& w, size_t at) const;
   ElementView& element_of(InstanceId id, const std::string& word);
