@@ -13,6 +13,7 @@ namespace q58::render {
 namespace {
 
 using testing::common;
+using testing::record;
 using testing::pixel;
 using testing::Scene;
 using testing::solid;
@@ -156,6 +157,24 @@ TEST(SpriteDrawing, TurnedHalfATurnMovedAlongItsOwnAxesAndMasked) {
   out = r.draw(scene.instance());
   EXPECT_EQ(pixel(out, 15, 10), kBlue);
   EXPECT_EQ(pixel(out, 4, 10), kRed);
+}
+
+// A slider moved beyond the picture, however far, leaves it: its old area is redrawn and the
+// new one, held within the picture before it becomes pixels, is none.
+TEST(SliderDrawing, MovedFarOutsideThePictureItLeavesIt) {
+  BitmapTable bitmaps;
+  bitmaps.add(kFace, solid(20, 20, kGrey));
+  bitmaps.add(kPicture, solid(4, 4, kRed));
+  Scene scene(kFace);
+  ElementCommon& e = scene.add(record<SliderElement>(common(kElementSlider, kPicture, 0, 8, 8))).common;
+  Renderer r(bitmaps);
+  for (double far : {1e300, -1e300, 1e10}) {
+    scene.view(e).get<SliderView>() = SliderView{0, 0};
+    EXPECT_EQ(pixel(r.draw(scene.instance()), 9, 9), kRed);
+    scene.view(e).get<SliderView>() = SliderView{far, far};
+    EXPECT_EQ(pixel(r.draw(scene.instance()), 9, 9), kGrey) << far;
+    EXPECT_FALSE(r.stats(1).full) << far;
+  }
 }
 
 TEST(IconDrawing, AnIndexWithNoBitmapShowsTheParent) {

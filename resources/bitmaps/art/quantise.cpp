@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "cairo_handles.h"
 #include "indexed_image.h"
 
 namespace q58art {
@@ -98,7 +99,10 @@ Rgb8 mean(const Box& box, const std::vector<Entry>& entries) {
   return Rgb8{avg(0), avg(1), avg(2)};
 }
 
+// No colours for a picture with nothing painted (all see-through): there is no box to split
+// and no mean to take.
 std::vector<Rgb8> median_cut(std::vector<Entry> entries, size_t colours) {
+  if (entries.empty()) return {};
   std::vector<Box> boxes{{0, entries.size()}};
   measure(boxes[0], entries);
   while (boxes.size() < colours) {
@@ -155,7 +159,7 @@ IndexedImage quantise(cairo_surface_t* surface) {
 }
 
 SurfaceHandle to_surface(const IndexedImage& image) {
-  SurfaceHandle handle(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.size.width, image.size.height));
+  SurfaceHandle handle = make_surface(CAIRO_FORMAT_ARGB32, image.size.width, image.size.height);
   cairo_surface_t* s = handle.get();
   const int stride = cairo_image_surface_get_stride(s);
   unsigned char* data = cairo_image_surface_get_data(s);
