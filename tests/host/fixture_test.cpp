@@ -120,6 +120,25 @@ TEST_F(Fixture, AResultIsKeptOnlyWhenFiniteAfterScalingAndClamping) {
   }
 }
 
+// A string element whose maximum length is the largest 32-bit number is refused when placed,
+// naming the gauge: its buffer (the length and a terminator) would wrap a 32-bit size to 0.
+TEST_F(Fixture, AStringLongerThanTheHostGivesIsRefusedWhenPlaced) {
+  auto& string = *reinterpret_cast<StringElement*>(host.instance(id).elements.at(7).element);
+  const uint32_t length = string.max_length;
+  for (uint32_t huge : {0xFFFFFFFFu, q58::kLongestText + 1}) {
+    string.max_length = huge;
+    try {
+      host.create("Fixture_all");
+      ADD_FAILURE() << "placed with a string of " << huge << " characters";
+    } catch (const q58::HostError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("gauge \"Fixture_all\": a string element's maximum length")) << e.what();
+    }
+  }
+  string.max_length = q58::kLongestText;
+  EXPECT_NO_THROW(host.remove(host.create("Fixture_all")));
+  string.max_length = length;
+}
+
 // A view answers only for its own kind: a needle's angle cannot be read from an icon.
 TEST_F(Fixture, AViewOfAnotherKindIsRefused) {
   const q58::ElementView& icon = host.instance(id).elements.at(3);
