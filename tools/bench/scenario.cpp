@@ -124,8 +124,8 @@ static size_t edit_distance(const std::string& a, const std::string& b) {
 
 std::string did_you_mean(const std::string& word, const std::vector<std::string>& candidates) {
   const std::string w = lower(word);
-  const size_t near = std::max<size_t>(2, w.size() / 3);
-  size_t best = near + 1;
+  const size_t reach = std::max<size_t>(2, w.size() / 3);
+  size_t best = reach + 1;
   std::vector<std::string> nearest;
   for (const std::string& c : candidates) {
     const size_t d = edit_distance(w, lower(c));
