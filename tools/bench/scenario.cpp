@@ -513,28 +513,24 @@ void ScenarioRunner::expect_text(const Words& w) {
   if (v.text != w[4]) failed("text \"" + v.text + "\", wanted \"" + w[4] + "\"");
 }
 
-static void expect_pair(const std::string& what, double x, double y, double want_x, double want_y, double t,
-                        const std::vector<std::string>& w, auto failed) {
+// Words 4 and 5 against a pair of values, within the tolerance that may follow them.
+void ScenarioRunner::expect_pair(const Words& w, const char* what, double x, double y) {
+  const double want_x = real(w[4]), want_y = real(w[5]), t = within(w, 6, kDefaultWithin);
   if (!close_to(x, want_x, t) || !close_to(y, want_y, t))
-    failed(what + " " + fixed3(x) + " " + fixed3(y) + ", wanted " + w[4] + " " + w[5] + tolerance_text(t));
+    failed(std::string(what) + " " + fixed3(x) + " " + fixed3(y) + ", wanted " + w[4] + " " + w[5] + tolerance_text(t));
 }
 
 void ScenarioRunner::expect_offset(const Words& w) {
   const ElementView& e = element_of(gauge_id(w[2]), w[3]);
-  const auto* slider = e.as<SliderView>();
-  const auto* sprite = e.as<SpriteView>();
-  if (slider == nullptr && sprite == nullptr)
-    script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(e.element->kind) +
-                 "; 'expect offset' reads a slider or a sprite");
-  const double x = slider ? slider->offset_x : sprite->offset_x, y = slider ? slider->offset_y : sprite->offset_y;
-  const double want_x = real(w[4]), want_y = real(w[5]), t = within(w, 6, kDefaultWithin);
-  expect_pair("offset", x, y, want_x, want_y, t, w, [this](const std::string& m) { failed(m); });
+  if (const auto* slider = e.as<SliderView>()) return expect_pair(w, "offset", slider->offset_x, slider->offset_y);
+  if (const auto* sprite = e.as<SpriteView>()) return expect_pair(w, "offset", sprite->offset_x, sprite->offset_y);
+  script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(e.element->kind) +
+               "; 'expect offset' reads a slider or a sprite");
 }
 
 void ScenarioRunner::expect_position(const Words& w) {
   const MovingView& v = element_as<MovingView>(w, "a moving image");
-  const double want_x = real(w[4]), want_y = real(w[5]), t = within(w, 6, kDefaultWithin);
-  expect_pair("position", v.position_x, v.position_y, want_x, want_y, t, w, [this](const std::string& m) { failed(m); });
+  expect_pair(w, "position", v.position_x, v.position_y);
 }
 
 void ScenarioRunner::expect_rotation(const Words& w) {

@@ -137,6 +137,7 @@ class ScenarioRunner {
   void expect_sounds(const Words& w);
   void expect_playing(const Words& w);
   void expect_windows(const Words& w);
+  void expect_pair(const Words& w, const char* what, double x, double y);
 
   void step(uint64_t updates);
   void print_gauge(InstanceId id);
