@@ -2,9 +2,10 @@
 // check what the gauges show, what they send and what they play.
 //
 // A line is a command and its words; double quotes group words, a '#' that starts a word
-// outside quotes starts a comment (inside a word it is part of it, as in needle#2), blank lines are skipped, a UTF-8 byte-order mark at the start is
-// allowed. Every command takes exactly the words shown: a missing or extra word, a misspelt
-// keyword, a number that is not of its kind or out of its range is a bad line (exit 2).
+// outside quotes starts a comment (inside a word it is part of it, as in needle#2), blank
+// lines are skipped, a UTF-8 byte-order mark at the start is allowed. Every command takes
+// exactly the words shown: a missing or extra word, a misspelt keyword, a number that is not
+// of its kind or out of its range is a bad line (exit 2).
 //
 //   gauge NAME [as ALIAS]                 place a gauge; the alias is NAME itself when not given
 //   remove ALIAS
@@ -12,7 +13,9 @@
 //                                         a token the aircraft derives (bus_voltage) cannot be set
 //   pin TOKEN VALUE                       hold a token at a value: the aircraft no longer derives it
 //   run UPDATES                           UPDATES updates
-//   trace on|off                          print what changed after each update
+//   trace on|off                          after each update print its number, the script line, and
+//                                         the tokens (with units) and elements that changed since
+//                                         the last traced update (all of them the first time)
 //   show [ALIAS]                          print every element of the gauge (or of all) now
 //   click ALIAS X Y [left|right]          press and release at a point of the gauge
 //   press ALIAS X Y [left|right]
