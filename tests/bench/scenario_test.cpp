@@ -165,6 +165,28 @@ TEST(Scenario, RightExpectationsPassAndAreCounted) {
   EXPECT_EQ(o.summary.updates, 14u);
 }
 
+// The trace prints, after each update, what changed since the last traced one, with units:
+// everything the first time, then only the airspeed and the needle that follows it.
+TEST(Scenario, TheTracePrintsWhatChangedWithUnitsAndTheLine) {
+  q58::Host host(Q58_FIXTURE_MODULE_PATH);
+  std::ostringstream out;
+  q58::ScenarioRunner runner(host, out);
+  runner.run_text(std::string(kPlace) + "trace on\nrun 2\nset airspeed 30\nrun 1\n", "case.q58");
+  const std::string text = out.str();
+  const size_t second = text.find("frame 2 (line 3)\n"), third = text.find("frame 3 (line 5)\n");
+  ASSERT_NE(second, std::string::npos) << text;
+  ASSERT_NE(third, std::string::npos) << text;
+  const std::string first_frame = text.substr(0, second);
+  EXPECT_NE(first_frame.find("  token airspeed 0.000 knots\n"), std::string::npos) << text;
+  EXPECT_NE(first_frame.find("  f 7 string text \"234\"\n"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(second, third - second), "frame 2 (line 3)\n");
+  EXPECT_EQ(text.substr(third), "frame 3 (line 5)\n  token airspeed 30.000 knots\n"
+                                "  f 1 needle value 30.000 angle 30.000 deg\n"
+                                "  f 4 slider offset 30.000 -6.000 px\n"
+                                "  f 5 moving position 15.000 0.000\n"
+                                "  f 6 sprite offset 0.000 -56.000 px rotation 0.000 deg\n");
+}
+
 // Every command is described at the top of scenario.h, where script writers look.
 TEST(Scenario, EveryCommandIsDescribedInTheHeader) {
   std::ifstream in(Q58_SOURCE_DIR "/tools/bench/scenario.h");
