@@ -100,10 +100,7 @@ Rgb8 mean(const Box& box, const std::vector<Entry>& entries) {
   return Rgb8{avg(0), avg(1), avg(2)};
 }
 
-// No colours for a picture with nothing painted (all see-through): there is no box to split
-// and no mean to take.
 std::vector<Rgb8> median_cut(std::vector<Entry> entries, size_t colours) {
-  if (entries.empty()) return {};
   std::vector<Box> boxes{{0, entries.size()}};
   measure(boxes[0], entries);
   while (boxes.size() < colours) {
