@@ -57,6 +57,16 @@ Setting setting(const std::string& text) {
   return {token, value};
 }
 
+// Whole numbers are decimal: the command-line parser would read "010" as octal 8, so leading
+// zeros go before it sees them.
+std::string decimal(std::string text) {
+  const size_t digits = text.find_first_not_of('0');
+  if (text.size() > 1 && text[0] == '0' && digits != std::string::npos &&
+      text.find_first_not_of("0123456789") == std::string::npos)
+    text.erase(0, digits);
+  return text;
+}
+
 q58::Placement scaled(const q58::Host& host, const GaugeDefinition& g, double scale) {
   const auto own = host.resources().bitmap_size(g.elements[0]->bitmap_id);
   if (scale == 1.0 || !own) return {};
@@ -109,9 +119,15 @@ int main(int argc, char** argv) {
   app.add_option("--out,-o", o.out, "the PNG file to write")->required();
   app.add_option("--gauge,-g", o.gauges, "a gauge to draw (repeat for several); none: every gauge");
   app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the updates, a token by name or number (repeatable); a derived token is held there");
-  app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")->capture_default_str();
+  app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")
+      ->capture_default_str()
+      ->transform(decimal, "", "decimal")
+      ->check(CLI::Range(0u, 1000000u));
   app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")->capture_default_str()->check(CLI::Range(0.05, 8.0));
-  app.add_option("--width", o.width, "widest row of a sheet, in pixels")->capture_default_str()->check(CLI::Range(100, 20000));
+  app.add_option("--width", o.width, "widest row of a sheet, in pixels")
+      ->capture_default_str()
+      ->transform(decimal, "", "decimal")
+      ->check(CLI::Range(100, 20000));
   app.add_option("--language", o.language, "legends of the bilingual bitmaps: czech or english")
       ->transform(CLI::CheckedTransformer(std::map<std::string, uint16_t>{{"czech", q58::kLangCzech},
                                                                           {"english", q58::kLangEnglish}}))
