@@ -78,7 +78,9 @@ TEST(Scenario, BadLinesAreScriptErrorsWithTheirLineNumber) {
       {"set airspeeed 5", 1, "unknown token 'airspeeed'; did you mean airspeed?"},
       {"set 99999 5", 1, "no token 99999"},
       {"set airspeed 1e400", 1, "not a number"},
-      {"set airspeed 0x10", 1, "not a number"},
+      {"set airspeed 0x1g", 1, "not a number"},
+      {"set airspeed --5", 1, "not a number"},
+      {"set airspeed -0x-5", 1, "not a number"},
       {"run 1000001", 1, "from 0 to 1000000"},
       {"run -1", 1, "from 0 to 1000000"},
       {"run 0x", 1, "not a whole number"},
@@ -154,6 +156,8 @@ TEST(Scenario, RightExpectationsPassAndAreCounted) {
                              "expect sounds\n"
                              "expect windows\n"
                              "expect playing 8198 no\n"
+                             "set com_frequency 0x1234\n"
+                             "expect token com_frequency 4660\n"
                              "pin bus_voltage 24\n"
                              "run 1\n"
                              "expect token bus_voltage 24\n"
@@ -161,7 +165,7 @@ TEST(Scenario, RightExpectationsPassAndAreCounted) {
                              "trace off\n";
   const Outcome o = run(script);
   ASSERT_TRUE(o.passed) << o.message;
-  EXPECT_EQ(o.summary.expectations, 17u);
+  EXPECT_EQ(o.summary.expectations, 18u);
   EXPECT_EQ(o.summary.updates, 14u);
 }
 

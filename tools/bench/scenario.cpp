@@ -45,6 +45,7 @@ const R::Command R::kCommands[] = {
     {"run", 1, 1, "run UPDATES", &R::run},
     {"trace", 1, 1, "trace on|off", &R::trace},
     {"show", 0, 1, "show [ALIAS]", &R::show},
+    {"note", 1, SIZE_MAX, "note TEXT", &R::note},
     {"click", 3, 4, "click ALIAS X Y [left|right]", &R::click},
     {"press", 3, 4, "press ALIAS X Y [left|right]", &R::click},
     {"move", 3, 3, "move ALIAS X Y", &R::move},
@@ -138,11 +139,21 @@ std::string did_you_mean(const std::string& word, const std::vector<std::string>
   return out + "?";
 }
 
+// Decimal, or hexadecimal after 0x (a BCD frequency reads best so), with an optional minus.
 double ScenarioRunner::real(const std::string& word, bool any_value) const {
+  const bool negative = !word.empty() && word[0] == '-';
+  std::string_view digits(word);
+  if (negative) digits.remove_prefix(1);
+  const bool hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+  if (hex) digits.remove_prefix(2);
   double v = 0;
-  const char* end = word.data() + word.size();
-  const auto [at, error] = std::from_chars(word.data(), end, v, std::chars_format::general);
-  if (word.empty() || error != std::errc() || at != end) script_error("'" + word + "' is not a number");
+  const char* end = digits.data() + digits.size();
+  const auto [at, error] =
+      std::from_chars(digits.data(), end, v, hex ? std::chars_format::hex : std::chars_format::general);
+  // A sign of its own after the one taken ("--5", "-0x-5") is not a number either.
+  if (digits.empty() || digits[0] == '-' || error != std::errc() || at != end)
+    script_error("'" + word + "' is not a number");
+  if (negative) v = -v;
   if (!any_value && !std::isfinite(v)) script_error("'" + word + "' is not a finite number, which this place needs");
   return v;
 }
@@ -352,6 +363,13 @@ void ScenarioRunner::trace(const Words& w) {
 void ScenarioRunner::show(const Words& w) {
   if (w.size() == 2) print_gauge(gauge_id(w[1]));
   else print_all();
+}
+
+void ScenarioRunner::note(const Words& w) {
+  if (options_.quiet) return;
+  out_ << "--";
+  for (size_t i = 1; i < w.size(); ++i) out_ << " " << w[i];
+  out_ << "\n";
 }
 
 void ScenarioRunner::click(const Words& w) {

@@ -17,6 +17,7 @@
 //                                         the tokens (with units) and elements that changed since
 //                                         the last traced update (all of them the first time)
 //   show [ALIAS]                          print every element of the gauge (or of all) now
+//   note TEXT                             print a line of the log ("-- TEXT"); --quiet prints none
 //   click ALIAS X Y [left|right]          press and release at a point of the gauge
 //   press ALIAS X Y [left|right]
 //   move ALIAS X Y                        drag the held left button
@@ -52,8 +53,9 @@
 // Numbers: whole numbers (UPDATES, N, ID, CURSOR, RESOURCE, event ids and values, token numbers,
 // element indexes) are decimal or 0x hexadecimal, never octal ("010" is ten), and must lie in
 // their range: UPDATES 0 to 1000000 a command, N and CURSOR 32-bit signed, the others 32-bit
-// unsigned, ID 0 to 2147483647. Other numbers are decimal (with an exponent if wanted) and
-// finite, but for the token values noted above; T is not negative.
+// unsigned, ID 0 to 2147483647. Other numbers are decimal (with an exponent if wanted) or 0x
+// hexadecimal (set com_frequency 0x2345), and finite but for the token values noted above; T
+// is not negative.
 //
 // The program q58bench MODULE SCRIPT... (tools/bench/main.cpp) runs each script on a fresh host
 // (--shared-host: one host, its gauges, variables and aliases carried from script to script)
@@ -121,6 +123,7 @@ class ScenarioRunner {
   void run(const Words& w);
   void trace(const Words& w);
   void show(const Words& w);
+  void note(const Words& w);
   void click(const Words& w);
   void move(const Words& w);
   void release(const Words& w);
