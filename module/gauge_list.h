@@ -36,7 +36,7 @@ Q58_GAUGE(Spinac_radio)
 Q58_GAUGE(Spinac_starter)
 // Q58_GAUGE(Smes)
 // Q58_GAUGE(Plyn)
-// Q58_GAUGE(Gmetr)
+Q58_GAUGE(Gmetr)                    // accelerometer
 // Q58_GAUGE(Hodiny)
 // Q58_GAUGE(Gyrokompas)
 // Q58_GAUGE(Nadrze)
@@ -72,7 +72,7 @@ Q58_GAUGE(Panel_stred)
 // Q58_GAUGE(Brzda)
 // Q58_GAUGE(Pumpa)
 // Q58_GAUGE(ExitOpen)
-// Q58_GAUGE(Zatackomer)
+Q58_GAUGE(Zatackomer)               // turn indicator
 // Q58_GAUGE(VAmetr)
 // Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
