@@ -72,6 +72,7 @@ void Aircraft::apply_pending() {
   }
   pending_.clear();
   derive_electrics();
+  clock_.update(variables_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }
