@@ -77,7 +77,7 @@ Q58_GAUGE(Zatackomer)               // turn indicator
 // Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)
-// Q58_GAUGE(Radiokompas)
+Q58_GAUGE(Radiokompas)              // radio compass
 // clang-format on
 
 #undef Q58_GAUGE

@@ -45,6 +45,9 @@ const GaugeRecords kGauges[] = {
     {"Invis_ClockSwP", 100, "static 4240 at 0,0 0x1",
      "parent 0,0,0,0 help 0 cursor -1 | child 0,0,40,80 cursor 5 0xA0000000 | "
      "child 40,0,40,80 cursor 5 0xA0000000 | end parent | end"},
+    {"Radiokompas", 100,
+     "static 12352 at 0,0 0x4001 > needle 12355 at 125,125 pivot 9,107 0x4003 token 39 move 6 points 0",
+     "parent 0,0,0,0 help 43776 cursor -1 | end parent | end"},
 };
 
 TEST(FlightRecords, ElementTreesAndMouseAreasAreThoseOfThePanel) {
@@ -96,6 +99,20 @@ TEST(FlightRecords, ClockSpotsClickTheClocksOwnRoutines) {
   ASSERT_EQ(clock.size(), 4u);
   EXPECT_EQ(clicks("Invis_ClockSwL"), (std::vector<ClickCallback>{clock[0], clock[1]}));
   EXPECT_EQ(clicks("Invis_ClockSwP"), (std::vector<ClickCallback>{clock[2], clock[3]}));
+}
+
+// Of these gauges only the radio compass binds variables, its two records, at install; the
+// clock reads its records without binding them.
+TEST(FlightRecords, OnlyTheRadioCompassBindsItsRecords) {
+  q58::Host host{Q58_MODULE_PATH};
+  for (const char* name : {"Zatackomer", "Gmetr", "Hodiny", "Invis_ClockSwL", "Invis_ClockSwP"}) host.create(name);
+  host.step(2);
+  EXPECT_EQ(host.bound_variables(), 0u);
+  host.create("Radiokompas");
+  EXPECT_EQ(host.bound_variables(), 2u);
+  host.step(2);
+  EXPECT_EQ(host.bound_variables(), 2u);
+  EXPECT_EQ(host.take_errors(), std::vector<std::string>{});
 }
 
 // The simulator reads a click callback's result: every click answers 1, left or right.
