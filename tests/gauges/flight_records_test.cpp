@@ -92,7 +92,10 @@ TEST(FlightRecords, ClockSpotsClickTheClocksOwnRoutines) {
   auto clicks = [&](const char* name) {
     std::vector<ClickCallback> out;
     for (const MouseArea* a = host.find_gauge(name)->mouse_areas; a->kind != kAreaEnd; ++a)
-      if (a->kind == kAreaChild) out.push_back(a->action.click);
+      if (a->kind == kAreaChild) {
+        const ClickCallback click = a->action.click;  // a copy: the packed field may sit unaligned
+        out.push_back(click);
+      }
     return out;
   };
   const std::vector<ClickCallback> clock = clicks("Hodiny");
