@@ -74,7 +74,7 @@ Q58_GAUGE(Brzda)
 Q58_GAUGE(ExitOpen)
 // Q58_GAUGE(Zatackomer)
 // Q58_GAUGE(VAmetr)
-// Q58_GAUGE(Odpovidac)
+Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)
 // Q58_GAUGE(Radiokompas)
