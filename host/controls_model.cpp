@@ -24,10 +24,13 @@ double trim_stepped(double trim, int direction) {
   return std::clamp(steps + direction, -kTrimSteps, kTrimSteps) * kTrimStep;
 }
 
+// The lever stops at the next detent beyond its position, so from between two detents it
+// moves to the nearer one the way it goes.
 double flap_lever_stepped(double position, int direction) {
-  const double detent = std::clamp(std::round(finite_or_zero(position) / kFlapDetentSpacing), 0.0, double(kFlapDetents));
-  const double next = std::clamp(detent + direction, 0.0, double(kFlapDetents));
-  return std::round(next * kFlapDetentSpacing);
+  constexpr double kOnDetent = 1e-6;  // in detents
+  const double at = finite_or_zero(position) / kFlapDetentSpacing;
+  const double next = direction > 0 ? std::floor(at + kOnDetent) + 1 : std::ceil(at - kOnDetent) - 1;
+  return std::round(std::clamp(next, 0.0, double(kFlapDetents)) * kFlapDetentSpacing);
 }
 
 void rudder_trim_left(AircraftState& s, uint32_t) {

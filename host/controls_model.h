@@ -16,7 +16,7 @@ constexpr double kParkingBrakeSet = 32767.0;
 
 // The next trim position one step towards `direction` (+1 or -1), on the step raster, within the stops.
 double trim_stepped(double trim, int direction);
-// The flap lever position of the next detent towards `direction` (+1 down, -1 up).
+// The flap lever position of the next detent beyond `position` towards `direction` (+1 down, -1 up).
 double flap_lever_stepped(double position, int direction);
 
 void rudder_trim_left(AircraftState& s, uint32_t value);
