@@ -65,6 +65,7 @@ TEST(Scenario, BadLinesAreScriptErrorsWithTheirLineNumber) {
       {p + "expect text f needle \"\"", 2, "is a needle; 'expect text' reads a string"},
       {p + "expect offset f moving 0 0", 2, "reads a slider or a sprite"},
       {p + "expect rotation f slider 0", 2, "is a slider"},
+      {p + "expect value f slider 0", 2, "'expect value' reads a needle, an icon or a string"},
       {p + "expect needle f needle value inf", 2, "not a finite number"},
       {p + "expect needle f needle speed 0", 2, "'value' or 'angle'"},
       {p + "expect needle f 8 value 0", 2, "has no element 8"},
@@ -115,6 +116,7 @@ TEST(Scenario, WrongExpectationsFail) {
       {"set airspeed 5\nexpect token airspeed nan", 2, "wanted nan"},
       {"set airspeed inf\nexpect token airspeed -inf", 2, "wanted -inf"},
       {p + "set vertical_speed 1\nrun 1\nexpect icon f icon image 0", 4, "icon image 1, wanted 0"},
+      {p + "run 1\nexpect value f string 4", 3, "value 3.000, wanted 4"},
       {p + "run 1\nexpect bitmap f icon 4099", 3, "bitmap shown none, wanted 4099"},
       {p + "run 1\nexpect text f string \"235\"", 3, "text \"234\", wanted \"235\""},
       {p + "set airspeed 20\nrun 1\nexpect offset f slider 20 -5", 4, "offset 20.000 -6.000"},
@@ -144,6 +146,8 @@ TEST(Scenario, RightExpectationsPassAndAreCounted) {
                              "expect offset f sprite 0 -37.333 within 0.001\n"
                              "expect rotation f sprite 0\n"
                              "expect text f string#1 \"234\"\n"
+                             "expect value f string 3\n"
+                             "expect value f needle 20 within 0\n"
                              "expect icon f icon image 0\n"
                              "expect bitmap f icon none\n"
                              "expect cursor f 5 5 1\n"
@@ -165,7 +169,7 @@ TEST(Scenario, RightExpectationsPassAndAreCounted) {
                              "trace off\n";
   const Outcome o = run(script);
   ASSERT_TRUE(o.passed) << o.message;
-  EXPECT_EQ(o.summary.expectations, 18u);
+  EXPECT_EQ(o.summary.expectations, 20u);
   EXPECT_EQ(o.summary.updates, 14u);
 }
 

@@ -53,6 +53,7 @@ const R::Command R::kCommands[] = {
     {"hold", 4, 5, "hold ALIAS X Y UPDATES [left|right]", &R::hold},
     {"tooltip", 3, 3, "tooltip ALIAS X Y", &R::tooltip},
     {"expect needle", 4, 6, "expect needle ALIAS ELEMENT value|angle V [within T]", &R::expect_needle},
+    {"expect value", 3, 5, "expect value ALIAS ELEMENT V [within T]", &R::expect_value},
     {"expect icon", 4, 4, "expect icon ALIAS ELEMENT image N", &R::expect_icon},
     {"expect bitmap", 3, 3, "expect bitmap ALIAS ELEMENT ID|NAME|none", &R::expect_bitmap},
     {"expect text", 3, 3, "expect text ALIAS ELEMENT \"TEXT\"", &R::expect_text},
@@ -489,6 +490,20 @@ void ScenarioRunner::expect_needle(const Words& w) {
   const double want = real(w[5]), t = within(w, 6, kDefaultWithin);
   const double got = w[4] == "value" ? v.value : v.angle;
   if (!close_to(got, want, t)) failed("needle " + w[4] + " " + fixed3(got) + ", wanted " + w[5] + tolerance_text(t));
+}
+
+// The update callback's last result, of the elements that have one: a needle, an icon, a string.
+void ScenarioRunner::expect_value(const Words& w) {
+  const ElementView& e = element_of(gauge_id(w[2]), w[3]);
+  const double* got = nullptr;
+  if (const auto* n = e.as<NeedleView>()) got = &n->value;
+  if (const auto* i = e.as<IconView>()) got = &i->value;
+  if (const auto* s = e.as<StringView>()) got = &s->value;
+  if (got == nullptr)
+    script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(e.element->kind) +
+                 "; 'expect value' reads a needle, an icon or a string");
+  const double want = real(w[4]), t = within(w, 5, kDefaultWithin);
+  if (!close_to(*got, want, t)) failed("value " + fixed3(*got) + ", wanted " + w[4] + tolerance_text(t));
 }
 
 void ScenarioRunner::expect_icon(const Words& w) {

@@ -26,6 +26,8 @@
 //   tooltip ALIAS X Y                     print the tooltip there
 //
 //   expect needle ALIAS ELEMENT value|angle V [within T]     (T 0.0005 when not given)
+//   expect value ALIAS ELEMENT V [within T]                  the update callback's last result,
+//                                                            of a needle, an icon or a string
 //   expect icon ALIAS ELEMENT image N
 //   expect bitmap ALIAS ELEMENT ID|NAME|none                 the bitmap an icon shows, by number
 //                                                            or name (kBmpToggleLeverUp, from
@@ -130,6 +132,7 @@ class ScenarioRunner {
   void hold(const Words& w);
   void tooltip(const Words& w);
   void expect_needle(const Words& w);
+  void expect_value(const Words& w);
   void expect_icon(const Words& w);
   void expect_bitmap(const Words& w);
   void expect_text(const Words& w);
