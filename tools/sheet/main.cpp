@@ -50,11 +50,18 @@ Setting setting(const std::string& text) {
     throw UsageError{"no token named " + name + " in the host's variable table" + q58::did_you_mean(name, names) +
                      " (q58bench --list-tokens shows them all)"};
   }
+  // Decimal, or hexadecimal after 0x (com_frequency=0x2345), with an optional minus.
+  std::string_view digits(number_text);
+  const bool negative = digits.starts_with('-');
+  if (negative) digits.remove_prefix(1);
+  const bool hex = digits.starts_with("0x") || digits.starts_with("0X");
+  if (hex) digits.remove_prefix(2);
   double value = 0;
-  const char* last = number_text.data() + number_text.size();
-  const auto [at, bad] = std::from_chars(number_text.data(), last, value);
-  if (number_text.empty() || bad != std::errc() || at != last) throw UsageError{"--set " + text + ": the value is not a number"};
-  return {token, value};
+  const char* last = digits.data() + digits.size();
+  const auto [at, bad] = std::from_chars(digits.data(), last, value, hex ? std::chars_format::hex : std::chars_format::general);
+  if (digits.empty() || digits[0] == '-' || bad != std::errc() || at != last)
+    throw UsageError{"--set " + text + ": the value is not a number"};
+  return {token, negative ? -value : value};
 }
 
 // Whole numbers are decimal: the command-line parser would read "010" as octal 8, so leading
