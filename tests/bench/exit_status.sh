@@ -39,6 +39,10 @@ expect 2 "give at least one scenario script" "$bench" "$module"
 expect 0 "bus_voltage          volts" "$bench" --list-tokens "$module"
 expect 0 "Rychlomer" "$bench" --list-gauges "$module"
 expect 3 "q58bench:" "$bench" "$work/no_such_module.so" good.q58
+printf 'gauge Spinac_hlavni as s\nrun 1\nclick s 10 10\nrun 5\n' >click.q58
+expect 0 "click.q58: passed" "$bench" --wav sounds.wav "$module" click.q58 click.q58
+[ -s sounds.wav ] || { echo "FAILED: no sounds.wav"; failures=$((failures + 1)); }
+expect 3 "cannot write $work/no/such/folder.wav" "$bench" --wav "$work/no/such/folder.wav" "$module" click.q58
 
 # A module whose resource script has a line the host cannot read: the host fails, exit 3.
 mkdir -p broken
