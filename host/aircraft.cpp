@@ -1,5 +1,6 @@
 #include "host/aircraft.h"
 
+#include "host/flight_model.h"
 #include "module/sim_ids.h"
 
 namespace q58 {
@@ -38,6 +39,8 @@ const EventInfo kEvents[] = {
     {kEventPanelLightOff, "panel light off", set_to<kTokenLightPanel, 0>},
     {kEventCabinLight, "cabin light", nullptr},
     {kEventRecognitionLight, "recognition light", nullptr},
+    {kEventAltimeterSettingUp, "altimeter setting up", altimeter_setting_up},
+    {kEventAltimeterSettingDown, "altimeter setting down", altimeter_setting_down},
     {kEventToggleSwitchPanel, "switch panel window", toggle_window<kSwitchPanelWindow>},
     {kEventToggleCentrePanel, "centre panel window", toggle_window<kCentrePanelWindow>},
     {0, nullptr, nullptr},
@@ -72,6 +75,7 @@ void Aircraft::apply_pending() {
   }
   pending_.clear();
   derive_electrics();
+  advance_flight(variables_, 1.0 / updates_per_second_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }

@@ -51,11 +51,14 @@ std::span<const PanelWindowInfo> panel_windows();
 
 class Aircraft {
  public:
-  explicit Aircraft(VariableStore& variables) : variables_(variables) {}
+  // The aircraft moves by 1 / updates_per_second seconds at each update.
+  explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
+      : variables_(variables), updates_per_second_(updates_per_second == 0 ? 1 : updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
   void queue(uint32_t id, uint32_t value);
-  // At the start of each update: apply the queued events in order, then the derived tokens.
+  // At the start of each update: apply the queued events in order, then the derived tokens,
+  // then one update's worth of flight.
   void apply_pending();
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
@@ -65,6 +68,7 @@ class Aircraft {
   void derive_electrics();
 
   VariableStore& variables_;
+  double updates_per_second_;
   std::set<uint32_t> open_windows_;
   std::vector<SentEvent> pending_;
 };

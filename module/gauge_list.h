@@ -12,7 +12,7 @@ Q58_GAUGE(Invis_LogoL)
 Q58_GAUGE(Invis_RecogL)
 Q58_GAUGE(Invis_LandL)
 Q58_GAUGE(Invis_TaxiL)
-// Q58_GAUGE(Invis_AltKnob)
+Q58_GAUGE(Invis_AltKnob)            // virtual-cockpit instrument spots
 // Q58_GAUGE(Invis_HorizontAretace)
 // Q58_GAUGE(Invis_Starter)
 Q58_GAUGE(Invis_Radio)               // switch spots
@@ -47,7 +47,7 @@ Q58_GAUGE(Panel_stred)
 // Q58_GAUGE(Kontrolka_generator)
 // Q58_GAUGE(Kontrolka_generator_VC)
 // Q58_GAUGE(Rpm)
-// Q58_GAUGE(Vyskomer)
+Q58_GAUGE(Vyskomer)                  // altimeter
 // Q58_GAUGE(Boost)
 // Q58_GAUGE(Teplota_hlav)
 // Q58_GAUGE(Teplota_Tlak)

@@ -13,6 +13,8 @@ enum Token : uint32_t {
 enum Event : uint32_t {
   kEventPanelLight = 0x100D6,
   kEventLandingLight = 0x100D7,
+  kEventAltimeterSettingUp = 0x1015B,
+  kEventAltimeterSettingDown = 0x1015C,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
   kEventPanelLightOn = 0x10208,
