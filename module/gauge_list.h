@@ -13,7 +13,7 @@ Q58_GAUGE(Invis_RecogL)
 Q58_GAUGE(Invis_LandL)
 Q58_GAUGE(Invis_TaxiL)
 Q58_GAUGE(Invis_AltKnob)            // virtual-cockpit instrument spots
-// Q58_GAUGE(Invis_HorizontAretace)
+Q58_GAUGE(Invis_HorizontAretace)
 // Q58_GAUGE(Invis_Starter)
 Q58_GAUGE(Invis_Radio)               // switch spots
 Q58_GAUGE(Invis_Inverter)
@@ -51,7 +51,7 @@ Q58_GAUGE(Vyskomer)                  // altimeter
 // Q58_GAUGE(Boost)
 // Q58_GAUGE(Teplota_hlav)
 // Q58_GAUGE(Teplota_Tlak)
-// Q58_GAUGE(Horizont)
+Q58_GAUGE(Horizont)                  // attitude indicator
 // Q58_GAUGE(Palivomer)
 // Q58_GAUGE(Kompas)
 // Q58_GAUGE(Starter)
