@@ -38,7 +38,7 @@ Q58_GAUGE(Spinac_starter)
 // Q58_GAUGE(Plyn)
 // Q58_GAUGE(Gmetr)
 // Q58_GAUGE(Hodiny)
-// Q58_GAUGE(Gyrokompas)
+Q58_GAUGE(Gyrokompas)                // directional gyro
 // Q58_GAUGE(Nadrze)
 Q58_GAUGE(Panel_spinace)             // panel-window buttons
 Q58_GAUGE(Panel_close_A)
