@@ -53,7 +53,7 @@ Q58_GAUGE(Vyskomer)                  // altimeter
 // Q58_GAUGE(Teplota_Tlak)
 Q58_GAUGE(Horizont)                  // attitude indicator
 // Q58_GAUGE(Palivomer)
-// Q58_GAUGE(Kompas)
+Q58_GAUGE(Kompas)                    // magnetic compass
 // Q58_GAUGE(Starter)
 // Q58_GAUGE(Magneta)
 // Q58_GAUGE(Kontrolka_minpal_L)

@@ -122,3 +122,48 @@ static MouseArea Gyrokompas_areas[] = {
 };
 
 GaugeDefinition gauge_Gyrokompas = definition("Gyrokompas", Gyrokompas_elements, 100, Gyrokompas_areas, gyro_service);
+
+// ---- Kompas ----------------------------------------------------------------------------------
+
+// The strip runs N (0) at its left end to N (360) at its right, west before east, so heading
+// v stands at 360 - v; a reading outside 0..360 shows the left-hand N.
+static double Q58_CALL compass_card(MovingImageElement* e) {
+  const double x = 360.0 - e->source_x.value.number;
+  if (x < 0) return 0;
+  if (x > 360) return 0;
+  return x;
+}
+static double Q58_CALL compass_card_height(MovingImageElement*) { return 1.0; }
+
+static double Q58_CALL tooltip_compass(double, uint32_t, uint32_t, VariableRecord* source, GaugeDefinition*) {
+  return source->value.number;
+}
+
+constexpr MovingImageElement compass_strip(GaugeDefinition* gauge) {
+  MovingImageElement e{};
+  e.common = element(kElementMovingImage, kBmpCompassStrip, gauge, kImageTransparent | kImageErase, nullptr, {1, 1});
+  e.source_x = variable(kTokenCompassHeading);
+  e.min_x = 0.0;
+  e.max_x = 360.0;
+  e.min_y = 0.0;
+  e.max_y = 0.0;
+  e.update_x = compass_card;
+  e.update_y = compass_card_height;
+  return e;
+}
+
+static MovingImageElement Kompas_strip = compass_strip(&gauge_Kompas);
+static ElementCommon* Kompas_window_children[] = {&Kompas_strip.common, nullptr};
+static StaticImageElement Kompas_window =
+    static_image(kBmpCompassWindow, &gauge_Kompas, kImageTransparent, Kompas_window_children);
+static ElementCommon* Kompas_elements[] = {&Kompas_window.common, nullptr};
+
+static TooltipArgument Kompas_tooltip_args[] = {tooltip_number(kTokenCompassHeading, tooltip_compass)};
+static MouseArea Kompas_areas[] = {
+    area_parent(43895),
+    area_tooltip("Compass: %1!d! deg", Kompas_tooltip_args, Q58_COUNT(Kompas_tooltip_args)),
+    area_end_parent(),
+    area_end(),
+};
+
+GaugeDefinition gauge_Kompas = definition("Kompas", Kompas_elements, 100, Kompas_areas, service_ignore);
