@@ -161,20 +161,30 @@ TEST(FlightRecords, ElementTreesAndMouseAreasAreThoseOfTheInstruments) {
   }
 }
 
-const MouseArea& area(q58::Host& host, const char* gauge, int index) {
+// Copies of the fields: in the packed records a pointer may sit unaligned.
+TooltipArgument* arguments_of(q58::Host& host, const char* gauge, int index) {
   GaugeDefinition* g = host.find_gauge(gauge);
-  if (g == nullptr) throw std::runtime_error(std::string("no gauge ") + gauge);
-  return g->mouse_areas[index];
+  return g == nullptr ? nullptr : g->mouse_areas[index].arguments;
+}
+ClickCallback click_of(q58::Host& host, const char* gauge, int index) {
+  GaugeDefinition* g = host.find_gauge(gauge);
+  return g == nullptr ? nullptr : g->mouse_areas[index].action.click;
 }
 
 // A spot and its instrument share one state because they share the routines, and the
 // altimeter's two gauges one array of tooltip arguments.
 TEST(FlightRecords, SpotsRunTheRoutinesOfTheirInstruments) {
   q58::Host host{Q58_MODULE_PATH};
-  EXPECT_EQ(area(host, "Invis_AltKnob", 1).arguments, area(host, "Vyskomer", 1).arguments);
-  EXPECT_EQ(area(host, "Invis_AltKnob", 2).action.click, area(host, "Vyskomer", 3).action.click);  // the decrease half
-  EXPECT_EQ(area(host, "Invis_AltKnob", 3).action.click, area(host, "Vyskomer", 2).action.click);  // the increase half
-  EXPECT_EQ(area(host, "Invis_HorizontAretace", 1).action.click, area(host, "Horizont", 1).action.click);
+  TooltipArgument* const altimeter_args = arguments_of(host, "Vyskomer", 1);
+  ASSERT_NE(altimeter_args, nullptr);
+  EXPECT_EQ(arguments_of(host, "Invis_AltKnob", 1), altimeter_args);
+  const ClickCallback up = click_of(host, "Vyskomer", 2), down = click_of(host, "Vyskomer", 3);
+  ASSERT_NE(up, down);
+  EXPECT_EQ(click_of(host, "Invis_AltKnob", 2), down);
+  EXPECT_EQ(click_of(host, "Invis_AltKnob", 3), up);
+  const ClickCallback caging = click_of(host, "Horizont", 1);
+  ASSERT_NE(caging, nullptr);
+  EXPECT_EQ(click_of(host, "Invis_HorizontAretace", 1), caging);
 }
 
 }  // namespace
