@@ -139,20 +139,9 @@ static double Q58_CALL tooltip_compass(double, uint32_t, uint32_t, VariableRecor
   return source->value.number;
 }
 
-constexpr MovingImageElement compass_strip(GaugeDefinition* gauge) {
-  MovingImageElement e{};
-  e.common = element(kElementMovingImage, kBmpCompassStrip, gauge, kImageTransparent | kImageErase, nullptr, {1, 1});
-  e.source_x = variable(kTokenCompassHeading);
-  e.min_x = 0.0;
-  e.max_x = 360.0;
-  e.min_y = 0.0;
-  e.max_y = 0.0;
-  e.update_x = compass_card;
-  e.update_y = compass_card_height;
-  return e;
-}
-
-static MovingImageElement Kompas_strip = compass_strip(&gauge_Kompas);
+static MovingImageElement Kompas_strip =
+    moving_image(element(kElementMovingImage, kBmpCompassStrip, &gauge_Kompas, kImageTransparent | kImageErase, nullptr, {1, 1}),
+                 {kTokenCompassHeading, 0.0, 360.0, compass_card}, {kTokenNone, 0.0, 0.0, compass_card_height});
 static ElementCommon* Kompas_window_children[] = {&Kompas_strip.common, nullptr};
 static StaticImageElement Kompas_window =
     static_image(kBmpCompassWindow, &gauge_Kompas, kImageTransparent, Kompas_window_children);

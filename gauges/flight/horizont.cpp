@@ -102,19 +102,6 @@ static double Q58_CALL symbol_y(SliderElement*) { return HorizonSymbolOffset; }
 
 // ---- records ---------------------------------------------------------------------------------
 
-constexpr SliderElement slider(ElementCommon common, uint32_t token_x, uint32_t token_y, SliderUpdate update_x,
-                               SliderUpdate update_y) {
-  SliderElement e{};
-  e.common = common;
-  e.source_x = variable(token_x);
-  e.scale_x = 1.0;
-  e.source_y = variable(token_y);
-  e.scale_y = 1.0;
-  e.update_x = update_x;
-  e.update_y = update_y;
-  return e;
-}
-
 // The card: no horizontal shift; pitch moves it 1.8666666 pixels a degree, bank turns it.
 constexpr SpriteElement horizon_card(GaugeDefinition* gauge, ElementCommon** children) {
   SpriteElement e{};
@@ -132,13 +119,13 @@ constexpr SpriteElement horizon_card(GaugeDefinition* gauge, ElementCommon** chi
 }
 
 static SliderElement Horizont_symbol =
-    slider(element(kElementSlider, kBmpHorizonSymbol, &gauge_Horizont, kImageTransparent | kImageErase), kTokenNone,
-           kTokenNone, nullptr, symbol_y);
+    slider(element(kElementSlider, kBmpHorizonSymbol, &gauge_Horizont, kImageTransparent | kImageErase),
+           {kTokenNone, 1.0, nullptr}, {kTokenNone, 1.0, symbol_y});
 static ElementCommon* Horizont_ball_children[] = {&Horizont_symbol.common, nullptr};
 static SliderElement Horizont_ball =
     slider(element(kElementSlider, kBmpHorizonBall, &gauge_Horizont, kImageTransparent | kImageErase, Horizont_ball_children,
                    {138, 202}),
-           kTokenBallDeflection, kTokenBallDeflection, ball_x, ball_y);
+           {kTokenTurnBall, 1.0, ball_x}, {kTokenTurnBall, 1.0, ball_y});
 static ElementCommon* Horizont_flag_children[] = {&Horizont_ball.common, nullptr};
 static IconElement Horizont_flag = icon(element(kElementIcon, kBmpHorizonCageFlag, &gauge_Horizont,
                                                 kImageTransparent | kImageErase, Horizont_flag_children),

@@ -57,7 +57,8 @@ TEST(FlightModel, ABankedAircraftTurnsWithinAWholeTurnAndTheCompassReadsItsHeadi
 TEST(FlightModel, AltimeterKnobStepsTheSettingWithinItsRange) {
   q58::VariableStore v;
   std::set<uint32_t> windows;
-  q58::AircraftState s{v, windows};
+  q58::CabinState cabin{};
+  q58::AircraftState s{v, windows, cabin};
   EXPECT_EQ(*v.get(kTokenAltimeterSetting), 1013.25);
   q58::altimeter_setting_up(s, 0);
   EXPECT_EQ(*v.get(kTokenAltimeterSetting), 1014.25);
