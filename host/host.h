@@ -99,6 +99,12 @@ class Host {
  private:
   void update_instance(GaugeInstance& gauge);
   void update_element(GaugeInstance& gauge, ElementView& view);
+  void update_needle(GaugeInstance& gauge, NeedleElement& needle, NeedleView& view);
+  void update_icon(GaugeInstance& gauge, IconElement& icon, IconView& view);
+  void update_slider(GaugeInstance& gauge, SliderElement& slider, SliderView& view);
+  void update_moving(GaugeInstance& gauge, MovingImageElement& moving, MovingView& view);
+  void update_sprite(GaugeInstance& gauge, SpriteElement& sprite, SpriteView& view);
+  void update_string(GaugeInstance& gauge, StringElement& string, StringView& view);
   void refresh(const GaugeInstance& gauge, VariableRecord& record);
   void deliver(GaugeInstance& gauge, const MouseArea& child, uint32_t mouse_event);
   void report(std::string message);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job: builds everything natively and flies a short scenario in the stand-in
-# simulator, printing what every instrument shows, update by update; then it draws every gauge.
+# simulator, printing update by update what every instrument shows as it changes; then it
+# draws every gauge.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${Q58_BUILD_DIR:-$root/build}
