@@ -1,0 +1,56 @@
+// The stand-in aircraft's flight, for flying the panel by hand: throttle, pitch and bank are
+// set from the keyboard, and heading, altitude and airspeed follow from them update by
+// update. It writes the simulator's flight variables by token number; a token the host's
+// variable table does not have yet is simply not written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/variable_store.h"
+
+namespace q58::panel {
+
+// The simulator's flight variables, by token number.
+enum FlightToken : uint32_t {
+  kFlightAirspeed = 61,        // knots
+  kFlightVerticalSpeed = 65,   // 256 counts per m/s
+  kFlightAltitude = 74,        // feet
+  kFlightPitch = 78,           // degrees, nose up positive
+  kFlightBank = 80,            // degrees, right wing down positive
+  kFlightCompassHeading = 83,  // degrees
+  kFlightHeading = 84,         // degrees
+  kFlightThrottle = 128,       // 0 to 16383
+};
+
+struct FlightState {
+  double throttle = 0;   // 0..1
+  double pitch = 0;      // degrees
+  double bank = 0;       // degrees
+  double heading = 90;   // degrees
+  double altitude = 0;   // feet
+  double airspeed = 0;   // knots
+  double vertical_speed = 0;  // m/s
+};
+
+enum class FlightControl { ThrottleUp, ThrottleDown, PitchUp, PitchDown, BankLeft, BankRight, Level,
+                           HeadingLeft, HeadingRight, Climb, Descend, Faster, Slower };
+
+class Flight {
+ public:
+  void control(FlightControl c);
+  // One update of 1/`updates_per_second` s: speed towards what throttle and pitch give,
+  // climb from pitch and speed, turn from bank; then the variables are written.
+  void step(VariableStore& variables, uint32_t updates_per_second);
+  const FlightState& state() const { return state_; }
+  FlightState& state() { return state_; }
+  std::string summary() const;
+
+ private:
+  FlightState state_;
+};
+
+// The keys, one per line, for the window's help.
+const char* flight_key_help();
+
+}  // namespace q58::panel

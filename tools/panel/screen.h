@@ -1,0 +1,88 @@
+// The whole cockpit on one screen: every open panel window at the place and size its
+// position and window_size_ratio give it on a screen of some size, its background picture
+// and its gauges drawn by the renderer. A frame redraws only what changed: the areas the
+// renderer redrew in each gauge, copied onto the screen over the window's background.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "host/panel.h"
+#include "host/render/renderer.h"
+
+namespace q58::panel {
+
+// Where a window lies on the screen, in screen pixels; `scale` is pixels per panel unit.
+struct WindowRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  double scale = 1;
+};
+
+struct ScreenHit {
+  size_t section = 0;
+  PanelHit gauge;
+};
+
+struct FrameStats {
+  bool full = false;
+  int64_t pixels = 0;  // screen pixels brought up to date
+};
+
+class Screen {
+ public:
+  // `folder` holds the windows' background pictures (panel.cfg's own folder).
+  Screen(Host& host, Panel& panel, std::filesystem::path folder);
+
+  void set_size(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Its place on the screen, for the window sections (not for virtual cockpits).
+  WindowRect rect(size_t section) const;
+
+  // Brings the screen picture up to date with the panel and returns it (owned here).
+  cairo_surface_t* draw(const render::DrawOptions& options = {});
+  const FrameStats& stats() const { return stats_; }
+  // The next draw draws everything.
+  void invalidate() { stale_ = true; }
+
+  // The topmost open window under a screen point and the gauge there, if any.
+  std::optional<ScreenHit> hit(double x, double y) const;
+  std::optional<size_t> window_at(double x, double y) const;
+  // A point of a gauge (in its own units) on the screen: where a pointer must go to reach it.
+  std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const;
+
+  render::Renderer& renderer() { return renderer_; }
+
+ private:
+  void lay_out();
+  void place_gauges(size_t section);
+  cairo_surface_t* background(size_t section);
+  void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
+  void draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions& options);
+  void draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p);
+
+  Host& host_;
+  Panel& panel_;
+  std::filesystem::path folder_;
+  render::ResourceBitmaps bitmaps_;
+  render::Renderer renderer_;
+  int width_ = 0, height_ = 0;
+  std::vector<WindowRect> rects_;
+  std::vector<bool> drawn_open_;
+  std::map<size_t, render::SurfaceHandle> backgrounds_;  // scaled to the window
+  render::SurfaceHandle surface_;
+  std::map<InstanceId, cairo_surface_t*> pictures_;  // drawn this frame
+  render::DrawOptions options_;
+  FrameStats stats_;
+  bool stale_ = true;
+};
+
+// The screen's picture written as a PNG; throws render::RenderError naming the file.
+void write_png(cairo_surface_t* surface, const std::filesystem::path& file);
+
+}  // namespace q58::panel
