@@ -215,6 +215,9 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
       if (!open[s]) continue;
       const WindowRect& r = rects_[s];
       if (intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height}).empty()) continue;
+      SavedState window_state(cr.get());
+      cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
+      cairo_clip(cr.get());
       cairo_set_source_surface(cr.get(), background(s), r.x, r.y);
       cairo_paint(cr.get());
       if (options.night) {

@@ -1,0 +1,207 @@
+// The Q-58's own panel.cfg against the built module, the panel placed on the host, and the
+// screen of its windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "host/panel.h"
+#include "module/sim_ids.h"
+#include "soundlib/fssound_control.h"
+#include "tools/panel/aircraft_gauges.h"
+#include "tools/panel/screen.h"
+
+namespace q58 {
+namespace {
+
+const std::filesystem::path kShipped = Q58_SHIPPED_PANEL;
+
+struct Loaded {
+  Loaded() : host(Q58_MODULE_PATH), names(aircraft_gauge_names()) {
+    FSSoundReset();
+    config = read_panel_config(kShipped, module_catalog(host, Q58_MODULE_PATH, &names));
+  }
+  Host host;
+  std::vector<std::string> names;
+  PanelConfig config;
+};
+
+std::vector<const PanelWindow*> sections(const PanelConfig& c) {
+  std::vector<const PanelWindow*> out;
+  for (const PanelWindow& w : c.windows) out.push_back(&w);
+  for (const PanelWindow& w : c.virtual_cockpits) out.push_back(&w);
+  return out;
+}
+
+const PanelWindow* section_holding(const PanelConfig& c, const std::string& name) {
+  for (const PanelWindow* w : sections(c))
+    for (const PanelGauge& g : w->gauges)
+      if (g.name == name) return w;
+  return nullptr;
+}
+
+// Every name in the file is one of the aircraft's 72 (the reader refuses any other), each of
+// the 72 is placed, and every gauge the built module offers is placed as offered: as gauges
+// are added to the module, the file's pending gauges become real ones with nothing to change.
+TEST(ShippedPanel, PlacesEveryGaugeOfTheAircraftAndOfTheModule) {
+  Loaded l;
+  std::set<std::string> placed;
+  for (const PanelWindow* w : sections(l.config))
+    for (const PanelGauge& g : w->gauges) {
+      placed.insert(g.name);
+      EXPECT_EQ(g.offered, l.host.find_gauge(g.name) != nullptr) << g.name;
+    }
+  for (const std::string& name : l.names) EXPECT_TRUE(placed.count(name)) << name << " is not placed";
+  EXPECT_EQ(placed.size(), kAircraftGaugeCount);
+  for (GaugeDefinition* g : l.host.gauges()) {
+    EXPECT_TRUE(placed.count(g->name)) << g->name << " is offered by the module but not placed";
+    EXPECT_NE(std::find(l.names.begin(), l.names.end(), g->name), l.names.end()) << g->name << " is not an aircraft gauge";
+  }
+}
+
+// Each gauge lies wholly inside its window, at its own picture's proportions, and no two
+// overlap (a pilot could not tell which one a click reaches).
+TEST(ShippedPanel, GaugesLieInsideTheirWindowsWithoutOverlapping) {
+  Loaded l;
+  for (const PanelWindow* w : sections(l.config)) {
+    ASSERT_TRUE(w->height);
+    for (size_t i = 0; i < w->gauges.size(); ++i) {
+      const PanelGauge& a = w->gauges[i];
+      SCOPED_TRACE(a.key + " " + a.name);
+      ASSERT_TRUE(a.width && a.height);
+      EXPECT_GE(a.x, 0);
+      EXPECT_GE(a.y, 0);
+      EXPECT_LE(a.x + *a.width, w->width);
+      EXPECT_LE(a.y + *a.height, *w->height);
+      for (size_t j = 0; j < i; ++j) {
+        const PanelGauge& b = w->gauges[j];
+        const bool apart = a.x >= b.x + *b.width || b.x >= a.x + *a.width || a.y >= b.y + *b.height || b.y >= a.y + *a.height;
+        EXPECT_TRUE(apart) << "overlaps " << b.key << " " << b.name;
+      }
+      if (const GaugeDefinition* def = l.host.find_gauge(a.name)) {
+        const auto own = l.host.resources().bitmap_size(def->elements[0]->bitmap_id);
+        ASSERT_TRUE(own);
+        const double placed = *a.width / *a.height, drawn = double(own->width) / own->height;
+        EXPECT_NEAR(placed / drawn, 1.0, 0.06) << "drawn " << own->width << "x" << own->height;
+      }
+    }
+  }
+}
+
+TEST(ShippedPanel, WindowRolesAndTheVirtualCockpit) {
+  Loaded l;
+  const PanelWindow* switches = l.config.window_by_ident(kSwitchPanelWindow);
+  const PanelWindow* centre = l.config.window_by_ident(kCentrePanelWindow);
+  ASSERT_NE(switches, nullptr);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_FALSE(switches->visible);
+  EXPECT_FALSE(centre->visible);
+  EXPECT_EQ(section_holding(l.config, "Panel_close_A"), switches);
+  for (const char* opener : {"Panel_spinace", "Panel_stred"}) {
+    const PanelWindow* w = section_holding(l.config, opener);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible) << opener << " must be on a window open at start";
+  }
+  ASSERT_EQ(l.config.virtual_cockpits.size(), 1u);
+  for (const std::string& name : l.names) {
+    if (name.rfind("Invis_", 0) != 0) continue;
+    EXPECT_EQ(section_holding(l.config, name), &l.config.virtual_cockpits[0]) << name;
+  }
+  for (const PanelWindow& w : l.config.windows) EXPECT_FALSE(w.file.empty()) << w.title;
+}
+
+// A click on a point of a window reaches the gauge there, in its own units.
+void click(Host& host, const Panel& panel, const std::string& name) {
+  const PanelPlacement* p = panel.find(name);
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->id, 0u);
+  const size_t s = panel.section_of(p->id);
+  const auto hit = panel.gauge_at(s, p->x + p->width / 2, p->y + p->height / 2);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->id, p->id);
+  host.press(hit->id, hit->x, hit->y, MouseButton::Left);
+  host.release(hit->id);
+  host.step();
+}
+
+size_t section_index(const Panel& panel, const PanelWindow* w) {
+  for (size_t s = 0; s < panel.section_count(); ++s)
+    if (&panel.section(s) == w) return s;
+  return panel.section_count();
+}
+
+TEST(ShippedPanel, TheWindowButtonsOpenAndCloseTheirWindows) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  const size_t switches = section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow));
+  const size_t centre = section_index(panel, panel.config().window_by_ident(kCentrePanelWindow));
+  ASSERT_FALSE(panel.is_open(switches));
+  click(l.host, panel, "Panel_spinace");
+  l.host.step();
+  EXPECT_TRUE(panel.is_open(switches));
+  click(l.host, panel, "Panel_close_A");
+  l.host.step();
+  EXPECT_FALSE(panel.is_open(switches));
+  click(l.host, panel, "Panel_stred");
+  l.host.step();
+  EXPECT_TRUE(panel.is_open(centre));
+  EXPECT_EQ(panel.pending().size(), kAircraftGaugeCount - l.host.gauges().size());
+}
+
+bool same_pixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+  if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
+  for (int y = 0; y < h; ++y) {
+    const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
+    const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+    for (int x = 0; x < w; ++x)
+      if ((ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF)) return false;
+  }
+  return true;
+}
+
+// The screen kept up to date frame by frame shows exactly what a screen drawn afresh shows,
+// through switches clicked, windows opened over the main panel and needles moving under them.
+TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  panel::Screen kept(l.host, panel, Q58_PANEL_FOLDER);
+  kept.set_size(1024, 768);
+  int64_t redrawn = 0;
+  int full = 0;
+  const auto frames = [&](int n, render::DrawOptions options = {}) {
+    for (int i = 0; i < n; ++i) {
+      l.host.step();
+      kept.draw(options);
+      redrawn += kept.stats().full ? 0 : kept.stats().pixels;
+      full += kept.stats().full ? 1 : 0;
+    }
+  };
+  frames(1);
+  click(l.host, panel, "Panel_spinace");
+  frames(2);
+  EXPECT_EQ(full, 2);  // the first frame, and the one after the switch panel opened
+  // Needles turning on the main panel, partly under the switch panel, and switches thrown on it.
+  l.host.variables().set(kTokenAirspeed, 120);
+  l.host.variables().set(kTokenVerticalSpeed, 5 * 256);
+  frames(4);
+  click(l.host, panel, "Spinac_baterie");
+  click(l.host, panel, "Spinac_hlavni");
+  frames(3);
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_GT(redrawn, 0);
+  panel::Screen fresh(l.host, panel, Q58_PANEL_FOLDER);
+  fresh.set_size(1024, 768);
+  EXPECT_TRUE(same_pixels(kept.draw(), fresh.draw()));
+  // At night too, after a change of lighting has redrawn everything once.
+  kept.draw({true, false});
+  l.host.variables().set(kTokenAirspeed, 60);
+  frames(2, {true, false});
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
+}
+
+}  // namespace
+}  // namespace q58
