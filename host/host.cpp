@@ -173,6 +173,7 @@ void Host::step(uint32_t updates) {
     }
     FSSoundAdvance(samples);
     ++frame_;
+    if (observer_) observer_(frame_);
   }
 }
 

@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
+
+#include <unistd.h>
 
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
 #include "tools/panel/aircraft_gauges.h"
+#include "tools/panel/recorder.h"
 #include "tools/panel/screen.h"
+#include "wav.h"
 
 namespace q58 {
 namespace {
@@ -201,6 +207,54 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   frames(2, {true, false});
   EXPECT_FALSE(kept.stats().full);
   EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
+}
+
+// Where the sound starts again after silence (at least a frame of it), in samples.
+std::vector<size_t> onsets(const std::vector<int16_t>& samples) {
+  std::vector<size_t> out;
+  size_t quiet = SIZE_MAX / 2;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] == 0) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= kSoundClockRate / 18) out.push_back(i);
+    quiet = 0;
+  }
+  return out;
+}
+
+TEST(ShippedPanel, ARecordingHoldsTheClicksAtTheirFrames) {
+  Loaded l;
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_record_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  panel::RecordOptions o;
+  o.frames = dir / "frames";
+  o.every = 10;
+  o.wav = dir / "clicks.wav";
+  o.scenario.quiet = true;
+  std::ostringstream out;
+  const auto result = panel::record(l.host, std::move(l.config), Q58_PANEL_FOLDER, {Q58_RECORD_SCRIPT}, o, out);
+  EXPECT_EQ(result.updates, 50u);
+  ASSERT_EQ(result.frames.size(), 5u);
+  for (const auto& f : result.frames) EXPECT_TRUE(std::filesystem::file_size(f) > 1000) << f;
+
+  std::ifstream in(o.wav, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto parsed = wav::parse(bytes);
+  ASSERT_TRUE(std::holds_alternative<wav::PcmSound>(parsed));
+  const auto& sound = std::get<wav::PcmSound>(parsed);
+  EXPECT_EQ(sound.format.rate, kSoundClockRate);
+  // One frame is 1225 samples; the battery switch was clicked after update 15, the master
+  // after update 30: the sound begins within the update each was clicked in, and nowhere else.
+  const size_t frame = kSoundClockRate / 18;
+  const std::vector<size_t> heard = onsets(sound.mono);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_GE(heard[0], 15 * frame);
+  EXPECT_LT(heard[0], 16 * frame);
+  EXPECT_GE(heard[1], 30 * frame);
+  EXPECT_LT(heard[1], 31 * frame);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
