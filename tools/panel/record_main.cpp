@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
   app.add_option("--wav", wav, "mix every sound played into this WAV file");
   app.add_option("--size", size, "the screen's size")->capture_default_str();
   app.add_flag("--night", o.night, "draw the panel at night");
+  std::string snapshots;
+  app.add_option("--snapshots", snapshots, "write the screen as SCRIPT.png into this folder after each script");
+  app.add_flag("--summary", o.summary, "print a line for each script: its time, events, sounds and what the panel shows");
   app.add_flag("--quiet,-q", o.scenario.quiet, "print only tooltips and failures");
   app.add_flag("--trace,-t", o.scenario.trace, "print every gauge after every update");
   try {
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : 2;
   }
   o.frames = frames;
+  o.snapshots = snapshots;
   o.wav = wav;
   try {
     q58::Host host(module);

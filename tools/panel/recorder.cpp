@@ -1,9 +1,12 @@
 #include "tools/panel/recorder.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <ostream>
 
 #include "host/panel.h"
+#include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
 #include "tools/panel/screen.h"
 
@@ -15,6 +18,56 @@ std::filesystem::path frame_file(const std::filesystem::path& folder, uint64_t u
   char name[32];
   std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(update));
   return folder / name;
+}
+
+struct ScriptHead {
+  std::string title;
+  std::vector<std::string> needs;
+};
+
+ScriptHead read_head(const std::filesystem::path& script) {
+  ScriptHead head;
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("# ", 0) != 0) continue;
+    const std::string text = line.substr(2);
+    if (text.rfind("needs:", 0) == 0) {
+      std::istringstream words(text.substr(6));
+      for (std::string w; words >> w;) head.needs.push_back(w);
+    } else if (head.title.empty()) {
+      head.title = text.substr(0, text.find(':'));  // "Taxi: what it does" is titled "Taxi"
+    }
+  }
+  if (head.title.empty()) head.title = script.stem().string();
+  return head;
+}
+
+std::string lacking(const Host& host, const ScriptHead& head) {
+  std::string out;
+  for (const std::string& need : head.needs)
+    if (host.find_gauge(need) == nullptr && find_token(std::string_view(need)) == nullptr) out += (out.empty() ? "" : " ") + need;
+  return out;
+}
+
+size_t plays_since(size_t first) {
+  size_t plays = 0;
+  FSSoundCall call{};
+  for (size_t i = first; FSSoundGetCall(i, &call) != 0; ++i)
+    if (call.ordinal == 7) ++plays;
+  return plays;
+}
+
+std::string readings(Host& host, const Panel& panel) {
+  char text[200];
+  const auto value = [&](uint32_t token) { return host.variables().get(token).value_or(0); };
+  std::string open;
+  for (size_t s = 0; s < panel.section_count(); ++s)
+    if (panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s))
+      open += (open.empty() ? "" : ", ") + cp1250_to_utf8(panel.section(s).title);
+  std::snprintf(text, sizeof text, "airspeed %3.0f kt, climb %+4.1f m/s, bus %2.0f V; open: %s", value(kTokenAirspeed),
+                value(kTokenVerticalSpeed) / 256.0, value(kTokenBusVoltage), open.c_str());
+  return text;
 }
 
 }  // namespace
@@ -45,8 +98,28 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
     write_png(screen.draw(draw), file);
     result.frames.push_back(file);
   });
+  if (!options.snapshots.empty()) std::filesystem::create_directories(options.snapshots);
   try {
-    for (const auto& script : scripts) runner.run_file(script);
+    for (const auto& script : scripts) {
+      const ScriptHead head = read_head(script);
+      if (const std::string missing = lacking(host, head); !missing.empty()) {
+        result.skipped.push_back(head.title + " (needs " + missing + ")");
+        char title[64];
+        std::snprintf(title, sizeof title, "  %-14s ", head.title.c_str());
+        if (options.summary) out << title << "skipped: the module does not offer " << missing << " yet\n";
+        continue;
+      }
+      const uint64_t start = host.frame();
+      const size_t events = host.events().size(), calls = FSSoundCallCount();
+      runner.run_file(script);
+      if (!options.snapshots.empty()) write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
+      if (!options.summary) continue;
+      char line[160];
+      std::snprintf(line, sizeof line, "  %-14s %5.1f s to %5.1f s, %3zu events, %3zu sounds; ", head.title.c_str(),
+                    double(start - first) / host.updates_per_second(), double(host.frame() - first) / host.updates_per_second(),
+                    host.events().size() - events, plays_since(calls));
+      out << line << readings(host, panel) << "\n";
+    }
   } catch (...) {
     host.set_update_observer(nullptr);
     throw;

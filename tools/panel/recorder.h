@@ -22,14 +22,21 @@ struct RecordOptions {
   std::filesystem::path wav;     // empty: no WAV
   int width = 1024, height = 768;
   bool night = false;
+  std::filesystem::path snapshots;  // a picture of the screen after each script, named as it
+  bool summary = false;             // a line per script: what it did and what the panel shows
   ScenarioOptions scenario;
 };
 
 struct RecordResult {
   uint64_t updates = 0;
   std::vector<std::filesystem::path> frames;
+  std::vector<std::string> skipped;  // scripts skipped, with what they lacked
 };
 
+// A script's first comment line is its title; a comment line "# needs: WORD..." names the
+// gauges and tokens it uses: a script whose needs the host lacks is skipped (and said so), so a
+// flight runs as far as the module built so far allows.
+//
 // Runs the scripts in order on `host` with the panel's gauges placed; throws ScenarioError,
 // HostError, render::RenderError as the bench would fail.
 RecordResult record(Host& host, PanelConfig config, const std::filesystem::path& panel_folder,
