@@ -18,11 +18,6 @@ using render::SurfaceHandle;
 constexpr double kBackdrop[] = {0.20, 0.23, 0.27};
 constexpr double kPlainPanel[] = {0.16, 0.17, 0.18};
 
-struct ScreenBox {
-  int x0, y0, x1, y1;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-
 ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
@@ -180,7 +175,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   drawn_open_ = open;
   stale_ = false;
   render::ContextHandle cr(cairo_create(surface_.get()));
-  stats_ = FrameStats{full, 0};
+  stats_ = FrameStats{full, 0, {}};
   pictures_.clear();
   if (full) {
     cairo_set_source_rgb(cr.get(), kBackdrop[0], kBackdrop[1], kBackdrop[2]);
@@ -188,6 +183,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     for (size_t s = 0; s < open.size(); ++s)
       if (open[s]) draw_window(cr.get(), s, options);
     stats_.pixels = int64_t(width_) * height_;
+    stats_.boxes = {ScreenBox{0, 0, width_, height_}};
     cairo_surface_flush(surface_.get());
     return surface_.get();
   }
@@ -228,6 +224,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
         if (!intersect(clip, gauge_box(r, p)).empty()) draw_gauge(cr.get(), s, p, options);
     }
     stats_.pixels += int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
+    stats_.boxes.push_back(clip);
   }
   cairo_surface_flush(surface_.get());
   return surface_.get();

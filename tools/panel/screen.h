@@ -28,9 +28,16 @@ struct ScreenHit {
   PanelHit gauge;
 };
 
+// A rectangle of screen pixels, x0/y0 inclusive, x1/y1 exclusive.
+struct ScreenBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
 struct FrameStats {
   bool full = false;
-  int64_t pixels = 0;  // screen pixels brought up to date
+  int64_t pixels = 0;             // screen pixels brought up to date
+  std::vector<ScreenBox> boxes;   // where they are
 };
 
 class Screen {
