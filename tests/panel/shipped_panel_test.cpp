@@ -62,8 +62,9 @@ TEST(ShippedPanel, PlacesEveryGaugeOfTheAircraftAndOfTheModule) {
   for (const std::string& name : l.names) EXPECT_TRUE(placed.count(name)) << name << " is not placed";
   EXPECT_EQ(placed.size(), kAircraftGaugeCount);
   for (GaugeDefinition* g : l.host.gauges()) {
-    EXPECT_TRUE(placed.count(g->name)) << g->name << " is offered by the module but not placed";
-    EXPECT_NE(std::find(l.names.begin(), l.names.end(), g->name), l.names.end()) << g->name << " is not an aircraft gauge";
+    const std::string name(g->name);  // records are packed: copy the field, never bind it
+    EXPECT_TRUE(placed.count(name)) << name << " is offered by the module but not placed";
+    EXPECT_NE(std::find(l.names.begin(), l.names.end(), name), l.names.end()) << name << " is not an aircraft gauge";
   }
 }
 
