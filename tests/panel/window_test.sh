@@ -87,4 +87,12 @@ sleep 0.5
 [ -s "$out/audio.raw" ] || fail "nothing was played to the sound card"
 [ "$(tr -d '\000' < "$out/audio.raw" | head -c 1000 | wc -c)" -gt 100 ] || fail "the sound card heard only silence"
 grep -q "no sound card" "$out/q58panel.log" && fail "q58panel found no sound card: $(cat "$out/q58panel.log")"
-echo "window test: switch panel opened and closed, master lever moved, clicks heard"
+# Without a sound card it says so once and goes on, silent.
+kill "$panel_pid"
+wait "$panel_pid" 2>/dev/null || true
+SDL_AUDIODRIVER=no_such_driver "$panel" --module "$module" --size 640x480 > "$out/silent.log" 2>&1 &
+panel_pid=$!
+sleep 1.5
+kill -0 "$panel_pid" 2>/dev/null || fail "q58panel without a sound card ended: $(cat "$out/silent.log")"
+[ "$(grep -c 'no sound card' "$out/silent.log")" -eq 1 ] || fail "without a sound card: $(cat "$out/silent.log")"
+echo "window test: switch panel opened and closed, master lever moved, clicks heard; silent without a sound card"

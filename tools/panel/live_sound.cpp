@@ -21,6 +21,9 @@ LiveSound::LiveSound(bool wanted, std::ostream& out) {
     out << "q58panel: sound off (--silent)\n";
     return;
   }
+  // Ctrl+C and kill end the program as usual: SDL would otherwise turn them into its own
+  // quit events, which nothing here reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     out << "q58panel: no sound card (" << SDL_GetError() << "): the panel runs silent\n";
     return;
