@@ -210,6 +210,40 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
 }
 
+int32_t icon_image(const Host& host, InstanceId id) {
+  for (const ElementView& v : host.instance(id).elements)
+    if (v.element->kind == kElementIcon) return v.image;
+  return -1;
+}
+
+// With the virtual cockpit shown, a click on its radio spot reaches the spot and throws the
+// switch panel's radio switch too: they share one flag.
+TEST(ShippedPanel, TheVirtualCockpitSpotsAreClickableOnTheScreen) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+  screen.set_size(1024, 768);
+  const PanelPlacement* spot = panel.find("Invis_Radio");
+  const PanelPlacement* lever = panel.find("Spinac_radio");
+  ASSERT_TRUE(spot && lever && spot->id && lever->id);
+  const auto at = screen.screen_point("Invis_Radio", 15, 30);
+  ASSERT_TRUE(at);
+  const auto hidden = screen.hit(at->first, at->second);
+  EXPECT_TRUE(!hidden || hidden->gauge.id != spot->id);  // not shown: what lies there answers
+  screen.show_virtual_cockpits(true);
+  screen.draw();
+  const auto hit = screen.hit(at->first, at->second);
+  ASSERT_TRUE(hit);
+  ASSERT_EQ(hit->gauge.id, spot->id);
+  l.host.step(2);
+  const int32_t before = icon_image(l.host, lever->id);
+  l.host.press(hit->gauge.id, hit->gauge.x, hit->gauge.y, MouseButton::Left);
+  l.host.release(hit->gauge.id);
+  l.host.step(2);
+  EXPECT_NE(icon_image(l.host, lever->id), before);
+  EXPECT_EQ(icon_image(l.host, lever->id), icon_image(l.host, spot->id));
+}
+
 // Where the sound starts again after silence (at least a frame of it), in samples.
 std::vector<size_t> onsets(const std::vector<int16_t>& samples) {
   std::vector<size_t> out;

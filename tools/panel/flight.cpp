@@ -81,6 +81,7 @@ const char* flight_key_help() {
          "A / Z                 altitude 100 ft up / down\n"
          "S / X                 airspeed 5 kt faster / slower\n"
          "N                     night lighting on / off\n"
+         "V                     the virtual cockpit's click spots on / off\n"
          "Shift+1 ... Shift+9   open or close panel window 1 ... 9\n"
          "F1                    this help\n"
          "Esc                   quit";

@@ -73,15 +73,17 @@ void Screen::lay_out() {
   backgrounds_.clear();
   for (size_t s = 0; s < panel_.section_count(); ++s) {
     const PanelWindow& w = panel_.section(s);
-    if (w.kind != PanelSectionKind::Window) continue;
+    const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
     const double units_high = w.height.value_or(w.width);
-    double scale = width_ * std::min(w.size_ratio, 1.0) / w.width;
+    // A virtual-cockpit texture is shown flat in the middle, as large as half the screen allows.
+    double scale = vc ? std::min(width_ * 0.5 / w.width, height_ * 0.8 / units_high) : width_ * std::min(w.size_ratio, 1.0) / w.width;
     scale = std::min(scale, height_ / units_high);
     WindowRect r;
     r.scale = scale;
     r.width = std::max(1, int(std::lround(w.width * scale)));
     r.height = std::max(1, int(std::lround(units_high * scale)));
-    const int column = w.position % 3, row = w.position / 3;
+    const int position = vc ? 4 : w.position;
+    const int column = position % 3, row = position / 3;
     r.x = column == 0 ? 0 : column == 1 ? (width_ - r.width) / 2 : width_ - r.width;
     r.y = row == 0 ? 0 : row == 1 ? (height_ - r.height) / 2 : height_ - r.height;
     rects_[s] = r;
@@ -101,6 +103,19 @@ void Screen::place_gauges(size_t section) {
 
 WindowRect Screen::rect(size_t section) const { return rects_.at(section); }
 
+bool Screen::shown(size_t section) const {
+  if (panel_.section(section).kind == PanelSectionKind::VirtualCockpit) return show_virtual_cockpits_;
+  return panel_.is_open(section);
+}
+
+void Screen::show_virtual_cockpits(bool show) { show_virtual_cockpits_ = show; }
+
+render::DrawOptions Screen::gauge_options(size_t section) const {
+  render::DrawOptions o = options_;
+  if (panel_.section(section).kind == PanelSectionKind::VirtualCockpit) o.overlay = true;
+  return o;
+}
+
 cairo_surface_t* Screen::background(size_t section) {
   auto it = backgrounds_.find(section);
   if (it != backgrounds_.end()) return it->second.get();
@@ -108,7 +123,11 @@ cairo_surface_t* Screen::background(size_t section) {
   const PanelWindow& w = panel_.section(section);
   SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.width, r.height));
   render::ContextHandle cr(cairo_create(out.get()));
-  cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
+  if (w.background_color)
+    cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
+                         (*w.background_color & 0xFF) / 255.0);
+  else
+    cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
   cairo_paint(cr.get());
   if (!w.file.empty()) {
     const std::vector<uint8_t> bytes = read_bytes(folder_ / w.file);
@@ -147,7 +166,7 @@ void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, co
   const GaugeInstance& g = host_.instance(p.id);
   // Pictures brought up to date earlier in this frame are used as they are.
   auto known = pictures_.find(p.id);
-  cairo_surface_t* picture = known != pictures_.end() ? known->second : renderer_.draw(g, options_);
+  cairo_surface_t* picture = known != pictures_.end() ? known->second : renderer_.draw(g, gauge_options(section));
   pictures_[p.id] = picture;
   cairo_set_source_surface(cr, picture, g.placement.x, g.placement.y);
   cairo_paint(cr);
@@ -169,7 +188,7 @@ void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions&
 cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   if (!surface_) set_size(1024, 768);
   std::vector<bool> open(panel_.section_count());
-  for (size_t s = 0; s < open.size(); ++s) open[s] = panel_.section(s).kind == PanelSectionKind::Window && panel_.is_open(s);
+  for (size_t s = 0; s < open.size(); ++s) open[s] = shown(s);
   const bool full = stale_ || open != drawn_open_ || !(options == options_);
   options_ = options;
   drawn_open_ = open;
@@ -194,7 +213,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     for (const PanelPlacement& p : panel_.placements(s)) {
       if (p.id == 0) continue;
       const GaugeInstance& g = host_.instance(p.id);
-      pictures_[p.id] = renderer_.draw(g, options_);
+      pictures_[p.id] = renderer_.draw(g, gauge_options(s));
       const render::DrawStats& st = renderer_.stats(p.id);
       for (const render::PixelBox& b : st.boxes)
         dirty.push_back({int(g.placement.x) + b.x0, int(g.placement.y) + b.y0, int(g.placement.x) + b.x1, int(g.placement.y) + b.y1});
@@ -232,7 +251,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
 
 std::optional<size_t> Screen::window_at(double x, double y) const {
   for (size_t s = panel_.section_count(); s-- > 0;) {
-    if (panel_.section(s).kind != PanelSectionKind::Window || !panel_.is_open(s)) continue;
+    if (!shown(s)) continue;
     const WindowRect& r = rects_.at(s);
     if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) return s;
   }
@@ -252,7 +271,7 @@ std::optional<std::pair<double, double>> Screen::screen_point(const std::string&
   const PanelPlacement* p = panel_.find(gauge);
   if (p == nullptr || p->id == 0 || p->own_width <= 0 || p->own_height <= 0) return std::nullopt;
   const size_t s = panel_.section_of(p->id);
-  if (s >= rects_.size() || panel_.section(s).kind != PanelSectionKind::Window) return std::nullopt;
+  if (s >= rects_.size()) return std::nullopt;  // closed windows too: where the point will be
   const WindowRect& r = rects_[s];
   return std::pair{r.x + (p->x + gx * p->width / p->own_width) * r.scale, r.y + (p->y + gy * p->height / p->own_height) * r.scale};
 }

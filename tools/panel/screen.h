@@ -48,8 +48,13 @@ class Screen {
   void set_size(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
-  // Its place on the screen, for the window sections (not for virtual cockpits).
+  // Its place on the screen.
   WindowRect rect(size_t section) const;
+  // The virtual-cockpit textures, shown flat over the windows with their click spots outlined.
+  void show_virtual_cockpits(bool show);
+  bool virtual_cockpits_shown() const { return show_virtual_cockpits_; }
+  // Drawn now: an open window, or a virtual-cockpit texture while they are shown.
+  bool shown(size_t section) const;
 
   // Brings the screen picture up to date with the panel and returns it (owned here).
   cairo_surface_t* draw(const render::DrawOptions& options = {});
@@ -67,6 +72,7 @@ class Screen {
 
  private:
   void lay_out();
+  render::DrawOptions gauge_options(size_t section) const;
   void place_gauges(size_t section);
   cairo_surface_t* background(size_t section);
   void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
@@ -87,6 +93,7 @@ class Screen {
   render::DrawOptions options_;
   FrameStats stats_;
   bool stale_ = true;
+  bool show_virtual_cockpits_ = false;
 };
 
 // The screen's picture written as a PNG; throws render::RenderError naming the file.

@@ -167,6 +167,10 @@ bool CockpitWindow::key(int k) {
     case 's': flight_.control(FlightControl::Faster); return true;
     case 'x': flight_.control(FlightControl::Slower); return true;
     case 'n': set_night(!options_.night); return true;
+    case 'v':
+      screen_.show_virtual_cockpits(!screen_.virtual_cockpits_shown());
+      redraw();
+      return true;
     case FL_F + 1: show_help(); return true;
     case 'p': std::cout << flight_.summary() << "\n"; return true;
     default: break;
