@@ -35,6 +35,8 @@ TEST(Flight, ThrottlePitchAndBankFlyTheAircraft) {
   for (int i = 0; i < 10; ++i) f.control(FlightControl::BankRight);
   run(f, v, 5);
   EXPECT_GT(f.state().heading, heading + 5);
+  EXPECT_NEAR(v.get(kTokenTurnRate).value_or(0), f.state().turn_rate * 400, 1e-9);
+  EXPECT_GT(f.state().turn_rate, 1);
   f.control(FlightControl::Level);
   EXPECT_EQ(f.state().bank, 0);
   EXPECT_EQ(f.state().pitch, 0);

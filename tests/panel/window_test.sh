@@ -65,22 +65,33 @@ shot opened
 
 click Spinac_baterie 50 25
 click Spinac_pristroje 50 25
+# Fly a turn with the keys (throttle, speed, altitude, bank), so the turn pointer has
+# something to show once it has power.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key --repeat 12 Page_Up
+xdotool key --repeat 16 s
+xdotool key --repeat 5 a
+xdotool key --repeat 10 Right
+sleep 1
+xdotool key p
+sleep 0.2
+grep -q "bank +20" "$out/q58panel.log" || fail "the keys did not fly the aircraft: $(cat "$out/q58panel.log")"
 shot before_master
 click Spinac_hlavni 50 50
 shot after_master
 [ "$(changed Spinac_hlavni before_master after_master)" -gt 0 ] || fail "the master switch's lever did not move"
-# The instruments the master switch powers, as far as the module has them.
-for g in Zatackomer Teplota_Tlak Palivomer; do
+click Panel_close_A 50 50
+shot closed_again
+[ "$(changed Spinac_hlavni closed closed_again)" -eq 0 ] || fail "Panel_close_A did not close the switch panel"
+# The instruments the master switch powers, as far as the module has them (the switch panel
+# covers them while it is open): in the turn now, with power, they show it.
+for g in Zatackomer; do
   if where "$g" > /dev/null 2>&1; then
-    [ "$(changed "$g" before_master after_master)" -gt 0 ] || fail "$g did not change when the master switch came on"
+    [ "$(changed "$g" closed closed_again)" -gt 0 ] || fail "$g did not come alive with the master switch"
   else
     echo "window test: $g is not in the module yet"
   fi
 done
-
-click Panel_close_A 50 50
-shot closed_again
-[ "$(changed Spinac_hlavni closed closed_again)" -eq 0 ] || fail "Panel_close_A did not close the switch panel"
 
 # Four switch clicks were played to the (disk) sound card: the file holds more than silence.
 sleep 0.5

@@ -12,6 +12,7 @@ constexpr double kFeetPerMetre = 3.28084;
 constexpr double kKnotsToMetresPerSecond = 0.514444;
 constexpr double kStallKnots = 50;     // below this the wings do not lift
 constexpr double kFullPowerKnots = 140;  // level flight at full throttle
+constexpr double kTurnPointerDegreesPerRate = 10;  // pointer degrees per degree a second of turn
 
 double wrap_degrees(double d) {
   d = std::fmod(d, 360.0);
@@ -51,14 +52,14 @@ void Flight::step(VariableStore& v, uint32_t updates_per_second) {
   s.altitude = std::max(0.0, s.altitude + s.vertical_speed * kFeetPerMetre * dt);
   if (s.altitude == 0) s.vertical_speed = std::max(0.0, s.vertical_speed);
   // A coordinated turn: rate from bank and speed.
-  if (s.altitude > 0 && s.airspeed > 1) {
-    const double rate = 1091.0 * std::tan(s.bank * M_PI / 180.0) / s.airspeed;  // degrees per second
-    s.heading = wrap_degrees(s.heading + std::clamp(rate, -6.0, 6.0) * dt);
-  }
+  s.turn_rate = s.altitude > 0 && s.airspeed > 1 ? std::clamp(1091.0 * std::tan(s.bank * M_PI / 180.0) / s.airspeed, -6.0, 6.0) : 0;
+  s.heading = wrap_degrees(s.heading + s.turn_rate * dt);
   v.set(kFlightAirspeed, s.airspeed);
   v.set(kFlightVerticalSpeed, s.vertical_speed * 256.0);
   v.set(kFlightAltitude, s.altitude);
   v.set(kFlightPitch, s.pitch);
+  // A standard-rate turn (3 degrees a second) puts the turn pointer 30 degrees out.
+  v.set(kFlightTurnRate, s.turn_rate * kTurnPointerDegreesPerRate * 40.0);
   v.set(kFlightBank, s.bank);
   v.set(kFlightCompassHeading, s.heading);
   v.set(kFlightHeading, s.heading);

@@ -15,6 +15,7 @@ namespace q58::panel {
 enum FlightToken : uint32_t {
   kFlightAirspeed = 61,        // knots
   kFlightVerticalSpeed = 65,   // 256 counts per m/s
+  kFlightTurnRate = 70,        // 40 counts per degree of the turn pointer's deflection
   kFlightAltitude = 74,        // feet
   kFlightPitch = 78,           // degrees, nose up positive
   kFlightBank = 80,            // degrees, right wing down positive
@@ -31,6 +32,7 @@ struct FlightState {
   double altitude = 0;   // feet
   double airspeed = 0;   // knots
   double vertical_speed = 0;  // m/s
+  double turn_rate = 0;       // degrees per second, to the right positive
 };
 
 enum class FlightControl { ThrottleUp, ThrottleDown, PitchUp, PitchDown, BankLeft, BankRight, Level,

@@ -172,7 +172,7 @@ bool CockpitWindow::key(int k) {
       redraw();
       return true;
     case FL_F + 1: show_help(); return true;
-    case 'p': std::cout << flight_.summary() << "\n"; return true;
+    case 'p': std::cout << flight_.summary() << std::endl; return true;
     default: break;
   }
   return false;
