@@ -31,12 +31,17 @@ TEST(Flight, ThrottlePitchAndBankFlyTheAircraft) {
   EXPECT_GT(f.state().altitude, 150);  // about 5.6 m/s for 10 s
   EXPECT_GT(v.get(kTokenVerticalSpeed).value_or(0), 256.0);
 
-  const double heading = f.state().heading;
   for (int i = 0; i < 10; ++i) f.control(FlightControl::BankRight);
-  run(f, v, 5);
-  EXPECT_GT(f.state().heading, heading + 5);
-  EXPECT_NEAR(v.get(kTokenTurnRate).value_or(0), f.state().turn_rate * 400, 1e-9);
+  run(f, v, 1);
   EXPECT_GT(f.state().turn_rate, 1);
+  EXPECT_NEAR(v.get(kTokenTurnRate).value_or(0), f.state().turn_rate * 400, 1e-9);
+  // The heading is the aircraft's: what the host turned it to is taken up, a key sets it.
+  v.set(kTokenHeading, 123);
+  run(f, v, 1);
+  EXPECT_EQ(f.state().heading, 123);
+  f.control(FlightControl::HeadingRight);
+  run(f, v, 1);
+  EXPECT_EQ(v.get(kTokenHeading), 128);
   f.control(FlightControl::Level);
   EXPECT_EQ(f.state().bank, 0);
   EXPECT_EQ(f.state().pitch, 0);

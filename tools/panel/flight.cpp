@@ -1,5 +1,7 @@
 #include "tools/panel/flight.h"
 
+#include "host/flight_model.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,8 +33,8 @@ void Flight::control(FlightControl c) {
     case FlightControl::BankLeft: s.bank = std::max(-60.0, s.bank - 2); break;
     case FlightControl::BankRight: s.bank = std::min(60.0, s.bank + 2); break;
     case FlightControl::Level: s.pitch = 0; s.bank = 0; break;
-    case FlightControl::HeadingLeft: s.heading = wrap_degrees(s.heading - 5); break;
-    case FlightControl::HeadingRight: s.heading = wrap_degrees(s.heading + 5); break;
+    case FlightControl::HeadingLeft: s.heading = wrap_degrees(s.heading - 5), heading_set_ = true; break;
+    case FlightControl::HeadingRight: s.heading = wrap_degrees(s.heading + 5), heading_set_ = true; break;
     case FlightControl::Climb: s.altitude += 100; break;
     case FlightControl::Descend: s.altitude = std::max(0.0, s.altitude - 100); break;
     case FlightControl::Faster: s.airspeed = std::min(220.0, s.airspeed + 5); break;
@@ -51,9 +53,15 @@ void Flight::step(VariableStore& v, uint32_t updates_per_second) {
   if (s.airspeed <= kStallKnots && s.altitude > 0) s.vertical_speed = std::min(s.vertical_speed, -3.0);
   s.altitude = std::max(0.0, s.altitude + s.vertical_speed * kFeetPerMetre * dt);
   if (s.altitude == 0) s.vertical_speed = std::max(0.0, s.vertical_speed);
-  // A coordinated turn: rate from bank and speed.
-  s.turn_rate = s.altitude > 0 && s.airspeed > 1 ? std::clamp(1091.0 * std::tan(s.bank * M_PI / 180.0) / s.airspeed, -6.0, 6.0) : 0;
-  s.heading = wrap_degrees(s.heading + s.turn_rate * dt);
+  // The host's aircraft turns the heading by the bank on each update: take it as it stands,
+  // unless a key has just set it.
+  if (heading_set_) {
+    v.set(kFlightHeading, s.heading);
+    heading_set_ = false;
+  } else {
+    s.heading = v.get(kFlightHeading).value_or(s.heading);
+  }
+  s.turn_rate = turn_rate(s.bank, s.airspeed);
   v.set(kFlightAirspeed, s.airspeed);
   v.set(kFlightVerticalSpeed, s.vertical_speed * 256.0);
   v.set(kFlightAltitude, s.altitude);
@@ -61,8 +69,6 @@ void Flight::step(VariableStore& v, uint32_t updates_per_second) {
   // A standard-rate turn (3 degrees a second) puts the turn pointer 30 degrees out.
   v.set(kFlightTurnRate, s.turn_rate * kTurnPointerDegreesPerRate * 40.0);
   v.set(kFlightBank, s.bank);
-  v.set(kFlightCompassHeading, s.heading);
-  v.set(kFlightHeading, s.heading);
   v.set(kFlightThrottle, std::round(s.throttle * 16383.0));
 }
 

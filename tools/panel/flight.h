@@ -1,7 +1,8 @@
 // The stand-in aircraft's flight, for flying the panel by hand: throttle, pitch and bank are
-// set from the keyboard, and heading, altitude and airspeed follow from them update by
-// update. It writes the simulator's flight variables by token number; a token the host's
-// variable table does not have yet is simply not written.
+// set from the keyboard, and altitude, airspeed and the turn follow from them update by
+// update (the host's aircraft turns the heading by the bank and reads the compass from it).
+// It writes the simulator's flight variables by token number; a token the host's variable
+// table does not have is simply not written.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,6 @@ enum FlightToken : uint32_t {
   kFlightAltitude = 74,        // feet
   kFlightPitch = 78,           // degrees, nose up positive
   kFlightBank = 80,            // degrees, right wing down positive
-  kFlightCompassHeading = 83,  // degrees
   kFlightHeading = 84,         // degrees
   kFlightThrottle = 128,       // 0 to 16383
 };
@@ -42,7 +42,7 @@ class Flight {
  public:
   void control(FlightControl c);
   // One update of 1/`updates_per_second` s: speed towards what throttle and pitch give,
-  // climb from pitch and speed, turn from bank; then the variables are written.
+  // climb from pitch and speed, the turn pointer from bank; then the variables are written.
   void step(VariableStore& variables, uint32_t updates_per_second);
   const FlightState& state() const { return state_; }
   FlightState& state() { return state_; }
@@ -50,6 +50,7 @@ class Flight {
 
  private:
   FlightState state_;
+  bool heading_set_ = true;  // the heading goes to the aircraft on the next update
 };
 
 // The keys, one per line, for the window's help.
