@@ -65,8 +65,9 @@ std::string readings(Host& host, const Panel& panel) {
   for (size_t s = 0; s < panel.section_count(); ++s)
     if (panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s))
       open += (open.empty() ? "" : ", ") + cp1250_to_utf8(panel.section(s).title);
-  std::snprintf(text, sizeof text, "airspeed %3.0f kt, climb %+4.1f m/s, bus %2.0f V; open: %s", value(kTokenAirspeed),
-                value(kTokenVerticalSpeed) / 256.0, value(kTokenBusVoltage), open.c_str());
+  std::snprintf(text, sizeof text, "%3.0f kt, %+4.1f m/s, %5.0f ft, heading %03.0f, bus %2.0f V; open: %s",
+                value(kTokenAirspeed), value(kTokenVerticalSpeed) / 256.0, value(kTokenAltitude), value(kTokenHeading),
+                value(kTokenBusVoltage), open.c_str());
   return text;
 }
 
@@ -115,7 +116,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
       if (!options.snapshots.empty()) write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
       if (!options.summary) continue;
       char line[160];
-      std::snprintf(line, sizeof line, "  %-14s %5.1f s to %5.1f s, %3zu events, %3zu sounds; ", head.title.c_str(),
+      std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu events, %2zu sounds; ", head.title.c_str(),
                     double(start - first) / host.updates_per_second(), double(host.frame() - first) / host.updates_per_second(),
                     host.events().size() - events, plays_since(calls));
       out << line << readings(host, panel) << "\n";
