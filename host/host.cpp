@@ -176,6 +176,7 @@ void Host::step(uint32_t updates) {
     }
     FSSoundAdvance(samples);
     ++frame_;
+    if (observer_) observer_(frame_);
   }
 }
 

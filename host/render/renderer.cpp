@@ -201,7 +201,7 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
     base_elements_ = leading_static(gauge);
     paint_base();
   }
-  stats_ = DrawStats{full, int(boxes.size()), 0};
+  stats_ = DrawStats{full, int(boxes.size()), 0, boxes};
   for (const PixelBox& b : boxes) stats_.pixels += b.area();
   if (!boxes.empty()) paint(gauge, boxes);
   return surface_.get();
