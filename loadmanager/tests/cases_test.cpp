@@ -83,6 +83,31 @@ const Case kCases[] = {
     // Carriage returns alone end no line: the whole file is one line beginning with its section name.
     {"cr_only", "cr_only", nullptr, kDefaults, true, "previous",
      "aircraft.cfg has no line beginning with \"station_load.0\".\naircraft.cfg was left unchanged.", 3},
+
+    // A line among the four after the key line that a station line would overwrite and lose:
+    // another key (another aircraft's three stations and their names), a comment, a section
+    // header, an eyepoint line that is not the last one. Named in the message, file untouched.
+    {"foreign_key", "foreign_key", nullptr, kDefaults, true, "previous",
+     "Line 7 of aircraft.cfg, \"station_name.0 = Pilote\", is not a station line, yet Save would write the "
+     "baggage station line there and lose it: Save writes the station lines on lines 3 to 7.\n"
+     "aircraft.cfg was left unchanged.", 3},
+    {"comment_among_stations", "comment_among_stations", nullptr, kDefaults, true, "previous",
+     "Line 4 of aircraft.cfg, \"; the passengers behind\", is not a station line, yet Save would write the "
+     "left passenger's station line there and lose it: Save writes the station lines on lines 2 to 6.\n"
+     "aircraft.cfg was left unchanged.", 3},
+    {"section_among_stations", "section_among_stations", nullptr, kDefaults, true, "previous",
+     "Line 5 of aircraft.cfg, \"[Views]\", is not a station line, yet Save would write the right passenger's "
+     "station line there and lose it: Save writes the station lines on lines 2 to 6.\n"
+     "aircraft.cfg was left unchanged.", 3},
+    // Near the end of the file the station lines stop at its last line; a comment there is lost too.
+    {"comment_near_end", "comment_near_end", nullptr, kDefaults, true, "previous",
+     "Line 3 of aircraft.cfg, \"; end of the file\", is not a station line, yet Save would write the copilot's "
+     "station line there and lose it: Save writes the station lines on lines 2 to 3.\n"
+     "aircraft.cfg was left unchanged.", 3},
+    {"earlier_eyepoint_among_stations", "earlier_eyepoint_among_stations", nullptr, kDefaults, true, "previous",
+     "Line 2 of aircraft.cfg, \"eyepoint = 0, 0, 0\", is not a station line, yet Save would write the copilot's "
+     "station line there and lose it: Save writes the station lines on lines 1 to 5.\n"
+     "aircraft.cfg was left unchanged.", 3},
 };
 
 class SaveCases : public ::testing::TestWithParam<Case> {};

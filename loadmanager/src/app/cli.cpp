@@ -3,11 +3,24 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "save.h"
 
 namespace q58lm {
+
+namespace {
+
+// The current directory's aircraft.cfg with its folder, as the messages name it.
+std::string FileNameForMessages() {
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::current_path(ec);
+  if (ec) return std::string(kFileName);
+  return (dir / std::string(kFileName)).string();
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App app{
@@ -16,8 +29,12 @@ int RunCommandLine(int argc, char** argv) {
       "a window, on aircraft.cfg in the current directory: it replaces the five\n"
       "station_load.0 .. station_load.4 lines (weights in kilograms, written in pounds) and the\n"
       "eyepoint line, prints \"Over Weight!\" to standard error when the weights plus 730 kg\n"
-      "exceed 1350 kg (the file is saved all the same), and on a failure prints the error's\n"
-      "text to standard error and exits with status 1, leaving the file as it was.\n"
+      "exceed 1350 kg (the file is saved all the same), and prints one line naming the file\n"
+      "and the lines it wrote. On a failure it prints the file's name and the error's text to\n"
+      "standard error.\n"
+      "Exit status: 0 saved; 1 the Save failed and the file is as it was; 2 bad arguments\n"
+      "(nothing done); 3 the Save failed while the file was being rewritten in place, so the\n"
+      "file may be incomplete.\n"
       "Weights are whole numbers (as in the window: leading blanks, a sign, decimal, or\n"
       "hexadecimal after $ or 0x); a weight not given takes the window's default.\n"
       "Example: Q58LoadManager --pilot 80 --copilot 80 --left 0 --right 0 --baggage 5 --view starboard",
@@ -38,18 +55,23 @@ int RunCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // --help prints the text above and ends with 0; every bad argument with 2.
+    return app.exit(e) == 0 ? kExitSaved : kExitBadArguments;
   }
   form.portside = view == "portside";
 
   ConfigLines table;
   SaveResult result = Save(table, form);
+  const std::string file = FileNameForMessages();
   if (!form.warning.empty()) std::cerr << form.warning << '\n';
   if (!result.ok) {
-    std::cerr << result.message << '\n';
-    return 1;
+    std::cerr << file << ": " << result.message << '\n';
+    return result.file_may_be_incomplete ? kExitFileMayBeIncomplete : kExitSaveFailed;
   }
-  return 0;
+  std::string line = file + " saved:";
+  for (size_t i = 0; i < result.written.size(); ++i) line += (i == 0 ? " " : " | ") + result.written[i];
+  std::cout << line << '\n';
+  return kExitSaved;
 }
 
 }  // namespace q58lm
