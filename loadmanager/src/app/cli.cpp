@@ -8,21 +8,39 @@
 
 #include "save.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace q58lm {
 
 namespace {
 
-// The current directory's aircraft.cfg with its folder, as the messages name it.
+// The current directory's aircraft.cfg with its folder, as the messages name it (on Windows in
+// the system's 8-bit code page, as every text of the program).
 std::string FileNameForMessages() {
+#ifdef _WIN32
+  wchar_t dir[32768];
+  const DWORD n = ::GetCurrentDirectoryW(32768, dir);
+  if (n == 0 || n >= 32768) return std::string(kFileName);
+  std::wstring wide(dir, n);
+  if (wide.back() != L'\\') wide += L'\\';
+  wide += L"aircraft.cfg";
+  const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string name(static_cast<size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), name.data(), size, nullptr, nullptr);
+  return name;
+#else
   std::error_code ec;
   const std::filesystem::path dir = std::filesystem::current_path(ec);
   if (ec) return std::string(kFileName);
   return (dir / std::string(kFileName)).string();
+#endif
 }
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "Q-58 Load Manager: sets the payload of the Q-58 in aircraft.cfg.\n"
       "Without arguments it opens its window. With arguments it does the window's Save without\n"
@@ -56,21 +74,21 @@ int RunCommandLine(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     // --help prints the text above and ends with 0; every bad argument with 2.
-    return app.exit(e) == 0 ? kExitSaved : kExitBadArguments;
+    return app.exit(e, out, err) == 0 ? kExitSaved : kExitBadArguments;
   }
   form.portside = view == "portside";
 
   ConfigLines table;
   SaveResult result = Save(table, form);
   const std::string file = FileNameForMessages();
-  if (!form.warning.empty()) std::cerr << form.warning << '\n';
+  if (!form.warning.empty()) err << form.warning << '\n';
   if (!result.ok) {
-    std::cerr << file << ": " << result.message << '\n';
+    err << file << ": " << result.message << '\n';
     return result.file_may_be_incomplete ? kExitFileMayBeIncomplete : kExitSaveFailed;
   }
   std::string line = file + " saved:";
   for (size_t i = 0; i < result.written.size(); ++i) line += (i == 0 ? " " : " | ") + result.written[i];
-  std::cout << line << '\n';
+  out << line << '\n';
   return kExitSaved;
 }
 

@@ -1,6 +1,8 @@
 // Q58LoadManager with arguments: the Save without a window, for scripted set-ups.
 #pragma once
 
+#include <iostream>
+
 namespace q58lm {
 
 // The exit statuses of the command line.
@@ -13,6 +15,6 @@ inline constexpr int kExitFileMayBeIncomplete = 3;  // an in-place write failed 
 // "Over Weight!" to standard error when it applies, then on success one line to standard
 // output with the file (folder and name) and the lines written, on a failure the file and the
 // failure's text to standard error. Returns the exit status above.
-int RunCommandLine(int argc, char** argv);
+int RunCommandLine(int argc, char** argv, std::ostream& out = std::cout, std::ostream& err = std::cerr);
 
 }  // namespace q58lm

@@ -59,7 +59,7 @@ struct FileStamp {
   uint64_t device = 0;
   uint64_t inode = 0;  // the file index on Windows
   uint64_t size = 0;
-  int64_t mtime_ns = 0;
+  int64_t mtime = 0;  // the last write, in the platform's units (ns on Linux, 100 ns on Windows)
   bool operator==(const FileStamp&) const = default;
 };
 
