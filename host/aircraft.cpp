@@ -81,9 +81,10 @@ std::span<const PanelWindowInfo> panel_windows() { return kWindows; }
 void Aircraft::derive_electrics() {
   auto on = [&](uint32_t token) { return variables_.get(token).value_or(0) != 0; };
   const double bus = on(kTokenGeneratorSwitch) ? kGeneratorVolts : on(kTokenBatterySwitch) ? kBatteryVolts : 0.0;
-  variables_.set(kTokenBusVoltage, bus);
+  variables_.derive(kTokenBusVoltage, bus);
   const bool fed = on(kTokenMasterSwitch) && on(kTokenAvionicsSwitch);
-  variables_.set(kTokenInstrumentSupply, fed ? bus : 0.0);
+  const double bus_now = variables_.get(kTokenBusVoltage).value_or(0);  // a pinned bus feeds them too
+  variables_.derive(kTokenInstrumentSupply, fed ? bus_now : 0.0);
 }
 
 }  // namespace q58

@@ -11,24 +11,12 @@ namespace {
 
 using enum TokenType;
 
+// The rows of the token table, then a row with token 0.
 const TokenInfo kTokens[] = {
-    {kTokenComFrequency, Integer, "com_frequency", "active communication frequency, BCD without the leading 1 and the last digit", "BCD", 0x2345},
-    {kTokenTransponderCode, Integer, "transponder_code", "transponder code, BCD", "BCD", 0x1200},
-    {kTokenLightPanel, Number, "panel_light", "panel light on", "bool", 0},
-    {kTokenPitotHeat, Number, "pitot_heat", "pitot heat switch", "bool", 0},
-    {kTokenLightLanding, Number, "landing_light", "landing light switch", "bool", 0},
-    {kTokenAirspeed, Number, "airspeed", "indicated airspeed", "knots", 0},
-    {kTokenVerticalSpeed, Number, "vertical_speed", "vertical speed", "1/256 m/s", 0},
-    {kTokenGeneratorSwitch, Number, "generator_switch", "generator switch", "bool", 0},
-    {kTokenBatterySwitch, Number, "battery_switch", "battery switch", "bool", 0},
-    {kTokenLightStrobe, Number, "strobe_light", "strobe light switch", "bool", 0},
-    {kTokenLightTaxi, Number, "taxi_light", "taxi light switch", "bool", 0},
-    {kTokenLightNav, Number, "lights_switch", "lights switch", "bool", 0},
-    {kTokenMasterSwitch, Number, "master_switch", "master switch", "bool", 0},
-    {kTokenAvionicsSwitch, Number, "instruments_switch", "instruments switch", "bool", 0},
-    {kTokenBusVoltage, Number, "bus_voltage", "main bus voltage", "volts", 0},
-    {kTokenInstrumentSupply, Number, "instrument_supply", "electrical supply of the instruments", "volts", 0},
-    {0, Number, nullptr, nullptr, nullptr, 0},
+#define Q58_TOKEN(name, number, type, script, meaning, unit, start, derived) \
+  {name, type, script, meaning, unit, double(start), derived},
+#include "module/token_list.h"
+    {0, Number, nullptr, nullptr, nullptr, 0, nullptr},
 };
 
 }  // namespace
@@ -56,6 +44,16 @@ bool VariableStore::set(uint32_t token, double value) {
   if (it == values_.end()) return false;
   it->second = value;
   return true;
+}
+
+bool VariableStore::pin(uint32_t token, double value) {
+  if (!set(token, value)) return false;
+  pinned_.insert(token);
+  return true;
+}
+
+void VariableStore::derive(uint32_t token, double value) {
+  if (!pinned(token)) set(token, value);
 }
 
 std::optional<double> VariableStore::get(uint32_t token) const {

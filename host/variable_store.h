@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct TokenInfo {
   const char* meaning;
   const char* unit;
   double start;         // value at the start of a flight
+  const char* derived_by;  // null: a scenario may set it; else what recomputes it every update
 };
 
 // Every token the module reads, ending in a row with token 0.
@@ -32,8 +34,15 @@ class VariableStore {
  public:
   VariableStore();  // every token at its start value
 
-  // False when the token is not in the table.
+  // False when the token is not in the table. Sets a derived token too, until the aircraft
+  // next derives it: scripts check `derived_by` and pin such a token instead.
   bool set(uint32_t token, double value);
+  // Holds the token at the value: the aircraft's models no longer derive it. False when the
+  // token is not in the table.
+  bool pin(uint32_t token, double value);
+  bool pinned(uint32_t token) const { return pinned_.count(token) != 0; }
+  // What a model of the aircraft writes: ignored while the token is pinned.
+  void derive(uint32_t token, double value);
   std::optional<double> get(uint32_t token) const;
 
   // Writes the token's value into the record: a float64 for numeric tokens, a 32-bit integer
@@ -42,6 +51,7 @@ class VariableStore {
 
  private:
   std::map<uint32_t, double> values_;
+  std::set<uint32_t> pinned_;
 };
 
 }  // namespace q58

@@ -1,27 +1,13 @@
-// Simulator variables (tokens) and events the module uses, by number.
-// The host's variable store and stand-in aircraft are keyed by the same names.
+// Simulator variables (tokens) and events the module uses, by number. The tokens come from
+// the token table (token_list.h), which the host's variable store is made from too.
 #pragma once
 
 #include <cstdint>
 
 enum Token : uint32_t {
   kTokenNone = 0,
-  kTokenLightPanel = 10,          // panel light on (left dimmer)
-  kTokenPitotHeat = 13,           // pitot heat switch
-  kTokenLightLanding = 14,        // landing light switch
-  kTokenComFrequency = 23,       // integer: BCD, 0x2345 is 123.45 MHz
-  kTokenTransponderCode = 38,    // integer: BCD, one digit per code digit
-  kTokenAirspeed = 61,            // indicated airspeed, knots
-  kTokenVerticalSpeed = 65,       // vertical speed, 256 counts per m/s
-  kTokenGeneratorSwitch = 363,    // generator (alternator) switch
-  kTokenBatterySwitch = 364,      // battery switch
-  kTokenLightStrobe = 368,        // strobe light switch
-  kTokenLightTaxi = 369,          // taxi light switch
-  kTokenLightNav = 619,           // lights switch
-  kTokenMasterSwitch = 620,       // master switch
-  kTokenAvionicsSwitch = 740,     // instruments switch
-  kTokenBusVoltage = 753,         // main bus voltage
-  kTokenInstrumentSupply = 755,   // electrical supply of the instruments
+#define Q58_TOKEN(name, number, ...) name = number,
+#include "token_list.h"
 };
 
 enum Event : uint32_t {

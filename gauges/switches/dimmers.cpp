@@ -54,12 +54,12 @@ static int32_t Q58_CALL right_dimmer_down(void*, uint32_t) {
 // the left half down.
 #define Q58_DIMMER(Name, knob_update, up, down)                                                     \
   static NeedleElement Name##_knob =                                                                \
-      needle(element(kElementNeedle, 12323, &gauge_##Name, kImageTransparent | kImageErase, nullptr, \
+      needle(element(kElementNeedle, kBmpDimmerKnob, &gauge_##Name, kImageTransparent | kImageErase, nullptr, \
                      {113, 109, 113, 109}),                                                         \
              {kTokenLightPanel, nullptr, 0, 6, knob_update});                                       \
   static ElementCommon* Name##_scale_children[] = {&Name##_knob.common, nullptr};                  \
   static StaticImageElement Name##_scale =                                                          \
-      static_image(12320, &gauge_##Name, kImageTransparent, Name##_scale_children);                 \
+      static_image(kBmpDimmerScale, &gauge_##Name, kImageTransparent, Name##_scale_children);                 \
   static ElementCommon* Name##_elements[] = {&Name##_scale.common, nullptr};                        \
   static MouseArea Name##_areas[] = {                                                               \
       area_parent(43840),                                                                           \

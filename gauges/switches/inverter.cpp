@@ -49,7 +49,7 @@ static void Q58_CALL inverter_service(GaugeDefinition*, uint32_t code, uint32_t 
   }
 }
 
-Q58_SWITCH_ELEMENTS(Spinac_menic, 4098, 4099, kTokenNone, inverter_lever);
+Q58_SWITCH_ELEMENTS(Spinac_menic, kBmpToggleBezel, kBmpToggleLeverDown, kTokenNone, inverter_lever);
 Q58_SWITCH_AREAS_TIP(Spinac_menic, 48, 73, "Inverter switch", inverter_click);
 GaugeDefinition gauge_Spinac_menic =
     definition("Spinac_menic", Spinac_menic_elements, 100, Spinac_menic_areas, inverter_service);

@@ -4,7 +4,7 @@
 #include "module/gauge.h"
 #include "module/registry.h"
 
-constexpr uint32_t kSpotPlate = 4240;
+constexpr uint32_t kSpotPlate = kBmpClickSpotPlate;
 
 // Invis_CabinL's root is also the element the shared routines hand to the simulator.
 #define Q58_LIGHT_SPOT(Name, root_name, event_id)                                                  \

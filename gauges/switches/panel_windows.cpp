@@ -19,6 +19,6 @@
   };                                                                                     \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service_ignore)
 
-Q58_PANEL_BUTTON(Panel_spinace, 4134, kImageTransparent, kEventToggleSwitchPanel);
-Q58_PANEL_BUTTON(Panel_close_A, 12326, kImageTransparent, kEventToggleSwitchPanel);
-Q58_PANEL_BUTTON(Panel_stred, 4135, kImageTurningFace, kEventToggleCentrePanel);  // drawn opaque
+Q58_PANEL_BUTTON(Panel_spinace, kBmpButtonSwitchPanel, kImageTransparent, kEventToggleSwitchPanel);
+Q58_PANEL_BUTTON(Panel_close_A, kBmpButtonClose, kImageTransparent, kEventToggleSwitchPanel);
+Q58_PANEL_BUTTON(Panel_stred, kBmpButtonCentrePanel, kImageTurningFace, kEventToggleCentrePanel);  // drawn opaque

@@ -24,11 +24,11 @@ bool bus_power_present() {
   return MasterSwitchOn != 0 && SharedVar753.value.number != 0.0;
 }
 
-constexpr int32_t kSwitchBezel = 4098;
-constexpr int32_t kSwitchLever = 4099;  // 4099 lever down (off), 4100 lever up (on)
+constexpr int32_t kSwitchBezel = kBmpToggleBezel;
+constexpr int32_t kSwitchLever = kBmpToggleLeverDown;  // kBmpToggleLeverDown lever down (off), kBmpToggleLeverUp lever up (on)
 constexpr int32_t kSwitchWidth = 48, kSwitchHeight = 73;
-constexpr int32_t kMasterBezel = 16384;
-constexpr int32_t kMasterLever = 16387;  // 16387 lever to the left (off), 16388 to the right (on)
+constexpr int32_t kMasterBezel = kBmpMasterBezel;
+constexpr int32_t kMasterLever = kBmpMasterLeverLeft;  // kBmpMasterLeverLeft lever to the left (off), kBmpMasterLeverRight to the right (on)
 constexpr int32_t kMasterWidth = 80, kMasterHeight = 49;
 
 static int32_t click_and_send(SoundSlotId click, uint32_t event_id) {

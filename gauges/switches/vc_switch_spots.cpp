@@ -5,8 +5,8 @@
 #include "gauges/switches/electrical.h"
 #include "module/registry.h"
 
-constexpr int32_t kSpotSwitchPlate = 16640;
-constexpr int32_t kSpotSwitchMarker = 16643;  // 16643 bar on the left half (off), 16644 on the right (on)
+constexpr int32_t kSpotSwitchPlate = kBmpSwitchSpotPlate;
+constexpr int32_t kSpotSwitchMarker = kBmpSpotBarLeft;  // kBmpSpotBarLeft bar on the left half (off), kBmpSpotBarRight on the right (on)
 
 #define Q58_SWITCH_SPOT(Name, tip, lever, click)                                                         \
   static IconElement Name##_marker =                                                                     \
@@ -26,5 +26,5 @@ Q58_SWITCH_SPOT(Invis_Inverter, "Inverter switch", inverter_lever, inverter_clic
 // starter_switch_click.
 //
 // The other virtual-cockpit spots (Invis_AltKnob, Invis_HorizontAretace, Invis_Starter,
-// Invis_ClockSwL, Invis_ClockSwP) sit on the 50x50 plate 4240 and carry the click routines of
+// Invis_ClockSwL, Invis_ClockSwP) sit on the 50x50 plate kBmpClickSpotPlate and carry the click routines of
 // their instruments; each is built beside its instrument.

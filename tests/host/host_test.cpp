@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/variable_store.h"
 #include "module/sim_ids.h"
 
 namespace {
@@ -34,6 +35,28 @@ TEST_F(HostTest, ElementsAreViewedInDrawingOrderWithTheirDepth) {
   EXPECT_EQ(v[1].element->bitmap_id, 4185);
   EXPECT_EQ(v[2].element->bitmap_id, 4186);  // the arcs over the needle
   EXPECT_EQ(v[2].depth, 2);
+}
+
+// The electrical model recomputes the bus and the instruments' supply every update: a plain set
+// lasts until then, a pin holds, and the supply follows a pinned bus.
+TEST_F(HostTest, DerivedTokensFollowTheirModelUnlessPinned) {
+  const q58::TokenInfo* bus = q58::find_token(kTokenBusVoltage);
+  ASSERT_NE(bus, nullptr);
+  EXPECT_NE(bus->derived_by, nullptr);
+  EXPECT_EQ(q58::find_token(kTokenAirspeed)->derived_by, nullptr);
+
+  auto& v = host.variables();
+  v.set(kTokenBusVoltage, 24);
+  host.step();
+  EXPECT_EQ(v.get(kTokenBusVoltage), 0.0);  // all switches off: the model gives 0
+
+  ASSERT_TRUE(v.pin(kTokenBusVoltage, 26));
+  v.set(kTokenMasterSwitch, 1);
+  v.set(kTokenAvionicsSwitch, 1);
+  host.step(2);
+  EXPECT_EQ(v.get(kTokenBusVoltage), 26.0);
+  EXPECT_EQ(v.get(kTokenInstrumentSupply), 26.0);
+  EXPECT_FALSE(v.pin(999999, 1));
 }
 
 TEST_F(HostTest, UnknownTokenIsReportedOnce) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basics.h"
+#include "resources/bitmaps/bitmap_ids.h"
 #include "painter.h"
 
 namespace q58art {
@@ -46,9 +47,9 @@ std::span<const BitmapEntry> catalogue();
 // Icon images the module names by count but does not carry: that state of the icon shows
 // nothing, so the picture under it shows through.
 inline constexpr int kAbsentIds[] = {
-    4129,  // Horizont caging flag, gyro running
-    4166,  // Starter button released
-    4195,  // Kontrola pitot button released
+    kBmpHorizonCageFlagRunning,
+    kBmpStarterButtonReleased,
+    kBmpPitotTestButtonReleased,
 };
 
 // One bitmap resource: a table row in one language.

@@ -20,10 +20,6 @@ AngleOf along(ScaleId id) {
 }
 Point centre_of(ScaleId id) { return Scale::of(id).pivot(); }
 
-Point pivot_of(const char* gauge, int bitmap, Point planned) {
-  if (const NeedleElement* n = find_needle(gauge, bitmap)) return {n->common.x + 0.5, n->common.y + 0.5};
-  return {planned.x + 0.5, planned.y + 0.5};
-}
 
 std::string tenth_comma(double hundredths) {  // 50 -> "0,5"
   const long v = std::lround(hundredths / 10);

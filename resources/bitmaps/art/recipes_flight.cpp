@@ -18,10 +18,6 @@ namespace {
 
 // The pivot of a needle without a needle table: from the gauge's records when the gauge is
 // built, else where the gauge will place it.
-Point pivot_of(const char* gauge, int bitmap, Point planned) {
-  if (const NeedleElement* n = find_needle(gauge, bitmap)) return {n->common.x + 0.5, n->common.y + 0.5};
-  return {planned.x + 0.5, planned.y + 0.5};
-}
 
 // A needle drawn pointing up is turned clockwise from twelve o'clock by its callback's result.
 double from_up(double degrees) { return degrees - 90; }

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "host/needle_math.h"
 #include "module_records.h"
 
 namespace q58art {
@@ -46,37 +46,6 @@ constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
 }};
 static_assert(kSources.size() == size_t(ScaleId::Count));
 
-double point_angle(Point pivot, const TablePoint& p) {
-  return std::atan2(p.y - pivot.y, p.x - pivot.x) * 180.0 / std::numbers::pi;
-}
-
-double signed_turn(double degrees) {  // into (-180, 180]
-  double d = std::fmod(degrees, 360.0);
-  if (d <= -180.0) d += 360.0;
-  if (d > 180.0) d -= 360.0;
-  return d;
-}
-
-// The angles unwrapped the way the host does it: the scale runs one way as a whole (the way
-// its steps add up to), and every step between two points turns that way; a repeated point
-// is no step at all.
-std::vector<double> unwrap(Point pivot, const std::vector<TablePoint>& table) {
-  std::vector<double> raw;
-  for (const TablePoint& p : table) raw.push_back(point_angle(pivot, p));
-  double sum = 0;
-  for (size_t i = 1; i < raw.size(); ++i) sum += signed_turn(raw[i] - raw[i - 1]);
-  const double direction = sum < 0 ? -1.0 : 1.0;
-  std::vector<double> angles(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (i == 0) { angles[0] = raw[0]; continue; }
-    double step = std::fmod(direction * (raw[i] - raw[i - 1]), 360.0);
-    if (step < 0) step += 360.0;
-    if (step > 359.999999) step = 0;
-    angles[i] = angles[i - 1] + direction * step;
-  }
-  return angles;
-}
-
 std::vector<TablePoint> table_of(const NeedleElement& needle) {
   std::vector<TablePoint> t;
   for (uint32_t i = 0; i < needle.point_count; ++i) t.push_back({needle.table[i].x, needle.table[i].y, needle.table[i].value});
@@ -91,32 +60,43 @@ Scale Scale::from_table(Point pivot, std::vector<TablePoint> table, bool from_re
   if (table.empty()) throw ArtError("a dial scale needs at least one table point");
   Scale s;
   s.pivot_ = {pivot.x + 0.5, pivot.y + 0.5};  // the centre of the pivot pixel
-  s.angles_ = unwrap(pivot, table);
+  for (const TablePoint& p : table) s.points_.push_back({p.x, p.y, p.value, 0});
+  s.angles_ = q58::unwrapped_table_angles(s.points_, int32_t(pivot.x), int32_t(pivot.y));
   s.table_ = std::move(table);
   s.from_records_ = from_records;
   return s;
 }
 
+// A built gauge gives its needle's table; a copy still kept here for it is a leftover that
+// would go unnoticed when the gauge's table changes, so it stops the build.
 Scale Scale::of(ScaleId id) {
   const ScaleSource& src = kSources.at(size_t(id));
-  if (const NeedleElement* n = find_needle(src.gauge, src.needle_bitmap, src.occurrence); n && n->point_count > 0)
+  const std::string needle = "the needle " + std::to_string(src.needle_bitmap) + " of " + src.gauge;
+  if (find_gauge(src.gauge) != nullptr) {
+    const NeedleElement* n = find_needle(src.gauge, src.needle_bitmap, src.occurrence);
+    if (n == nullptr || n->point_count == 0)
+      throw ArtError("the dial of " + std::string(src.gauge) + " takes its scale from " + needle +
+                     ", and the gauge has no such needle with a needle table");
+    if (!src.table.empty())
+      throw ArtError(std::string(src.gauge) + " is built: delete the copy of " + needle +
+                     "'s table in scales.cpp, the records now give it");
     return from_table(Point{double(n->common.x), double(n->common.y)}, table_of(*n), true);
-  if (!src.table.empty())
-    return from_table(src.pivot, std::vector<TablePoint>(src.table.begin(), src.table.end()));
-  throw ArtError(std::string("the dial of ") + src.gauge + " takes its scale from the needle " +
-                 std::to_string(src.needle_bitmap) + " in the gauge's records, and the module has no such gauge or needle table");
+  }
+  if (src.table.empty())
+    throw ArtError("the dial of " + std::string(src.gauge) + " takes its scale from " + needle +
+                   ", and the module has no such gauge yet");
+  return from_table(src.pivot, std::vector<TablePoint>(src.table.begin(), src.table.end()));
 }
 
-double Scale::angle(double value) const {
-  auto between = [](double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); };
-  for (size_t i = 0; i + 1 < table_.size(); ++i) {
-    const double a = table_[i].value, b = table_[i + 1].value;
-    if (!between(value, a, b)) continue;
-    if (a == b) return angles_[i];
-    return angles_[i] + (angles_[i + 1] - angles_[i]) * (value - a) / (b - a);
-  }
-  const bool nearer_first = std::fabs(value - table_.front().value) <= std::fabs(value - table_.back().value);
-  return nearer_first ? angles_.front() : angles_.back();
+double Scale::angle(double value) const { return q58::table_angle(points_, angles_, value); }
+
+Point pivot_of(const char* gauge, int bitmap, Point planned) {
+  if (find_gauge(gauge) == nullptr) return {planned.x + 0.5, planned.y + 0.5};
+  const NeedleElement* n = find_needle(gauge, bitmap);
+  if (n == nullptr)
+    throw ArtError(std::string(gauge) + " is built but has no needle drawn with bitmap " + std::to_string(bitmap) +
+                   ": the art places its dial about that needle's pivot");
+  return {n->common.x + 0.5, n->common.y + 0.5};
 }
 
 }  // namespace q58art

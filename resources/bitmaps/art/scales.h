@@ -1,7 +1,7 @@
 // Where a needle points for each value of its dial, so that marks and numbers are painted
-// exactly there. A needle with a needle table takes the table and the pivot from the gauge's
-// own records; the records are always preferred, and the copy of the table kept here is used
-// only while the gauge that carries the needle is not built yet.
+// exactly there, by the rule the host turns needles with. A needle with a needle table takes
+// the table and the pivot from the gauge's own records once the gauge is built; the copy kept
+// here serves only until then, and a copy left after it stops the build.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basics.h"
+#include "module/records.h"
 
 namespace q58art {
 
@@ -66,8 +67,14 @@ class Scale {
  private:
   Point pivot_;
   std::vector<TablePoint> table_;
-  std::vector<double> angles_;  // unwrapped, one per table point
+  std::vector<NeedlePoint> points_;  // the same table as the host turns needles along it
+  std::vector<double> angles_;       // unwrapped by the host's rule, one per table point
   bool from_records_ = false;
 };
+
+// The pivot of the gauge's needle drawn with `bitmap` (the first in drawing order), at the
+// centre of its pixel; `planned` while the gauge is not built. Throws ArtError when the gauge
+// is built and has no such needle.
+Point pivot_of(const char* gauge, int bitmap, Point planned);
 
 }  // namespace q58art
