@@ -496,8 +496,11 @@ TEST_F(Faults, EveryKindOfChangeSinceTheReadIsRefused) {
     const WriteResult w = WriteConfigFile(path, SmallFileSaved(), read.stamp);
     EXPECT_FALSE(w.ok);
     EXPECT_TRUE(w.changed);
-    if (i < 2) EXPECT_EQ(test::ReadFile(path), other);
-    else EXPECT_FALSE(test::Exists(path));  // not created again
+    if (i < 2) {
+      EXPECT_EQ(test::ReadFile(path), other);
+    } else {
+      EXPECT_FALSE(test::Exists(path));  // not created again
+    }
   }
 }
 

@@ -225,6 +225,8 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   if (!::GetFileInformationByHandle(old.get(), &info)) return Failed(LastError(), true);
   old.reset();
   if (StampOf(info) != read_stamp) return Changed();
+  // A read-only file, also for a user whom the system would let write it.
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return Denied(ERROR_ACCESS_DENIED);
   if (info.nNumberOfLinks != 1) return WriteInPlace(target, bytes, read_stamp, io);
 
   // The new file beside the old one, in the same folder.
