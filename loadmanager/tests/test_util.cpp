@@ -32,9 +32,9 @@ std::map<std::string, std::string> WineEnvironment(const std::string& display) {
 // The server, and the services Wine's start-up leaves running beside it, go on in the
 // background with the streams they were given: here not the pipes of a Run, which would wait
 // for them to close.
-WineServer::WineServer() {
-  WaitExit(Spawn({"wineserver", "-p60"}, ".", WineEnvironment(), "/dev/null"), 120);
-  WaitExit(Spawn({"wineboot"}, ".", WineEnvironment(), "/dev/null"), 120);
+WineServer::WineServer(const std::string& display) {
+  WaitExit(Spawn({"wineserver", "-p60"}, ".", WineEnvironment(display), "/dev/null"), 120);
+  WaitExit(Spawn({"wineboot"}, ".", WineEnvironment(display), "/dev/null"), 120);
 }
 WineServer::~WineServer() { WaitExit(Spawn({"wineserver", "-k"}, ".", WineEnvironment(), "/dev/null"), 60); }
 

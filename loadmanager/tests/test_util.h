@@ -21,9 +21,10 @@ std::map<std::string, std::string> WineEnvironment(const std::string& display = 
 
 // Keeps the Wine server of that prefix running between the programs a test starts (each
 // start then takes a tenth of a second, not one or two), and ends it and all its programs.
+// Wine's desktop keeps the display it was started with: the one the test's windows go to.
 class WineServer {
  public:
-  WineServer();
+  explicit WineServer(const std::string& display = "");
   ~WineServer();
   WineServer(const WineServer&) = delete;
   WineServer& operator=(const WineServer&) = delete;

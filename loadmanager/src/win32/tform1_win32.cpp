@@ -221,6 +221,14 @@ int TForm1::Run() {
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && ::IsChild(Form1, msg.hwnd) &&
         MoveFocusByTab(::GetKeyState(VK_SHIFT) < 0))
       continue;
+    // The arrow keys move within the radio group and check the button they come to.
+    if (msg.message == WM_KEYDOWN && (msg.hwnd == RadioButton1 || msg.hwnd == RadioButton2) &&
+        (msg.wParam == VK_LEFT || msg.wParam == VK_RIGHT || msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
+      const HWND other = msg.hwnd == RadioButton1 ? RadioButton2 : RadioButton1;
+      ::SetFocus(other);
+      ::SendMessageW(other, BM_CLICK, 0, 0);
+      continue;
+    }
     if (::IsDialogMessageW(Form1, &msg)) continue;
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
