@@ -43,3 +43,9 @@ target_link_libraries(Q58LoadManager PRIVATE q58lm_core ole32 oleaut32 uuid gdi3
 
 # For the install zip: the program goes beside aircraft.cfg.
 install(TARGETS Q58LoadManager RUNTIME DESTINATION . COMPONENT loadmanager)
+
+# The Windows file layer's own checks, run under Wine by the native build's tests.
+if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
+  add_executable(q58lm_file_io_tests tests/win32/file_io_win32_test.cpp)
+  target_link_libraries(q58lm_file_io_tests PRIVATE q58lm_core)
+endif()

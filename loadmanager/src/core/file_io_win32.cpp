@@ -257,21 +257,31 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
     return Failed(err, true);
   }
 
+  // The old file's attributes (hidden, system, archive, ...) on the new one, whichever call
+  // puts it in place.
+  constexpr DWORD kSettable = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
+  const DWORD attributes = info.dwFileAttributes & kSettable;
+  if (!::SetFileAttributesW(name.c_str(), attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL)) {
+    const int err = LastError();
+    ::DeleteFileW(name.c_str());
+    return Failed(err, true);
+  }
+
   // The last look before the replace: another program's change since the read is kept.
   if (int r = CheckUnchanged(io, target, read_stamp); r != 0) {
     ::DeleteFileW(name.c_str());
     return r < 0 ? Changed() : Failed(r, true);
   }
-  // ReplaceFileW gives the new file the old one's attributes, security and streams. Where it
-  // cannot, the old file is still there: MoveFileExW puts the new one in its place with the
-  // old attributes, written through to the disk.
+  // ReplaceFileW gives the new file the old one's security and streams too. Where it cannot,
+  // the old file is still there: MoveFileExW puts the new one in its place, written through
+  // to the disk.
   if (!io.replace(target.c_str(), name.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     const int err = LastError();
     if (err == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 || err == ERROR_UNABLE_TO_REMOVE_REPLACED) {
       ::DeleteFileW(name.c_str());
       return Failed(err, true);
     }
-    ::SetFileAttributesW(name.c_str(), info.dwFileAttributes & ~FILE_ATTRIBUTE_DIRECTORY);
     if (!io.move(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       const int move_err = LastError();
       ::DeleteFileW(name.c_str());
