@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/clock_model.h"
 #include "host/variable_store.h"
 
 namespace q58 {
@@ -19,10 +20,18 @@ struct SentEvent {
   uint64_t frame;  // the update during which it was sent
 };
 
-// What the aircraft lets an event touch: its variables and which panel windows are open.
+// What the aircraft keeps that no gauge reads as a token.
+struct CabinState {
+  uint32_t com_standby = 0x2400;  // standby communication frequency, in token 23's coding (124.000 MHz)
+  bool exit_open = false;         // the aircraft's door
+};
+
+// What the aircraft lets an event touch: its variables, which panel windows are open and the
+// cabin state.
 struct AircraftState {
   VariableStore& variables;
   std::set<uint32_t>& open_windows;  // panel window idents
+  CabinState& cabin;
 };
 
 using EventEffect = void (*)(AircraftState& state, uint32_t value);
@@ -51,21 +60,28 @@ std::span<const PanelWindowInfo> panel_windows();
 
 class Aircraft {
  public:
-  explicit Aircraft(VariableStore& variables) : variables_(variables) {}
+  // The host's update rate sets the time step of the aircraft's clock.
+  explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
+      : variables_(variables), clock_(updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
   void queue(uint32_t id, uint32_t value);
-  // At the start of each update: apply the queued events in order, then the derived tokens.
+  // At the start of each update: apply the queued events in order, then the derived tokens,
+  // and the update's time step passes on the clock.
   void apply_pending();
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
   std::set<uint32_t>& open_windows() { return open_windows_; }
+  const CabinState& cabin() const { return cabin_; }
+  CabinState& cabin() { return cabin_; }
 
  private:
   void derive_electrics();
 
   VariableStore& variables_;
+  ClockModel clock_;
   std::set<uint32_t> open_windows_;
+  CabinState cabin_;
   std::vector<SentEvent> pending_;
 };
 

@@ -18,8 +18,8 @@ Q58_GAUGE(Invis_TaxiL)
 Q58_GAUGE(Invis_Radio)               // switch spots
 Q58_GAUGE(Invis_Inverter)
 // Q58_GAUGE(Invis_StarterSw)
-// Q58_GAUGE(Invis_ClockSwL)
-// Q58_GAUGE(Invis_ClockSwP)
+Q58_GAUGE(Invis_ClockSwL)           // clock knob spots
+Q58_GAUGE(Invis_ClockSwP)
 Q58_GAUGE(Spinac_hlavni)             // master switch
 Q58_GAUGE(Rychlomer)                 // airspeed indicator
 Q58_GAUGE(Vario)                     // variometer
@@ -36,8 +36,8 @@ Q58_GAUGE(Spinac_radio)
 Q58_GAUGE(Spinac_starter)
 // Q58_GAUGE(Smes)
 // Q58_GAUGE(Plyn)
-// Q58_GAUGE(Gmetr)
-// Q58_GAUGE(Hodiny)
+Q58_GAUGE(Gmetr)                    // accelerometer
+Q58_GAUGE(Hodiny)                   // clock and chronometer
 // Q58_GAUGE(Gyrokompas)
 // Q58_GAUGE(Nadrze)
 Q58_GAUGE(Panel_spinace)             // panel-window buttons
@@ -58,26 +58,26 @@ Q58_GAUGE(Panel_stred)
 // Q58_GAUGE(Magneta)
 // Q58_GAUGE(Kontrolka_minpal_L)
 // Q58_GAUGE(Kontrolka_minpal_P)
-// Q58_GAUGE(Smerove_vyvazeni)
-// Q58_GAUGE(Smerove_vyvazeni_ovl)
-// Q58_GAUGE(Vyvazeni)
-// Q58_GAUGE(Vyvazeni_ovl)
-// Q58_GAUGE(Klapky)
+Q58_GAUGE(Smerove_vyvazeni)
+Q58_GAUGE(Smerove_vyvazeni_ovl)
+Q58_GAUGE(Vyvazeni)
+Q58_GAUGE(Vyvazeni_ovl)
+Q58_GAUGE(Klapky)
 // Q58_GAUGE(Kontrola_pitot)         // named "Kontrola pitot", with a space
 // Q58_GAUGE(Vrtule)
 // Q58_GAUGE(Kompresor)
 // Q58_GAUGE(Vetrani)
-// Q58_GAUGE(Radio)
+Q58_GAUGE(Radio)
 // Q58_GAUGE(Nastrik)
-// Q58_GAUGE(Brzda)
+Q58_GAUGE(Brzda)
 // Q58_GAUGE(Pumpa)
-// Q58_GAUGE(ExitOpen)
-// Q58_GAUGE(Zatackomer)
+Q58_GAUGE(ExitOpen)
+Q58_GAUGE(Zatackomer)               // turn indicator
 // Q58_GAUGE(VAmetr)
-// Q58_GAUGE(Odpovidac)
+Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)
-// Q58_GAUGE(Radiokompas)
+Q58_GAUGE(Radiokompas)              // radio compass
 // clang-format on
 
 #undef Q58_GAUGE

@@ -11,22 +11,35 @@
 // Include with Q58_TOKEN defined; the file undefines it. Rows run by token number.
 
 // clang-format off
+Q58_TOKEN(kTokenClockHours,         3, Number,  "clock_hours",        "simulator clock, hours (runs on with the simulated time; a set value is the new time)", "h", 10, nullptr)
+Q58_TOKEN(kTokenClockMinutes,       4, Number,  "clock_minutes",      "simulator clock, minutes (runs on likewise)", "min", 30, nullptr)
+Q58_TOKEN(kTokenClockSeconds,       5, Number,  "clock_seconds",      "simulator clock, whole seconds (runs on likewise)", "s", 0, nullptr)
 Q58_TOKEN(kTokenLightPanel,        10, Number,  "panel_light",        "panel light on (left dimmer)",          "bool",  0, nullptr)
 Q58_TOKEN(kTokenPitotHeat,         13, Number,  "pitot_heat",         "pitot heat switch",                     "bool",  0, nullptr)
 Q58_TOKEN(kTokenLightLanding,      14, Number,  "landing_light",      "landing light switch",                  "bool",  0, nullptr)
+Q58_TOKEN(kTokenRadioCompassSignal, 20, Number,  "radio_compass_signal", "radio compass received signal: 1 or less none, 256 or more full", "counts", 256, nullptr)
 Q58_TOKEN(kTokenComFrequency,      23, Integer, "com_frequency",      "active communication frequency, BCD without the leading 1 and the last digit (0x2345 is 123.45 MHz)", "BCD", 0x2345, nullptr)
 Q58_TOKEN(kTokenTransponderCode,   38, Integer, "transponder_code",   "transponder code, BCD, one digit per code digit", "BCD", 0x1200, nullptr)
+Q58_TOKEN(kTokenRadioCompassBearing, 39, Number, "radio_compass_bearing", "bearing of the radio compass station relative to the aircraft, clockwise", "degrees", 0, nullptr)
 Q58_TOKEN(kTokenAirspeed,          61, Number,  "airspeed",           "indicated airspeed",                    "knots", 0, nullptr)
 Q58_TOKEN(kTokenVerticalSpeed,     65, Number,  "vertical_speed",     "vertical speed",                        "1/256 m/s", 0, nullptr)
+Q58_TOKEN(kTokenTurnBall,          69, Number,  "turn_ball",          "inclinometer ball deflection, the tube's stops at -127 and 127", "counts", 0, nullptr)
+Q58_TOKEN(kTokenTurnRate,          70, Number,  "turn_rate",          "rate of turn, 40 counts per degree of turn-pointer deflection", "counts", 0, nullptr)
+Q58_TOKEN(kTokenRadioCompassAux,   86, Number,  "radio_compass_aux",  "radio compass receiver record, bound and refreshed, its value unused", "counts", 0, nullptr)
+Q58_TOKEN(kTokenLoadFactor,       351, Number,  "load_factor",        "load factor, 625 counts per g",         "1/625 g", 625, nullptr)
 Q58_TOKEN(kTokenGeneratorSwitch,  363, Number,  "generator_switch",   "generator (alternator) switch",         "bool",  0, nullptr)
 Q58_TOKEN(kTokenBatterySwitch,    364, Number,  "battery_switch",     "battery switch",                        "bool",  0, nullptr)
 Q58_TOKEN(kTokenLightStrobe,      368, Number,  "strobe_light",       "strobe light switch",                   "bool",  0, nullptr)
 Q58_TOKEN(kTokenLightTaxi,        369, Number,  "taxi_light",         "taxi light switch",                     "bool",  0, nullptr)
+Q58_TOKEN(kTokenParkingBrake,     323, Number,  "parking_brake",      "parking brake position, 0 released, 32767 set", "position", 0, nullptr)
+Q58_TOKEN(kTokenFlapLever,        328, Number,  "flap_lever",         "flap lever position, 0 flaps up, 16383 fully down", "position", 0, nullptr)
 Q58_TOKEN(kTokenLightNav,         619, Number,  "lights_switch",      "lights switch",                         "bool",  0, nullptr)
 Q58_TOKEN(kTokenMasterSwitch,     620, Number,  "master_switch",      "master switch",                         "bool",  0, nullptr)
 Q58_TOKEN(kTokenAvionicsSwitch,   740, Number,  "instruments_switch", "instruments switch",                    "bool",  0, nullptr)
 Q58_TOKEN(kTokenBusVoltage,       753, Number,  "bus_voltage",        "main bus voltage",                      "volts", 0, "the electrical model")
 Q58_TOKEN(kTokenInstrumentSupply, 755, Number,  "instrument_supply",  "electrical supply of the instruments",  "volts", 0, "the electrical model")
+Q58_TOKEN(kTokenElevatorTrim,     783, Number,  "elevator_trim",      "elevator trim, positive nose up",      "radians", 0, nullptr)
+Q58_TOKEN(kTokenRudderTrim,       787, Number,  "rudder_trim",        "rudder trim, positive to the right",   "radians", 0, nullptr)
 // clang-format on
 
 #undef Q58_TOKEN
