@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -85,6 +87,27 @@ class WindowsWindow : public ::testing::Test {
       }
     return red;
   }
+  void CloseBoxWithReturn(const std::string& box) {
+    Xdo({"mousemove", "--window", box, "20", "20"});
+    Keys({"Return"});
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (Visible("^Q58LoadManager$") && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(Visible("^Q58LoadManager$")) << "the box stayed after Return";
+  }
+  // Distinct colours in the picture's part of the window (the sky, the aircraft, the clouds).
+  int ColoursInImage1(const std::string& name) {
+    const std::string ppm = out + "/" + name + "-picture.ppm";
+    if (!test::Screenshot(xvfb->display(), window, ppm)) return -1;
+    test::Rgb shot;
+    if (!test::ReadPpm(ppm, shot) || shot.w != 226 || shot.h != 368) return -1;
+    std::set<uint32_t> colours;
+    for (int y = 270; y < 368; ++y)
+      for (int x = 0; x < 226; ++x) {
+        const unsigned char* p = &shot.px[(static_cast<size_t>(y) * 226 + static_cast<size_t>(x)) * 3];
+        colours.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+      }
+    return static_cast<int>(colours.size());
+  }
   // What the Linux program writes for the same arguments.
   std::string LinuxSaves(const std::vector<std::string>& args) {
     test::TempDir other;
@@ -110,8 +133,26 @@ TEST_F(WindowsWindow, TypeChooseStarboardSaveThenABadWeight) {
   auto geometry = Xdo({"getwindowgeometry", window});
   EXPECT_NE(geometry.out.find("Geometry: 226x368"), std::string::npos) << geometry.out;
   EXPECT_NE(geometry.out.find("Position: 399,"), std::string::npos) << geometry.out;
+  // Fixed size, no maximise button, the 32 x 32 icon: what Wine tells the X server of the
+  // window's frame (minimum and maximum size; Motif functions and decorations).
+  auto hints = test::Run({"xprop", "-id", window, "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS", "_NET_WM_ICON"}, ".",
+                         {{"DISPLAY", xvfb->display()}});
+  EXPECT_NE(hints.out.find("minimum size: 226 by 368"), std::string::npos) << hints.out.substr(0, 400);
+  EXPECT_NE(hints.out.find("maximum size: 226 by 368"), std::string::npos) << hints.out.substr(0, 400);
+  EXPECT_NE(hints.out.find("Icon (32 x 32)"), std::string::npos) << hints.out.substr(0, 400);
+  const size_t motif = hints.out.find("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = ");
+  ASSERT_NE(motif, std::string::npos) << hints.out.substr(0, 400);
+  unsigned long flags = 0, functions = 0, decorations = 0;
+  ASSERT_EQ(std::sscanf(hints.out.c_str() + motif, "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = %lx, %lx, %lx", &flags,
+                        &functions, &decorations),
+            3);
+  EXPECT_EQ(functions & 0x12, 0u) << "resizable or maximisable";     // MWM_FUNC_RESIZE | MWM_FUNC_MAXIMIZE
+  EXPECT_EQ(decorations & 0x44, 0u) << "resize frame or maximise box";  // MWM_DECOR_RESIZEH | MWM_DECOR_MAXIMIZE
+  EXPECT_NE(decorations & 0x20, 0u) << "no minimise box";               // MWM_DECOR_MINIMIZE
+
   ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/1-start.png"));
   EXPECT_EQ(RedPixelsInLabel6("start"), 0);
+  EXPECT_GT(ColoursInImage1("start"), 100) << "no picture beneath the Save button";
 
   // The keyboard: Button1 has the focus at start; Tab goes to Edit1 .. Edit5 (each entered with
   // its text selected), then to the checked radio button, where the right arrow checks
@@ -148,12 +189,14 @@ TEST_F(WindowsWindow, TypeChooseStarboardSaveThenABadWeight) {
   std::this_thread::sleep_for(300ms);
   EXPECT_TRUE(test::Screenshot(xvfb->display(), "root", out + "/4-error-box.png"));
   EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), saved);
-  Xdo({"mousemove", "--window", box, "20", "20"});
-  Keys({"Return"});
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while (Visible("^Q58LoadManager$") && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
-  EXPECT_FALSE(Visible("^Q58LoadManager$")) << "the box stayed after Return";
+  CloseBoxWithReturn(box);
   EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), saved);
+  // The keyboard is back on Button1: the space bar saves again, and fails again.
+  Xdo({"mousemove", "--window", window, "200", "300"});
+  Keys({"space"});
+  const std::string second_box = Find("^Q58LoadManager$", 15);
+  ASSERT_FALSE(second_box.empty()) << "the keyboard did not come back to Button1";
+  CloseBoxWithReturn(second_box);
 
   // Corrected (the mouse this time: Portside), the next Save writes the file again.
   ClickAt(60, 50);

@@ -253,19 +253,33 @@ LRESULT CALLBACK TForm1::FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
     ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
+  auto* form = reinterpret_cast<TForm1*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   switch (msg) {
+    case WM_ACTIVATE:
+      // Back in front, the control that had the keyboard keeps it (Button1 at first), as in a
+      // dialog; left, the form remembers it.
+      if (!form) break;
+      if (LOWORD(wp) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(hwnd, focus)) form->focus_ = focus;
+      } else if (!HIWORD(wp)) {
+        ::SetFocus(form->focus_ ? form->focus_ : form->Button1);
+      }
+      return 0;
+    case WM_SETFOCUS:
+      if (form && form->Button1) ::SetFocus(form->focus_ ? form->focus_ : form->Button1);
+      return 0;
     case WM_CLOSE:
       ::DestroyWindow(hwnd);  // closing the window ends the program and saves nothing
       return 0;
-    case WM_DESTROY: {
-      auto* form = reinterpret_cast<TForm1*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    case WM_DESTROY:
       if (form) form->Form1 = nullptr;
       ::PostQuitMessage(0);
       return 0;
-    }
     default:
-      return ::DefWindowProcW(hwnd, msg, wp, lp);
+      break;
   }
+  return ::DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK TForm1::PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

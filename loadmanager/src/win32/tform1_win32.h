@@ -76,6 +76,7 @@ class TForm1 {
   HFONT bold_font_ = nullptr;     // the default GUI font, bold: Button1 and Label6
   HFONT credit_font_ = nullptr;   // "Tahoma" height 7, East European: Label7
   IPicture* picture_ = nullptr;   // Image1, decoded by the system
+  HWND focus_ = nullptr;          // the control with the keyboard when the form was left
   bool ole_ = false;
 };
 
