@@ -5,7 +5,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +166,33 @@ void SyncDirectory(const std::string& dir) {
   if (d.get() >= 0) ::fsync(d.get());  // best effort: the new file is in place already
 }
 
+// The new file beside the target that a Save writes before it takes the target's place.
+std::string NewFilePrefix(const std::string& dir, const std::string& base) { return dir + "/." + base + ".q58lm-"; }
+constexpr size_t kNewFileSuffixLength = 6;  // mkostemp's XXXXXX
+
+// Removes what earlier Saves left beside the file when they ended before their new file took
+// its place (the program killed, the machine gone down): files of the new-file name that no
+// running Save holds locked. Best effort: whatever cannot be removed stays.
+void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  const std::string name_prefix = "." + base + ".q58lm-";
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (!name.starts_with(name_prefix) || name.size() != name_prefix.size() + kNewFileSuffixLength) continue;
+    const std::string p = dir + "/" + std::string(name);
+    Fd f(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    if (f.get() < 0) continue;
+    struct stat st{};
+    if (::fstat(f.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
+    if (::flock(f.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a Save writing it now
+    struct stat named{};
+    if (::lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+      ::unlink(p.c_str());
+  }
+  ::closedir(d);
+}
+
 // Gives the new file the old one's owner and group, permission bits, access control list and
 // extended attributes. False when any of them cannot be given.
 bool CopyIdentity(const std::string& old_path, int old_fd, const struct stat& old_st, const std::string& new_path,
@@ -262,7 +291,8 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   }
 
   const std::string dir = DirName(target);
-  std::string name = dir + "/." + BaseName(target) + ".q58lm-XXXXXX";
+  RemoveUnfinishedNewFiles(dir, BaseName(target));
+  std::string name = NewFilePrefix(dir, BaseName(target)) + std::string(kNewFileSuffixLength, 'X');
   Fd tmp(io.make_temp(name.data(), O_CLOEXEC));
   if (tmp.get() < 0) {
     int err = errno;
@@ -272,6 +302,10 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
     }
     return Failed(err, true);
   }
+  // Locked while this Save writes it, through a second descriptor that stays open until the
+  // new file is in place: a Save beside this one leaves it alone.
+  Fd lock(::fcntl(tmp.get(), F_DUPFD_CLOEXEC, 0));
+  if (lock.get() >= 0) ::flock(lock.get(), LOCK_EX | LOCK_NB);
   auto discard = [&]() {
     tmp.reset();
     ::unlink(name.c_str());
