@@ -21,12 +21,12 @@ namespace {
 enum Kind {
   kOpen, kOpenat, kRead, kWrite, kFsync, kFdatasync, kClose, kRename, kRenameat, kMkostemp, kStat, kFstat,
   kLstat, kFtruncate, kFchown, kFchmod, kUnlink, kFgetxattr, kFsetxattr, kFlistxattr, kRealpath, kFlock,
-  kKindCount
+  kLinkat, kFcntl, kKindCount
 };
 const char* const kKindNames[] = {
     "open", "openat", "read", "write", "fsync", "fdatasync", "close", "rename", "renameat", "mkostemp", "stat",
     "fstat", "lstat", "ftruncate", "fchown", "fchmod", "unlink", "fgetxattr", "fsetxattr", "flistxattr",
-    "realpath", "flock", nullptr};
+    "realpath", "flock", "linkat", "fcntl", nullptr};
 static_assert(sizeof kKindNames / sizeof kKindNames[0] == kKindCount + 1);
 
 bool g_armed = false;
@@ -123,7 +123,6 @@ Q58_FAULT_CALL(kRead, -1, ssize_t, __read_chk, (int fd, void* buf, size_t n, siz
 Q58_FAULT_CALL(kWrite, -1, ssize_t, write, (int fd, const void* buf, size_t n), (fd, buf, n))
 Q58_FAULT_CALL(kFsync, -1, int, fsync, (int fd), (fd))
 Q58_FAULT_CALL(kFdatasync, -1, int, fdatasync, (int fd), (fd))
-Q58_FAULT_CALL(kClose, -1, int, close, (int fd), (fd))
 Q58_FAULT_CALL(kRename, -1, int, rename, (const char* from, const char* to), (from, to))
 Q58_FAULT_CALL(kRenameat, -1, int, renameat, (int fd1, const char* from, int fd2, const char* to), (fd1, from, fd2, to))
 Q58_FAULT_CALL(kMkostemp, -1, int, mkostemp, (char* name, int flags), (name, flags))
@@ -143,5 +142,34 @@ Q58_FAULT_CALL(kRealpath, nullptr, char*, realpath, (const char* path, char* res
 Q58_FAULT_CALL(kRealpath, nullptr, char*, __realpath_chk, (const char* path, char* resolved, size_t len),
                (path, resolved, len))
 Q58_FAULT_CALL(kFlock, -1, int, flock, (int fd, int op), (fd, op))
+Q58_FAULT_CALL(kLinkat, -1, int, linkat, (int fd1, const char* from, int fd2, const char* to, int flags),
+               (fd1, from, fd2, to, flags))
+
+// A failing close still closes the descriptor, as the system's does.
+int close(int fd) {
+  static auto next = Next<int (*)(int)>("close");
+  const int r = next(fd);
+  if (Fails(kClose)) return -1;
+  return r;
+}
+
+int fcntl(int fd, int cmd, ...) {
+  static auto next = Next<int (*)(int, int, ...)>("fcntl");
+  va_list ap;
+  va_start(ap, cmd);
+  void* arg = va_arg(ap, void*);
+  va_end(ap);
+  if (Fails(kFcntl)) return -1;
+  return next(fd, cmd, arg);
+}
+int fcntl64(int fd, int cmd, ...) {
+  static auto next = Next<int (*)(int, int, ...)>("fcntl64");
+  va_list ap;
+  va_start(ap, cmd);
+  void* arg = va_arg(ap, void*);
+  va_end(ap);
+  if (Fails(kFcntl)) return -1;
+  return next(fd, cmd, arg);
+}
 
 }  // extern "C"

@@ -77,7 +77,7 @@ TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
   int runs = 0, saved = 0;
   for (const auto& [kind, count] : clean.counts) {
     for (int n = 1; n <= count; ++n) {
-      for (int err : {EIO, ENOSPC, EACCES, EINTR}) {
+      for (int err : {EIO, ENOSPC, EACCES, EINTR, EOPNOTSUPP}) {
         const std::string fault = kind + ":" + std::to_string(n) + ":" + std::to_string(err);
         SCOPED_TRACE(fault);
         WriteOld(path, old_bytes);
