@@ -274,16 +274,19 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
     return r < 0 ? Changed() : Failed(r, true);
   }
   // ReplaceFileW gives the new file the old one's security and streams too. Where it cannot,
-  // the old file is still there: MoveFileExW puts the new one in its place, written through
-  // to the disk.
+  // MoveFileExW puts the new one in its place, written through to the disk: the old file is
+  // still there, or (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) it has been moved aside already and
+  // the new file is the only complete contents left for that name.
   if (!io.replace(target.c_str(), name.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     const int err = LastError();
-    if (err == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 || err == ERROR_UNABLE_TO_REMOVE_REPLACED) {
+    if (err == ERROR_UNABLE_TO_REMOVE_REPLACED) {
       ::DeleteFileW(name.c_str());
       return Failed(err, true);
     }
     if (!io.move(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       const int move_err = LastError();
+      // Where the old file is no longer under its name, the new one is not deleted as well.
+      if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return Failed(move_err, false);
       ::DeleteFileW(name.c_str());
       return Failed(move_err, true);
     }

@@ -117,6 +117,13 @@ BOOL WINAPI ReplaceRefused(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) {
   ::SetLastError(ERROR_ACCESS_DENIED);
   return FALSE;
 }
+// ReplaceFileW that has moved the old file aside and then could not move the new one in.
+BOOL WINAPI ReplaceMovedTheOldFileAside(LPCWSTR replaced, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) {
+  const std::wstring aside = std::wstring(replaced) + L".aside";
+  ::MoveFileW(replaced, aside.c_str());
+  ::SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+  return FALSE;
+}
 BOOL WINAPI AttributesAfterAnotherWrite(LPCWSTR name, GET_FILEEX_INFO_LEVELS level, LPVOID data) {
   HANDLE h = ::CreateFileW(name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                            nullptr);
@@ -151,6 +158,16 @@ void SaveReplacesAndKeepsAttributes() {
   Check((::GetFileAttributesA(g_path.c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0, "the hidden attribute moved along");
   Check(OnlyTheFile(), "nothing left beside the moved file", Joined(Entries()));
   ::SetFileAttributesA(g_path.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  // Where ReplaceFileW moved the old file aside before it failed, the new file still takes its
+  // name (it is the only complete contents left for it).
+  Write(g_path, kSmall);
+  io.replace = ReplaceMovedTheOldFileAside;
+  r = SaveNow(io);
+  Check(r.ok, "a Save where ReplaceFileW moved the old file aside", r.message);
+  Check(Read(g_path) == kSaved, "the new file under the name after the old one was moved aside", Read(g_path));
+  ::DeleteFileA((g_path + ".aside").c_str());
+  Check(OnlyTheFile(), "nothing but the moved-aside file beside it", Joined(Entries()));
 }
 
 void ReadOnlyFileIsRefusedUntouched() {
