@@ -48,9 +48,14 @@ void RemoveFolder() {
   ::rmdir(g_dir.c_str());
 }
 
+// On /dev/shm (memory) where there is one, else in $TMPDIR or /tmp.
 void MakeFolder() {
-  char name[] = "/dev/shm/q58lm-save-fuzz-XXXXXX";
-  if (::mkdtemp(name) == nullptr) Fail("cannot make a folder on /dev/shm");
+  std::string name = "/dev/shm/q58lm-save-fuzz-XXXXXX";
+  if (::mkdtemp(name.data()) == nullptr) {
+    const char* tmp = std::getenv("TMPDIR");
+    name = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/q58lm-save-fuzz-XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr) Fail("cannot make a folder for the input files");
+  }
   g_dir = name;
   g_path = g_dir + "/aircraft.cfg";
   std::atexit(RemoveFolder);
