@@ -158,6 +158,37 @@ std::wstring DirName(const std::wstring& path) {
   return path.substr(0, slash);
 }
 
+// The name GetTempFileNameW gives the new file of a Save: "q58", one to four hexadecimal
+// digits, ".tmp" (in either case).
+bool IsNewFileName(const std::wstring& n) {
+  if (n.size() < 8 || n.size() > 11) return false;
+  auto lower = [](wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+  if (lower(n[0]) != L'q' || n[1] != L'5' || n[2] != L'8') return false;
+  const size_t dot = n.size() - 4;
+  if (n[dot] != L'.' || lower(n[dot + 1]) != L't' || lower(n[dot + 2]) != L'm' || lower(n[dot + 3]) != L'p') return false;
+  for (size_t i = 3; i < dot; ++i) {
+    const wchar_t c = lower(n[i]);
+    if (!((c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'))) return false;
+  }
+  return true;
+}
+
+// Removes what earlier Saves left beside the file when they ended before their new file took
+// its place (the program ended from outside, the machine gone down). A Save running now holds
+// its new file open without sharing, so that one cannot be removed. Best effort.
+void RemoveUnfinishedNewFiles(const std::wstring& dir) {
+  WIN32_FIND_DATAW data;
+  const std::wstring folder = (dir.back() == L'\\' || dir.back() == L'/') ? dir : dir + L"\\";
+  HANDLE find = ::FindFirstFileW((folder + L"q58*.tmp").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0 &&
+        IsNewFileName(data.cFileName))
+      ::DeleteFileW((folder + data.cFileName).c_str());
+  } while (::FindNextFileW(find, &data));
+  ::FindClose(find);
+}
+
 }  // namespace
 
 ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
@@ -231,6 +262,7 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
 
   // The new file beside the old one, in the same folder.
   const std::wstring dir = DirName(target);
+  RemoveUnfinishedNewFiles(dir);
   wchar_t temp[MAX_PATH + 16];
   if (dir.size() > MAX_PATH - 14 || !::GetTempFileNameW(dir.c_str(), L"q58", 0, temp)) {
     const int err = dir.size() > MAX_PATH - 14 ? ERROR_FILENAME_EXCED_RANGE : LastError();

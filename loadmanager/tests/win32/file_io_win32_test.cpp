@@ -290,6 +290,7 @@ Q58_HOOK(GetTempFileNameW, 0, UINT, (LPCWSTR d, LPCWSTR p, UINT u, LPWSTR o), (d
 Q58_HOOK(ReplaceFileW, FALSE, BOOL, (LPCWSTR a, LPCWSTR b, LPCWSTR c, DWORD f, LPVOID x, LPVOID y), (a, b, c, f, x, y))
 Q58_HOOK(MoveFileExW, FALSE, BOOL, (LPCWSTR a, LPCWSTR b, DWORD f), (a, b, f))
 Q58_HOOK(DeleteFileW, FALSE, BOOL, (LPCWSTR n), (n))
+Q58_HOOK(FindFirstFileW, INVALID_HANDLE_VALUE, HANDLE, (LPCWSTR n, LPWIN32_FIND_DATAW d), (n, d))
 
 // A failing CloseHandle still closes the handle, as the system's does.
 Hook g_hook_CloseHandle_entry = {"CloseHandle", nullptr, nullptr};
@@ -304,7 +305,7 @@ Hook* const kHooks[] = {&g_hook_CreateFileW, &g_hook_ReadFile, &g_hook_WriteFile
                         &g_hook_SetEndOfFile, &g_hook_GetFileType, &g_hook_GetFileInformationByHandle,
                         &g_hook_GetFileAttributesW, &g_hook_GetFileAttributesExW, &g_hook_SetFileAttributesW,
                         &g_hook_GetTempFileNameW, &g_hook_ReplaceFileW, &g_hook_MoveFileExW, &g_hook_DeleteFileW,
-                        &g_hook_CloseHandle_entry};
+                        &g_hook_FindFirstFileW, &g_hook_CloseHandle_entry};
 
 // Points the program's import table entries of the hooked calls at the hooks. False when one
 // of them is not imported by name.
@@ -387,6 +388,30 @@ void EveryCallFailingInTurn() {
   std::printf("\n");
 }
 
+// A Save ended from outside leaves its new file (GetTempFileNameW's "q58XXXX.tmp") beside the
+// file; the next Save removes it, but not the one a running Save holds open, nor look-alikes.
+void AnEarlierSavesUnfinishedNewFileIsRemoved() {
+  Write(g_path, kSmall);
+  const std::string left = g_dir + "\\q58A3F.tmp";
+  const std::string running = g_dir + "\\q5812.TMP";
+  const std::string alike[] = {g_dir + "\\q58notes.tmp", g_dir + "\\q5812345.tmp", g_dir + "\\q58AB.txt"};
+  Write(left, "");
+  Write(running, "");
+  for (const std::string& p : alike) Write(p, "x");
+  HANDLE held = ::CreateFileA(running.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  const SaveResult r = SaveNow();
+  ::CloseHandle(held);
+  Check(r.ok, "a Save beside earlier Saves' new files", r.message);
+  Check(Read(g_path) == kSaved, "saved beside earlier Saves' new files");
+  Check(::GetFileAttributesA(left.c_str()) == INVALID_FILE_ATTRIBUTES, "an unfinished new file removed");
+  Check(::GetFileAttributesA(running.c_str()) != INVALID_FILE_ATTRIBUTES, "a running Save's new file kept");
+  for (const std::string& p : alike) {
+    Check(::GetFileAttributesA(p.c_str()) != INVALID_FILE_ATTRIBUTES, "a look-alike kept", p);
+    ::DeleteFileA(p.c_str());
+  }
+  ::DeleteFileA(running.c_str());
+}
+
 }  // namespace
 }  // namespace q58lm
 
@@ -406,6 +431,7 @@ int main() {
   FailingCallsLeaveTheOldFile();
   AnotherProgramsChangeIsKept();
   HardLinkedFileIsWrittenInPlace();
+  AnEarlierSavesUnfinishedNewFileIsRemoved();
   EveryCallFailingInTurn();
 
   for (const std::string& name : Entries()) {
