@@ -17,6 +17,16 @@ void set_to(AircraftState& s, uint32_t) {
   s.variables.set(Token, Value);
 }
 
+// A stepped control of the simulator: the event moves it by Step, within Low..High. A value
+// outside the range (only a script sets one) lands on its nearer end.
+template <uint32_t Token, int Step, int Low, int High>
+void step_within(AircraftState& s, uint32_t) {
+  double v = s.variables.get(Token).value_or(0) + Step;
+  if (v < Low) v = Low;
+  if (v > High) v = High;
+  s.variables.set(Token, v);
+}
+
 template <uint32_t Window>
 void toggle_window(AircraftState& s, uint32_t) {
   if (!s.open_windows.erase(Window)) s.open_windows.insert(Window);
@@ -38,6 +48,8 @@ const EventInfo kEvents[] = {
     {kEventPanelLightOff, "panel light off", set_to<kTokenLightPanel, 0>},
     {kEventCabinLight, "cabin light", nullptr},
     {kEventRecognitionLight, "recognition light", nullptr},
+    {kEventMagnetoIncrease, "magnetos up", step_within<kTokenMagnetos, 1, 0, 3>},
+    {kEventMagnetoDecrease, "magnetos down", step_within<kTokenMagnetos, -1, 0, 3>},
     {kEventToggleSwitchPanel, "switch panel window", toggle_window<kSwitchPanelWindow>},
     {kEventToggleCentrePanel, "centre panel window", toggle_window<kCentrePanelWindow>},
     {0, nullptr, nullptr},

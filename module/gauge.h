@@ -89,6 +89,29 @@ constexpr IconElement icon(ElementCommon common, uint32_t token, uint32_t switch
   return e;
 }
 
+// A slider moves its picture by its callbacks' results times its scales, in pixels; an axis
+// without a callback stays put.
+struct SliderSetup {
+  uint32_t token_x;
+  SliderUpdate update_x;
+  uint32_t token_y;
+  SliderUpdate update_y;
+  double scale_x = 1.0;
+  double scale_y = 1.0;
+};
+
+constexpr SliderElement slider(ElementCommon common, SliderSetup setup) {
+  SliderElement e{};
+  e.common = common;
+  e.source_x = variable(setup.token_x);
+  e.scale_x = setup.scale_x;
+  e.update_x = setup.update_x;
+  e.source_y = variable(setup.token_y);
+  e.scale_y = setup.scale_y;
+  e.update_y = setup.update_y;
+  return e;
+}
+
 constexpr NeedlePoint point(int32_t x, int32_t y, double value) { return NeedlePoint{x, y, value, 0.0}; }
 
 // ---- mouse areas ---------------------------------------------------------------------------

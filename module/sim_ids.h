@@ -11,10 +11,20 @@ enum Token : uint32_t {
 };
 
 enum Event : uint32_t {
+  kEventThrottleIncrease = 0x1003E,
+  kEventThrottleDecrease = 0x10042,
+  kEventMagnetoDecrease = 0x10062,
+  kEventMagnetoIncrease = 0x10063,
   kEventPanelLight = 0x100D6,
   kEventLandingLight = 0x100D7,
+  kEventPropellerIncrease = 0x100E9,
+  kEventPropellerDecrease = 0x100EB,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
+  kEventTankSelectorLeft = 0x101A3,    // the tank selector lever to the left
+  kEventTankSelectorMiddle = 0x101A5,  // ... to the middle
+  kEventTankSelectorRight = 0x101A6,   // ... to the right
+  kEventEngineStart = 0x101EB,
   kEventPanelLightOn = 0x10208,
   kEventPanelLightOff = 0x10209,
   kEventPitotHeatOn = 0x10218,
@@ -24,6 +34,7 @@ enum Event : uint32_t {
   kEventBatterySwitch = 0x102C1,
   kEventGeneratorSwitch = 0x102C2,
   kEventAvionicsSwitch = 0x102F5,
+  kEventPrimer = 0x10328,
   kEventMasterSwitch = 0x10348,   // also the logo light
   kEventRecognitionLight = 0x10349,
   kEventLightsSwitch = 0x1034B,
