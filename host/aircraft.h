@@ -1,6 +1,6 @@
 // The stand-in aircraft: what each event the module sends does to the simulator's variables,
-// and the electrical system derived from the switches. Events take effect on the next update,
-// as in the simulator.
+// and the engine, fuel and electrical systems derived from them (host/engine_model.h). Events
+// take effect on the next update, as in the simulator.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/engine_model.h"
 #include "host/variable_store.h"
 
 namespace q58 {
@@ -19,10 +20,12 @@ struct SentEvent {
   uint64_t frame;  // the update during which it was sent
 };
 
-// What the aircraft lets an event touch: its variables and which panel windows are open.
+// What the aircraft lets an event touch: its variables, which panel windows are open, and
+// the engine (for its starter).
 struct AircraftState {
   VariableStore& variables;
   std::set<uint32_t>& open_windows;  // panel window idents
+  EngineModel& engine;
 };
 
 using EventEffect = void (*)(AircraftState& state, uint32_t value);
@@ -51,7 +54,7 @@ std::span<const PanelWindowInfo> panel_windows();
 
 class Aircraft {
  public:
-  explicit Aircraft(VariableStore& variables) : variables_(variables) {}
+  Aircraft(VariableStore& variables, uint32_t updates_per_second) : variables_(variables), engine_(updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
   void queue(uint32_t id, uint32_t value);
@@ -60,11 +63,11 @@ class Aircraft {
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
   std::set<uint32_t>& open_windows() { return open_windows_; }
+  const EngineModel& engine() const { return engine_; }
 
  private:
-  void derive_electrics();
-
   VariableStore& variables_;
+  EngineModel engine_;
   std::set<uint32_t> open_windows_;
   std::vector<SentEvent> pending_;
 };

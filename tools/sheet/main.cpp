@@ -69,7 +69,9 @@ void run(const Options& o) {
   const std::vector<q58::InstanceId> ids = place(host, o);
   for (const std::string& s : o.settings) {
     const auto [token, value] = setting(s);
-    host.variables().set(token, value);
+    // A token the aircraft's models recompute every update is held at the value instead.
+    if (q58::find_token(token)->derived_by != nullptr) host.variables().pin(token, value);
+    else host.variables().set(token, value);
   }
   host.step(o.updates);
   q58::render::ResourceBitmaps bitmaps(host.resources(), o.language);
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
   app.add_option("module", o.module, "the gauge module (the native .so, with its resource script beside it)")->required();
   app.add_option("--out,-o", o.out, "the PNG file to write")->required();
   app.add_option("--gauge,-g", o.gauges, "a gauge to draw (repeat for several); none: every gauge");
-  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the updates, a token by name or number (repeatable)");
+  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the updates, a token by name or number (repeatable); a derived token is held there");
   app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")->capture_default_str();
   app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")->capture_default_str()->check(CLI::Range(0.05, 8.0));
   app.add_option("--width", o.width, "widest row of a sheet, in pixels")->capture_default_str()->check(CLI::Range(100, 20000));
