@@ -1,7 +1,6 @@
 #include "host/engine_model.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "module/sim_ids.h"
 
@@ -33,8 +32,9 @@ double approach(double value, double target, double step) {
   return std::max(value - step, target);
 }
 
-// Exponential settling toward `target` with the time constant `seconds`.
-double settle(double value, double target, double seconds, double dt) { return target + (value - target) * std::exp(-dt / seconds); }
+// First-order settling toward `target` with the time constant `seconds`, in plain arithmetic
+// (no library exp) so that both builds compute the very same values.
+double settle(double value, double target, double seconds, double dt) { return value + (target - value) * (dt / seconds); }
 
 bool magnetos_on(const VariableStore& v) {
   const double m = read(v, kTokenMagnetos);

@@ -1,7 +1,7 @@
 // The stand-in engine, fuel system and electrical system: what the engine instruments, the
 // fuel gauges and the volt-ammeter read, recomputed once per update from the levers, switches
 // and tanks. It is a plausible light piston engine, not a simulation of one: speeds move at
-// fixed rates and land on their targets, temperatures settle exponentially.
+// fixed rates and land on their targets, temperatures settle toward theirs.
 //
 // The engine turns only on the engine start event (the starter button sends it only when the
 // module's starter logic allows a start); it fires once the starter has it turning with the
