@@ -62,9 +62,9 @@ const EventInfo kEvents[] = {
     {kEventMagnetoDecrease, "magnetos down", step_within<kTokenMagnetos, -1, 0, 3>},
     {kEventEngineStart, "engine start", engage_starter},
     {kEventPrimer, "primer", nullptr},  // the stand-in engine starts unprimed
-    {kEventTankSelectorLeft, "fuel selector off", set_to<kTokenFuelSelector, 0>},
-    {kEventTankSelectorMiddle, "fuel selector left tanks", set_to<kTokenFuelSelector, 2>},
-    {kEventTankSelectorRight, "fuel selector right tanks", set_to<kTokenFuelSelector, 3>},
+    {kEventFuelSelectorOff, "fuel selector off", set_to<kTokenFuelTankSelector, 0>},
+    {kEventFuelSelectorLeft, "fuel selector left tanks", set_to<kTokenFuelTankSelector, 2>},
+    {kEventFuelSelectorRight, "fuel selector right tanks", set_to<kTokenFuelTankSelector, 3>},
     {kEventToggleSwitchPanel, "switch panel window", toggle_window<kSwitchPanelWindow>},
     {kEventToggleCentrePanel, "centre panel window", toggle_window<kCentrePanelWindow>},
     {0, nullptr, nullptr},

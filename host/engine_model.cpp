@@ -17,6 +17,7 @@ constexpr double kMixtureFullPower = 0.5;
 constexpr double kSingleMagnetoFactor = 0.96;  // the drop on one magneto
 constexpr double kAmbientCelsius = 15;
 constexpr double kAmbientInHg = 29.92;
+constexpr double kManifoldPerInHg = 1024;  // the simulator's unit
 constexpr int kSelectorLeftTanks = 2, kSelectorRightTanks = 3;
 
 // The token as the engine model reads it, 0 when it has none.
@@ -46,9 +47,9 @@ struct Tank {
   uint32_t level = 0, capacity = 0;
 };
 Tank selected_tank(const VariableStore& v) {
-  const double s = read(v, kTokenFuelSelector);
-  if (s == kSelectorLeftTanks) return {kTokenFuelLeftMain, kTokenFuelLeftMainCapacity};
-  if (s == kSelectorRightTanks) return {kTokenFuelRightMain, kTokenFuelRightMainCapacity};
+  const double s = read(v, kTokenFuelTankSelector);
+  if (s == kSelectorLeftTanks) return {kTokenFuelLeftMainLevel, kTokenFuelLeftMainCapacity};
+  if (s == kSelectorRightTanks) return {kTokenFuelRightMainLevel, kTokenFuelRightMainCapacity};
   return {};
 }
 
@@ -124,11 +125,11 @@ void EngineModel::step_temperatures_and_pressures(VariableStore& v) {
   const double throttle = lever(v, kTokenThrottle);
   const double manifold = running_ ? kAmbientInHg * (0.33 + 0.62 * throttle) : kAmbientInHg;
 
-  v.derive(kTokenOilTemperature, oil_celsius_ * 16384 / 140);
+  v.derive(kTokenOilTemp, oil_celsius_ * 16384 / 140);
   v.derive(kTokenOilPressure, oil_psi * 16384 / 55);
   v.derive(kTokenCylinderHeadTemp, head_celsius_ * 9 / 5 + 32);
   v.derive(kTokenFuelPressure, fuel_psf);
-  v.derive(kTokenManifoldPressure, manifold);
+  v.derive(kTokenManifoldPressure, manifold * kManifoldPerInHg);
 }
 
 // The bus is live with the battery switched on (and charge left) or the generator charging;

@@ -21,9 +21,9 @@ enum Event : uint32_t {
   kEventPropellerDecrease = 0x100EB,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
-  kEventTankSelectorLeft = 0x101A3,    // the tank selector lever to the left
-  kEventTankSelectorMiddle = 0x101A5,  // ... to the middle
-  kEventTankSelectorRight = 0x101A6,   // ... to the right
+  kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed
+  kEventFuelSelectorLeft = 0x101A5,  // lever in the middle: left tanks
+  kEventFuelSelectorRight = 0x101A6, // lever to the right: right tanks
   kEventEngineStart = 0x101EB,
   kEventPanelLightOn = 0x10208,
   kEventPanelLightOff = 0x10209,

@@ -32,7 +32,7 @@ class EngineModelTest : public ::testing::Test {
     v.set(kTokenBatterySwitch, 1);
     v.set(kTokenMasterSwitch, 1);
     v.set(kTokenMagnetos, 3);
-    v.set(kTokenFuelSelector, 2);
+    v.set(kTokenFuelTankSelector, 2);
     run(1);
   }
   // Holds the starter button: a start event on every update.
@@ -87,7 +87,7 @@ TEST_F(EngineModelTest, StartsFromTheStarterAndSettlesAtIdle) {
   EXPECT_DOUBLE_EQ(0.25 * get(kTokenEngineSpeedScaler) * get(kTokenEngineSpeed) / 16000, 700);
   EXPECT_GT(get(kTokenOilPressure), 0);
   EXPECT_GT(get(kTokenFuelPressure), 0);
-  EXPECT_LT(get(kTokenManifoldPressure), 29.92);
+  EXPECT_LT(get(kTokenManifoldPressure), 29.92 * 1024);  // below the air outside
   EXPECT_GT(get(kTokenCylinderHeadTemp), 59);
 
   // Full throttle, propeller fully forward: 2700; the propeller lever back governs it lower.
@@ -105,12 +105,12 @@ TEST_F(EngineModelTest, StopsAndSpinsDownWithoutSparkFuelOrMixture) {
     uint32_t token;
     double value;
   };
-  for (const Case c : {Case{"magnetos off", kTokenMagnetos, 0}, Case{"selector off", kTokenFuelSelector, 0},
-                       Case{"tank empty", kTokenFuelLeftMain, 0}, Case{"mixture cut off", kTokenMixture, 1000}}) {
+  for (const Case c : {Case{"magnetos off", kTokenMagnetos, 0}, Case{"selector off", kTokenFuelTankSelector, 0},
+                       Case{"tank empty", kTokenFuelLeftMainLevel, 0}, Case{"mixture cut off", kTokenMixture, 1000}}) {
     q58::VariableStore store;
     q58::Aircraft a{store, 18};
     for (const auto& [token, value] : {std::pair{kTokenBatterySwitch, 1}, {kTokenMasterSwitch, 1}, {kTokenMagnetos, 3},
-                                      {kTokenFuelSelector, 2}})
+                                      {kTokenFuelTankSelector, 2}})
       store.set(token, value);
     a.apply_pending();
     for (int i = 0; i < 4; ++i) {
@@ -156,15 +156,15 @@ TEST_F(EngineModelTest, TheSelectedMainTankDrainsWithTheFuelFlow) {
   ready_to_start();
   crank(4);
   run(100);
-  const double left = get(kTokenFuelLeftMain);
+  const double left = get(kTokenFuelLeftMainLevel);
   run(18 * 60);  // a minute at idle: 1.5 US gal/h
-  const double burnt = (left - get(kTokenFuelLeftMain)) / 8388607 * get(kTokenFuelLeftMainCapacity);
+  const double burnt = (left - get(kTokenFuelLeftMainLevel)) / 8388607 * get(kTokenFuelLeftMainCapacity);
   EXPECT_NEAR(burnt, 1.5 / 60, 1e-6);
-  EXPECT_EQ(get(kTokenFuelRightMain), 8388607);
-  EXPECT_EQ(get(kTokenFuelLeftAux), 8388607);
-  v.set(kTokenFuelSelector, 3);
+  EXPECT_EQ(get(kTokenFuelRightMainLevel), 8388607);
+  EXPECT_EQ(get(kTokenFuelLeftAuxLevel), 8388607);
+  v.set(kTokenFuelTankSelector, 3);
   run(18);
-  EXPECT_LT(get(kTokenFuelRightMain), 8388607);
+  EXPECT_LT(get(kTokenFuelRightMainLevel), 8388607);
 }
 
 TEST_F(EngineModelTest, GeneratorChargesAboveItsCutInAndTheBatteryDrainsBelow) {
