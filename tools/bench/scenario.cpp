@@ -183,6 +183,13 @@ void ScenarioRunner::line(const Words& w) {
   } else if (c == "trace") {
     need(2, "trace on|off");
     options_.trace = w[1] == "on";
+  } else if (c == "note") {
+    need(2, "note TEXT");
+    if (!options_.quiet) {
+      out_ << "--";
+      for (size_t i = 1; i < w.size(); ++i) out_ << " " << w[i];
+      out_ << "\n";
+    }
   } else if (c == "show") {
     if (w.size() >= 2) print_gauge(gauge_id(w[1]));
     else print_all();

@@ -8,6 +8,7 @@
 //   run 20                              20 updates
 //   trace on|off                        print every gauge after each update
 //   show [asi]                          print gauges now
+//   note "Engine started"               print a line of the log ("-- Engine started"); quiet prints none
 //   click asi 10 20 [right]             press and release at a point of the gauge
 //   press asi 10 20 [right] / move asi 12 20 / release asi
 //   hold asi 10 20 5 [right]            press, 5 updates while held, release
