@@ -108,7 +108,7 @@ void EngineModel::step_fuel(VariableStore& v) {
   const double capacity = read(v, t.capacity);
   if (capacity <= 0) return;
   const double burnt = fuel_flow_gph_ / 3600 * seconds_per_update_;
-  v.set(t.level, std::max(0.0, read(v, t.level) - burnt / capacity * kTankFull));
+  v.derive(t.level, std::max(0.0, read(v, t.level) - burnt / capacity * kTankFull));  // a pinned tank holds
 }
 
 // Oil and head warm toward what the speed gives while it runs and cool to the air when it
