@@ -58,23 +58,23 @@ Q58_GAUGE(Starter)                   // magnetos and starter
 Q58_GAUGE(Magneta)
 // Q58_GAUGE(Kontrolka_minpal_L)
 // Q58_GAUGE(Kontrolka_minpal_P)
-// Q58_GAUGE(Smerove_vyvazeni)
-// Q58_GAUGE(Smerove_vyvazeni_ovl)
-// Q58_GAUGE(Vyvazeni)
-// Q58_GAUGE(Vyvazeni_ovl)
-// Q58_GAUGE(Klapky)
+Q58_GAUGE(Smerove_vyvazeni)
+Q58_GAUGE(Smerove_vyvazeni_ovl)
+Q58_GAUGE(Vyvazeni)
+Q58_GAUGE(Vyvazeni_ovl)
+Q58_GAUGE(Klapky)
 // Q58_GAUGE(Kontrola_pitot)         // named "Kontrola pitot", with a space
 Q58_GAUGE(Vrtule)                    // propeller lever and engine knobs
 Q58_GAUGE(Kompresor)
 Q58_GAUGE(Vetrani)
-// Q58_GAUGE(Radio)
+Q58_GAUGE(Radio)
 Q58_GAUGE(Nastrik)                   // primer
-// Q58_GAUGE(Brzda)
+Q58_GAUGE(Brzda)
 Q58_GAUGE(Pumpa)                     // hand fuel pump
-// Q58_GAUGE(ExitOpen)
+Q58_GAUGE(ExitOpen)
 // Q58_GAUGE(Zatackomer)
 // Q58_GAUGE(VAmetr)
-// Q58_GAUGE(Odpovidac)
+Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)
 // Q58_GAUGE(Radiokompas)

@@ -37,6 +37,8 @@ Q58_TOKEN(kTokenFuelRightMainCapacity, 298, Number,  "fuel_right_main_capacity",
 Q58_TOKEN(kTokenFuelRightAuxLevel, 299, Number,  "fuel_right_aux",     "right auxiliary tank level",            "1/8388607", 8388607, nullptr)
 Q58_TOKEN(kTokenFuelRightAuxCapacity, 300, Number,  "fuel_right_aux_capacity", "right auxiliary tank capacity",         "US gal", 15.5, nullptr)
 Q58_TOKEN(kTokenFuelTankSelector, 307, Integer, "fuel_selector",      "fuel tank selector: 0 off, 2 left, 3 right", "",    2, nullptr)
+Q58_TOKEN(kTokenParkingBrake,     323, Number,  "parking_brake",      "parking brake position, 0 released, 32767 set", "position", 0, nullptr)
+Q58_TOKEN(kTokenFlapLever,        328, Number,  "flap_lever",         "flap lever position, 0 flaps up, 16383 fully down", "position", 0, nullptr)
 Q58_TOKEN(kTokenGeneratorSwitch,  363, Number,  "generator_switch",   "generator (alternator) switch",         "bool",  0, nullptr)
 Q58_TOKEN(kTokenBatterySwitch,    364, Number,  "battery_switch",     "battery switch",                        "bool",  0, nullptr)
 Q58_TOKEN(kTokenLightStrobe,      368, Number,  "strobe_light",       "strobe light switch",                   "bool",  0, nullptr)
@@ -49,6 +51,8 @@ Q58_TOKEN(kTokenElectricalLoad,   750, Number,  "electrical_load",    "current d
 Q58_TOKEN(kTokenBusVoltage,       753, Number,  "bus_voltage",        "main bus voltage",                      "volts", 0, "the electrical model")
 Q58_TOKEN(kTokenGeneratorCurrent, 754, Number,  "generator_current",  "current the generator delivers",        "amperes", 0, "the electrical model")
 Q58_TOKEN(kTokenInstrumentSupply, 755, Number,  "instrument_supply",  "electrical supply of the instruments",  "volts", 0, "the electrical model")
+Q58_TOKEN(kTokenElevatorTrim,     783, Number,  "elevator_trim",      "elevator trim, positive nose up",      "radians", 0, nullptr)
+Q58_TOKEN(kTokenRudderTrim,       787, Number,  "rudder_trim",        "rudder trim, positive to the right",   "radians", 0, nullptr)
 // clang-format on
 
 #undef Q58_TOKEN

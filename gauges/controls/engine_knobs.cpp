@@ -76,7 +76,7 @@ static int32_t Q58_CALL ventilation_close(void*, uint32_t) {
 
 static SliderElement Vetrani_knob =
     slider(element(kElementSlider, kBmpVentilationKnob, &gauge_Vetrani, kImageTransparent | kImageErase),
-           {kTokenNone, nullptr, kTokenPropeller, ventilation_knob});
+           {kTokenNone, 1.0, nullptr}, {kTokenPropeller, 1.0, ventilation_knob});
 static ElementCommon* Vetrani_slot_children[] = {&Vetrani_knob.common, nullptr};
 static StaticImageElement Vetrani_slot =
     static_image(kBmpVentilationSlot, &gauge_Vetrani, kImageTransparent, Vetrani_slot_children);
@@ -144,7 +144,7 @@ static void Q58_CALL pump_service(GaugeDefinition*, uint32_t code, uint32_t extr
 }
 
 static SliderElement Pumpa_handle = slider(element(kElementSlider, kBmpPumpHandle, &gauge_Pumpa, kImageTransparent | kImageErase),
-                                           {kTokenNone, nullptr, kTokenNone, pump_handle});
+                                           {kTokenNone, 1.0, nullptr}, {kTokenNone, 1.0, pump_handle});
 static ElementCommon* Pumpa_body_children[] = {&Pumpa_handle.common, nullptr};
 static StaticImageElement Pumpa_body = static_image(kBmpPumpBody, &gauge_Pumpa, kImageTransparent, Pumpa_body_children);
 static ElementCommon* Pumpa_elements[] = {&Pumpa_body.common, nullptr};

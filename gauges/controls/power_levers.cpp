@@ -29,7 +29,7 @@ static int32_t Q58_CALL throttle_down(void*, uint32_t) {
 }
 
 static SliderElement Plyn_knob = slider(element(kElementSlider, kBmpThrottleKnob, &gauge_Plyn, kImageTransparent | kImageErase),
-                                        {kTokenNone, nullptr, kTokenThrottle, throttle_knob});
+                                        {kTokenNone, 1.0, nullptr}, {kTokenThrottle, 1.0, throttle_knob});
 static ElementCommon* Plyn_slot_children[] = {&Plyn_knob.common, nullptr};
 static StaticImageElement Plyn_slot = static_image(kBmpThrottleSlot, &gauge_Plyn, kImageTransparent, Plyn_slot_children);
 static ElementCommon* Plyn_elements[] = {&Plyn_slot.common, nullptr};
@@ -96,7 +96,7 @@ static int32_t Q58_CALL propeller_down(void*, uint32_t) {
 
 static SliderElement Vrtule_knob =
     slider(element(kElementSlider, kBmpPropellerKnob, &gauge_Vrtule, kImageTransparent | kImageErase),
-           {kTokenNone, nullptr, kTokenPropeller, propeller_knob});
+           {kTokenNone, 1.0, nullptr}, {kTokenPropeller, 1.0, propeller_knob});
 static ElementCommon* Vrtule_slot_children[] = {&Vrtule_knob.common, nullptr};
 static StaticImageElement Vrtule_slot =
     static_image(kBmpPropellerSlot, &gauge_Vrtule, kImageTransparent, Vrtule_slot_children);
