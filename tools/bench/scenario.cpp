@@ -177,6 +177,9 @@ void ScenarioRunner::line(const Words& w) {
   } else if (c == "set") {
     need(3, "set TOKEN VALUE");
     host_.variables().set(token_of(w[1]), number(w[2]));
+  } else if (c == "pin") {
+    need(3, "pin TOKEN VALUE");
+    host_.variables().pin(token_of(w[1]), number(w[2]));
   } else if (c == "run") {
     need(2, "run UPDATES");
     step(integer(w[1]));

@@ -5,6 +5,7 @@
 //   gauge Rychlomer [as asi]            place a gauge (names with blanks in double quotes)
 //   remove asi
 //   set airspeed 100                    a token by name or number
+//   pin engine_speed 2734.375           hold a token there: the aircraft's models no longer derive it
 //   run 20                              20 updates
 //   trace on|off                        print every gauge after each update
 //   show [asi]                          print gauges now
