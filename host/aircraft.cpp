@@ -118,6 +118,7 @@ void Aircraft::apply_pending() {
   }
   pending_.clear();
   engine_.step(variables_);
+  clock_.update(variables_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/engine_model.h"
+#include "host/clock_model.h"
 #include "host/variable_store.h"
 
 namespace q58 {
@@ -61,11 +62,14 @@ std::span<const PanelWindowInfo> panel_windows();
 
 class Aircraft {
  public:
-  Aircraft(VariableStore& variables, uint32_t updates_per_second) : variables_(variables), engine_(updates_per_second) {}
+  // The host's update rate sets the time step of the aircraft's clock and engine.
+  explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
+      : variables_(variables), engine_(updates_per_second), clock_(updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
   void queue(uint32_t id, uint32_t value);
-  // At the start of each update: apply the queued events in order, then the derived tokens.
+  // At the start of each update: apply the queued events in order, then the derived tokens,
+  // and the update's time step passes on the clock.
   void apply_pending();
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
@@ -78,6 +82,7 @@ class Aircraft {
  private:
   VariableStore& variables_;
   EngineModel engine_;
+  ClockModel clock_;
   std::set<uint32_t> open_windows_;
   CabinState cabin_;
   std::vector<SentEvent> pending_;

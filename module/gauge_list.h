@@ -18,8 +18,8 @@ Q58_GAUGE(Invis_Starter)             // starter click spot
 Q58_GAUGE(Invis_Radio)               // switch spots
 Q58_GAUGE(Invis_Inverter)
 Q58_GAUGE(Invis_StarterSw)
-// Q58_GAUGE(Invis_ClockSwL)
-// Q58_GAUGE(Invis_ClockSwP)
+Q58_GAUGE(Invis_ClockSwL)           // clock knob spots
+Q58_GAUGE(Invis_ClockSwP)
 Q58_GAUGE(Spinac_hlavni)             // master switch
 Q58_GAUGE(Rychlomer)                 // airspeed indicator
 Q58_GAUGE(Vario)                     // variometer
@@ -36,8 +36,8 @@ Q58_GAUGE(Spinac_radio)
 Q58_GAUGE(Spinac_starter)
 Q58_GAUGE(Smes)                      // power levers
 Q58_GAUGE(Plyn)
-// Q58_GAUGE(Gmetr)
-// Q58_GAUGE(Hodiny)
+Q58_GAUGE(Gmetr)                    // accelerometer
+Q58_GAUGE(Hodiny)                   // clock and chronometer
 // Q58_GAUGE(Gyrokompas)
 // Q58_GAUGE(Nadrze)
 Q58_GAUGE(Panel_spinace)             // panel-window buttons
@@ -72,12 +72,12 @@ Q58_GAUGE(Nastrik)                   // primer
 Q58_GAUGE(Brzda)
 Q58_GAUGE(Pumpa)                     // hand fuel pump
 Q58_GAUGE(ExitOpen)
-// Q58_GAUGE(Zatackomer)
+Q58_GAUGE(Zatackomer)               // turn indicator
 // Q58_GAUGE(VAmetr)
 Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)
-// Q58_GAUGE(Radiokompas)
+Q58_GAUGE(Radiokompas)              // radio compass
 // clang-format on
 
 #undef Q58_GAUGE
