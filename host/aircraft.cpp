@@ -1,6 +1,7 @@
 #include "host/aircraft.h"
 
 #include "host/controls_model.h"
+#include "host/flight_model.h"
 #include "host/radio_model.h"
 #include "module/sim_ids.h"
 
@@ -67,6 +68,8 @@ const EventInfo kEvents[] = {
     {kEventFuelSelectorOff, "fuel selector off", set_to<kTokenFuelTankSelector, 0>},
     {kEventFuelSelectorLeft, "fuel selector left tanks", set_to<kTokenFuelTankSelector, 2>},
     {kEventFuelSelectorRight, "fuel selector right tanks", set_to<kTokenFuelTankSelector, 3>},
+    {kEventAltimeterSettingUp, "altimeter setting up", altimeter_setting_up},
+    {kEventAltimeterSettingDown, "altimeter setting down", altimeter_setting_down},
     {kEventRudderTrimLeft, "rudder trim left", rudder_trim_left},
     {kEventRudderTrimRight, "rudder trim right", rudder_trim_right},
     {kEventElevatorTrimDown, "elevator trim down", elevator_trim_down},
@@ -119,6 +122,7 @@ void Aircraft::apply_pending() {
   pending_.clear();
   engine_.step(variables_);
   clock_.update(variables_);
+  advance_flight(variables_, 1.0 / updates_per_second_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }

@@ -32,6 +32,8 @@ enum Event : uint32_t {
   kEventFlapsUp = 0x100DF,
   kEventPropellerIncrease = 0x100E9,
   kEventPropellerDecrease = 0x100EB,
+  kEventAltimeterSettingUp = 0x1015B,
+  kEventAltimeterSettingDown = 0x1015C,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
   kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed

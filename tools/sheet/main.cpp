@@ -101,14 +101,15 @@ std::vector<q58::InstanceId> place(q58::Host& host, const Options& o) {
 
 void run(const Options& o) {
   q58::Host host(o.module);
-  std::vector<q58::InstanceId> ids = o.script.empty() ? place(host, o) : std::vector<q58::InstanceId>{};
+  // Set before the gauges are placed: a gauge that reads its start at install (the directional
+  // gyro) starts from them too.
   for (const std::string& s : o.settings) {
     const auto [token, value] = setting(s);
     // A token the aircraft's models recompute every update is held at the value instead.
     if (q58::find_token(token)->derived_by != nullptr) host.variables().pin(token, value);
     else host.variables().set(token, value);
   }
-  if (!o.script.empty()) ids = run_script(host, o);
+  std::vector<q58::InstanceId> ids = o.script.empty() ? place(host, o) : run_script(host, o);
   if (ids.empty()) throw UsageError{"the script places no gauge"};
   host.step(o.updates);
   q58::render::ResourceBitmaps bitmaps(host.resources(), o.language);
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
   app.add_option("module", o.module, "the gauge module (the native .so, with its resource script beside it)")->required();
   app.add_option("--out,-o", o.out, "the PNG file to write")->required();
   app.add_option("--gauge,-g", o.gauges, "a gauge to draw (repeat for several); none: every gauge");
-  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the updates, a token by name or number (repeatable); a derived token is held there");
+  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the gauges are placed and updated, a token by name or number (repeatable); a derived token is held there");
   app.add_option("--script", o.script, "a scenario script to run first; its gauges are drawn (with no --gauge)")
       ->excludes(app.get_option("--gauge"));
   app.add_option("--moment", o.moment, "stop the script at its line \"# moment: NAME\"")->needs(app.get_option("--script"));
