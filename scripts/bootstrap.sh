@@ -6,7 +6,7 @@ set -euo pipefail
 native=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  libcairo2-dev libfltk1.3-dev libjpeg-dev libx11-dev
+  libcairo2-dev libfltk1.3-dev libjpeg-dev libx11-dev libsdl2-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick
   icoutils sox
