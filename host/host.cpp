@@ -171,7 +171,9 @@ void Host::step(uint32_t updates) {
   for (uint32_t i = 0; i < updates; ++i) {
     aircraft_.apply_pending();
     for (auto& [id, g] : instances_) {
-      if (g->held != nullptr && (g->held->flags & kMouseRepeat) != 0) deliver(*g, *g->held, g->held_button);
+      // A held button repeats as the repeat event itself, not as another click: a callback
+      // that tells a click from a repeat (the clock's knobs) sees which it is.
+      if (g->held != nullptr && (g->held->flags & kMouseRepeat) != 0) deliver(*g, *g->held, kMouseRepeat);
       update_instance(*g);
     }
     FSSoundAdvance(samples);

@@ -21,6 +21,8 @@ cmake -S "$root" -B "$build/win32" -G Ninja -DQ58_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DQ58_RESOURCE_DIR="$build/native/bin" >/dev/null
 cmake --build "$build/win32" -j "$jobs"
 cmake -S "$root" -B "$build/native" -DQ58_WINDOWS_BIN="$build/win32/bin" >/dev/null
+# The tests that run the Windows programs under Wine exist once the native build knows them.
+cmake --build "$build/native" -j "$jobs"
 
 echo "== install zip (the Windows module as released, with panel.cfg and its pictures)"
 cmake -S "$root" -B "$build/package" -G Ninja -DQ58_WERROR=ON -DCMAKE_BUILD_TYPE=Release \

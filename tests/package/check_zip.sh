@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The install zip for FS2004: exactly the aircraft folder's files (the module, panel.cfg, the
-# windows' pictures and the readme), never a sound library; the module stripped of debug
+# windows' pictures, the load manager beside aircraft.cfg and the readme), never a sound library; the module stripped of debug
 # sections and still the DLL the simulator loads.
 #   check_zip.sh ZIP REPO
 set -euo pipefail
@@ -10,7 +10,7 @@ fail() { echo "$zip: $*" >&2; exit 1; }
 
 listing=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)
 pictures=$(sed -n 's/^file=//p' "$repo/aircraft/panel/panel.cfg" | tr -d '\r' | sed 's|^|panel/|')
-expected=$(printf '%s\n' README_Q58_panel.txt panel/panel.cfg panel/ruk_Q58_v1_0.gau $pictures | sort)
+expected=$(printf '%s\n' README_Q58_panel.txt Q58LoadManager.exe panel/panel.cfg panel/ruk_Q58_v1_0.gau $pictures | sort)
 [ "$listing" = "$expected" ] || fail "holds
 $listing
 instead of
@@ -24,6 +24,7 @@ cmp -s "$work/panel/panel.cfg" "$repo/aircraft/panel/panel.cfg" || fail "panel.c
 gau=$work/panel/ruk_Q58_v1_0.gau
 if i686-w64-mingw32-objdump -h "$gau" | grep -q '\.debug'; then fail "the module keeps debug sections"; fi
 "$repo/tests/wine/check_module_dll.sh" "$gau" > /dev/null || fail "the packed module is not the DLL the simulator loads"
+file -b "$work/Q58LoadManager.exe" | grep -q 'PE32 executable (GUI) Intel 80386' || fail "Q58LoadManager.exe is not a 32-bit Windows program"
 for picture in $pictures; do
   file -b "$work/$picture" | grep -q 'PC bitmap' || fail "$picture is not a bitmap"
 done

@@ -212,7 +212,7 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
 
 int32_t icon_image(const Host& host, InstanceId id) {
   for (const ElementView& v : host.instance(id).elements)
-    if (const IconView* icon = v.as<IconView>()) return icon->image;
+    if (const auto* icon = v.as<IconView>()) return icon->image;
   return -1;
 }
 
