@@ -25,13 +25,19 @@ constexpr int kLeverFull = 16383;
 constexpr int kLeverStep = 256;
 
 // A stepped control of the simulator: the event moves it by Step, within Low..High. A value
-// outside the range (only a script sets one) lands on its nearer end.
+// outside the range (only a script sets one) lands on its nearer end; a pinned one holds.
 template <uint32_t Token, int Step, int Low, int High>
 void step_within(AircraftState& s, uint32_t) {
   double v = s.variables.get(Token).value_or(0) + Step;
   if (v < Low) v = Low;
   if (v > High) v = High;
-  s.variables.set(Token, v);
+  s.variables.derive(Token, v);
+}
+
+// The tank selector goes where the event puts it, unless a script holds it elsewhere.
+template <int Position>
+void select_tanks(AircraftState& s, uint32_t) {
+  s.variables.derive(kTokenFuelTankSelector, Position);
 }
 
 void engage_starter(AircraftState& s, uint32_t) { s.engine.engage_starter(); }
@@ -65,9 +71,9 @@ const EventInfo kEvents[] = {
     {kEventMagnetoDecrease, "magnetos down", step_within<kTokenMagnetos, -1, 0, 3>},
     {kEventEngineStart, "engine start", engage_starter},
     {kEventPrimer, "primer", nullptr},  // the stand-in engine starts unprimed
-    {kEventFuelSelectorOff, "fuel selector off", set_to<kTokenFuelTankSelector, 0>},
-    {kEventFuelSelectorLeft, "fuel selector left tanks", set_to<kTokenFuelTankSelector, 2>},
-    {kEventFuelSelectorRight, "fuel selector right tanks", set_to<kTokenFuelTankSelector, 3>},
+    {kEventFuelSelectorOff, "fuel selector off", select_tanks<0>},
+    {kEventFuelSelectorLeft, "fuel selector left tanks", select_tanks<2>},
+    {kEventFuelSelectorRight, "fuel selector right tanks", select_tanks<3>},
     {kEventAltimeterSettingUp, "altimeter setting up", altimeter_setting_up},
     {kEventAltimeterSettingDown, "altimeter setting down", altimeter_setting_down},
     {kEventRudderTrimLeft, "rudder trim left", rudder_trim_left},
