@@ -14,6 +14,9 @@ enum Event : uint32_t {
   kEventPanelLight = 0x100D6,
   kEventLandingLight = 0x100D7,
   kEventToggleCentrePanel = 0x10173,
+  kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed
+  kEventFuelSelectorLeft = 0x101A5,  // lever in the middle: left tanks
+  kEventFuelSelectorRight = 0x101A6, // lever to the right: right tanks
   kEventToggleSwitchPanel = 0x10174,
   kEventPanelLightOn = 0x10208,
   kEventPanelLightOff = 0x10209,
