@@ -215,8 +215,8 @@ void Host::update_element(GaugeInstance& gauge, ElementView& v) {
     case kElementIcon: {
       auto* ic = reinterpret_cast<IconElement*>(e);
       refresh(gauge, ic->source);
-      if (!call_update(ic->update, ic, r) || !finite_or_keep(r, v.value)) break;
-      v.image = image_index(v.value);
+      // An icon without an update callback is a fixed overlay: it shows its image 0.
+      if (call_update(ic->update, ic, r) && finite_or_keep(r, v.value)) v.image = image_index(v.value);
       const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic->image_count, 1);
       const int32_t bitmap = in_range ? e->bitmap_id + v.image : -1;
       v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;

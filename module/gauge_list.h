@@ -43,9 +43,9 @@ Q58_GAUGE(Spinac_starter)
 Q58_GAUGE(Panel_spinace)             // panel-window buttons
 Q58_GAUGE(Panel_close_A)
 Q58_GAUGE(Panel_stred)
-// Q58_GAUGE(Kontrolka_pitot)
-// Q58_GAUGE(Kontrolka_generator)
-// Q58_GAUGE(Kontrolka_generator_VC)
+Q58_GAUGE(Kontrolka_pitot)           // warning lamps
+Q58_GAUGE(Kontrolka_generator)
+Q58_GAUGE(Kontrolka_generator_VC)
 Q58_GAUGE(Rpm)                       // engine gauges
 // Q58_GAUGE(Vyskomer)
 Q58_GAUGE(Boost)
@@ -63,7 +63,7 @@ Q58_GAUGE(Teplota_Tlak)
 // Q58_GAUGE(Vyvazeni)
 // Q58_GAUGE(Vyvazeni_ovl)
 // Q58_GAUGE(Klapky)
-// Q58_GAUGE(Kontrola_pitot)         // named "Kontrola pitot", with a space
+Q58_GAUGE(Kontrola_pitot)            // pitot test button, named "Kontrola pitot", with a space
 // Q58_GAUGE(Vrtule)
 // Q58_GAUGE(Kompresor)
 // Q58_GAUGE(Vetrani)
@@ -73,7 +73,7 @@ Q58_GAUGE(Teplota_Tlak)
 // Q58_GAUGE(Pumpa)
 // Q58_GAUGE(ExitOpen)
 // Q58_GAUGE(Zatackomer)
-// Q58_GAUGE(VAmetr)
+Q58_GAUGE(VAmetr)                    // volt-ammeter
 // Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)

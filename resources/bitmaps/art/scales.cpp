@@ -18,9 +18,6 @@ constexpr TablePoint kFuelRightAux[] = {{124, 90, 0}, {110, 76, 10}, {102, 49, 3
 constexpr TablePoint kFuelLeftAux[] = {{72, 13, 60}, {78, 17, 50}, {94, 49, 30}, {86, 77, 10}, {72, 90, 0}};
 constexpr TablePoint kGMeter[] = {{7, 58, -5}, {6, 38, -4}, {18, 14, -2}, {46, 3, 0},  {71, 14, 2},
                                   {85, 40, 4}, {75, 71, 6}, {49, 85, 8},  {20, 76, 10}};
-constexpr TablePoint kAmmeter[] = {{86, 18, -60},  {108, 22, -50}, {127, 35, -40}, {139, 53, -30}, {141, 75, -20},
-                                   {140, 96, -10}, {127, 115, 0},  {108, 126, 10}, {86, 132, 20}};
-constexpr TablePoint kVoltmeter[] = {{62, 132, 0}, {22, 115, 10}, {3, 75, 20}, {22, 33, 30}, {62, 17, 40}};
 
 // ORDER ScaleId
 constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
@@ -36,8 +33,8 @@ constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
     {ScaleId::FuelRightAux, "Palivomer", 4132, 2, {150, 55}, kFuelRightAux},              // FuelRightAux
     {ScaleId::FuelLeftAux, "Palivomer", 4132, 3, {52, 56}, kFuelLeftAux},                 // FuelLeftAux
     {ScaleId::GMeter, "Gmetr", 4138, 0, {46, 45}, kGMeter},                               // GMeter
-    {ScaleId::Ammeter, "VAmetr", 12291, 0, {86, 75}, kAmmeter},                           // Ammeter
-    {ScaleId::Voltmeter, "VAmetr", 12291, 1, {62, 75}, kVoltmeter},                       // Voltmeter
+    {ScaleId::Ammeter, "VAmetr", 12291, 0, {86, 75}, {}},                                 // Ammeter
+    {ScaleId::Voltmeter, "VAmetr", 12291, 1, {62, 75}, {}},                               // Voltmeter
 }};
 static_assert(kSources.size() == size_t(ScaleId::Count));
 
