@@ -147,6 +147,27 @@ const GaugeRecords kGauges[] = {
     {"Kontrolka_generator_VC", 100, GENERATOR_LAMP(12373), HELP_ONLY(0)},
     {"Kontrolka_pitot", 100, "static 4101 at 0,0 0x1 > icon 4102 at 0,0 0x7 token 0 mode 3 images 2",
      HELP_ONLY(0)},
+    {"Palivomer", 100,
+     "static 4131 at 0,0 0x4001"
+     " > needle 4132 at 150,150 pivot 0,3 0x4003 token 297 move 3 [121,189=0 103,167=10 103,138=30 122,113=50]"
+     " > needle 4132 at 52,151 pivot 0,3 0x4003 token 291 move 3 [71,112=50 91,138=30 89,166=10 71,188=0]"
+     " > needle 4132 at 150,55 pivot 0,3 0x4003 token 299 move 3"
+     " [124,90=0 110,76=10 102,49=30 117,18=50 125,13=60]"
+     " > needle 4132 at 52,56 pivot 0,3 0x4003 token 293 move 3 [72,13=60 78,17=50 94,49=30 86,77=10 72,90=0]"
+     " > static 4133 at 0,0 0x1",
+     "parent 0,0,0,0 help 0 cursor -1"
+     " | parent 18,8,80,90 help 0 cursor -1 | tip \"Left Aux: %1!d! liters\" arg 293 number | end parent"
+     " | parent 102,8,80,90 help 0 cursor -1 | tip \"Right Aux: %1!d! liters\" arg 299 number | end parent"
+     " | parent 18,103,80,90 help 0 cursor -1 | tip \"Left Main: %1!d! liters\" arg 291 number | end parent"
+     " | parent 102,103,80,90 help 0 cursor -1 | tip \"Right Main: %1!d! liters\" arg 297 number | end parent"
+     " | end parent | end"},
+    {"Nadrze", 100, "static 12358 at 0,0 0x1 > icon 12362 at 0,0 0x3 token 307 mode 3 images 3",
+     "parent 0,0,0,0 help 43821 cursor -1 | child 0,0,110,79 cursor 5 0x20000000"
+     " | child 124,0,110,79 cursor 5 0x20000000 | child 240,0,110,79 cursor 5 0x20000000 | end parent | end"},
+    {"Kontrolka_minpal_L", 100, "static 4107 at 0,0 0x1 > icon 4108 at 0,0 0x7 token 291 mode 3 images 2",
+     HELP_ONLY(0)},
+    {"Kontrolka_minpal_P", 100, "static 4107 at 0,0 0x1 > icon 4108 at 0,0 0x7 token 297 mode 3 images 2",
+     HELP_ONLY(0)},
     {"Kontrola pitot", 20, "static 4193 at 0,0 0x1 > icon 4194 at 0,0 0x3 token 0 mode 0 images 2",
      "parent 0,0,0,0 help 0 cursor -1 | child 0,0,47,47 cursor 5 0x20200000 | end parent | end"},
 };
@@ -176,6 +197,16 @@ TEST(EngineRecords, SharedListsAndRoutines) {
   IconUpdate lamp_update = reinterpret_cast<IconElement*>(lamp.at(1).element)->update;
   IconUpdate twin_update = reinterpret_cast<IconElement*>(twin.at(1).element)->update;
   EXPECT_EQ(lamp_update, twin_update);
+}
+
+// Only the fuel quantity gauge binds variables: its four capacity records, on initialisation.
+TEST(EngineRecords, OnlyTheFuelGaugeBindsItsCapacities) {
+  q58::Host host{Q58_MODULE_PATH};
+  for (const GaugeRecords& g : kGauges)
+    if (std::string(g.name) != "Palivomer") host.create(g.name);
+  EXPECT_EQ(host.bound_variables(), 0u);
+  host.create("Palivomer");
+  EXPECT_EQ(host.bound_variables(), 4u);
 }
 
 class ElectricalIndications : public ::testing::Test {

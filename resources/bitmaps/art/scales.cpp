@@ -12,10 +12,6 @@ namespace q58art {
 namespace {
 
 // The needle tables of gauges not built yet, point (x, y) on the dial and value.
-constexpr TablePoint kFuelRightMain[] = {{121, 189, 0}, {103, 167, 10}, {103, 138, 30}, {122, 113, 50}};
-constexpr TablePoint kFuelLeftMain[] = {{71, 112, 50}, {91, 138, 30}, {89, 166, 10}, {71, 188, 0}};
-constexpr TablePoint kFuelRightAux[] = {{124, 90, 0}, {110, 76, 10}, {102, 49, 30}, {117, 18, 50}, {125, 13, 60}};
-constexpr TablePoint kFuelLeftAux[] = {{72, 13, 60}, {78, 17, 50}, {94, 49, 30}, {86, 77, 10}, {72, 90, 0}};
 constexpr TablePoint kGMeter[] = {{7, 58, -5}, {6, 38, -4}, {18, 14, -2}, {46, 3, 0},  {71, 14, 2},
                                   {85, 40, 4}, {75, 71, 6}, {49, 85, 8},  {20, 76, 10}};
 
@@ -28,10 +24,10 @@ constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
     {ScaleId::OilPressure, "Teplota_Tlak", 4123, 0, {155, 142}, {}},                      // OilPressure
     {ScaleId::FuelPressure, "Teplota_Tlak", 4123, 1, {45, 142}, {}},                      // FuelPressure
     {ScaleId::OilTemp, "Teplota_Tlak", 4122, 0, {100, 90}, {}},                           // OilTemp
-    {ScaleId::FuelRightMain, "Palivomer", 4132, 0, {150, 150}, kFuelRightMain},           // FuelRightMain
-    {ScaleId::FuelLeftMain, "Palivomer", 4132, 1, {52, 151}, kFuelLeftMain},              // FuelLeftMain
-    {ScaleId::FuelRightAux, "Palivomer", 4132, 2, {150, 55}, kFuelRightAux},              // FuelRightAux
-    {ScaleId::FuelLeftAux, "Palivomer", 4132, 3, {52, 56}, kFuelLeftAux},                 // FuelLeftAux
+    {ScaleId::FuelRightMain, "Palivomer", 4132, 0, {150, 150}, {}},                       // FuelRightMain
+    {ScaleId::FuelLeftMain, "Palivomer", 4132, 1, {52, 151}, {}},                         // FuelLeftMain
+    {ScaleId::FuelRightAux, "Palivomer", 4132, 2, {150, 55}, {}},                         // FuelRightAux
+    {ScaleId::FuelLeftAux, "Palivomer", 4132, 3, {52, 56}, {}},                           // FuelLeftAux
     {ScaleId::GMeter, "Gmetr", 4138, 0, {46, 45}, kGMeter},                               // GMeter
     {ScaleId::Ammeter, "VAmetr", 12291, 0, {86, 75}, {}},                                 // Ammeter
     {ScaleId::Voltmeter, "VAmetr", 12291, 1, {62, 75}, {}},                               // Voltmeter
