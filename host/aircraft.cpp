@@ -1,5 +1,7 @@
 #include "host/aircraft.h"
 
+#include "host/controls_model.h"
+#include "host/radio_model.h"
 #include "module/sim_ids.h"
 
 namespace q58 {
@@ -38,6 +40,27 @@ const EventInfo kEvents[] = {
     {kEventPanelLightOff, "panel light off", set_to<kTokenLightPanel, 0>},
     {kEventCabinLight, "cabin light", nullptr},
     {kEventRecognitionLight, "recognition light", nullptr},
+    {kEventRudderTrimLeft, "rudder trim left", rudder_trim_left},
+    {kEventRudderTrimRight, "rudder trim right", rudder_trim_right},
+    {kEventElevatorTrimDown, "elevator trim down", elevator_trim_down},
+    {kEventElevatorTrimUp, "elevator trim up", elevator_trim_up},
+    {kEventFlapsUp, "flaps up one step", flaps_up},
+    {kEventFlapsDown, "flaps down one step", flaps_down},
+    {kEventParkingBrake, "parking brake", toggle_parking_brake},
+    {kEventToggleExit, "exit open or closed", toggle_exit},
+    {kEventComSwap, "COM active and standby exchanged", com_swap},
+    {kEventComWholeUp, "COM standby 1 MHz up", com_whole_up},
+    {kEventComWholeDown, "COM standby 1 MHz down", com_whole_down},
+    {kEventComFractionUp, "COM standby 25 kHz up", com_fraction_up},
+    {kEventComFractionDown, "COM standby 25 kHz down", com_fraction_down},
+    {kEventXpdrThousandsUp, "transponder thousands up", transponder_digit_up<3>},
+    {kEventXpdrHundredsUp, "transponder hundreds up", transponder_digit_up<2>},
+    {kEventXpdrTensUp, "transponder tens up", transponder_digit_up<1>},
+    {kEventXpdrUnitsUp, "transponder units up", transponder_digit_up<0>},
+    {kEventXpdrThousandsDown, "transponder thousands down", transponder_digit_down<3>},
+    {kEventXpdrHundredsDown, "transponder hundreds down", transponder_digit_down<2>},
+    {kEventXpdrTensDown, "transponder tens down", transponder_digit_down<1>},
+    {kEventXpdrUnitsDown, "transponder units down", transponder_digit_down<0>},
     {kEventToggleSwitchPanel, "switch panel window", toggle_window<kSwitchPanelWindow>},
     {kEventToggleCentrePanel, "centre panel window", toggle_window<kCentrePanelWindow>},
     {0, nullptr, nullptr},
@@ -65,7 +88,7 @@ const EventInfo* find_event(uint32_t id) {
 void Aircraft::queue(uint32_t id, uint32_t value) { pending_.push_back({id, value, 0}); }
 
 void Aircraft::apply_pending() {
-  AircraftState state{variables_, open_windows_};
+  AircraftState state{variables_, open_windows_, cabin_};
   for (const SentEvent& e : pending_) {
     const EventInfo* info = find_event(e.id);
     if (info != nullptr && info->effect != nullptr) info->effect(state, e.value);

@@ -19,10 +19,18 @@ struct SentEvent {
   uint64_t frame;  // the update during which it was sent
 };
 
-// What the aircraft lets an event touch: its variables and which panel windows are open.
+// What the aircraft keeps that no gauge reads as a token.
+struct CabinState {
+  uint32_t com_standby = 0x2400;  // standby communication frequency, in token 23's coding (124.000 MHz)
+  bool exit_open = false;         // the aircraft's door
+};
+
+// What the aircraft lets an event touch: its variables, which panel windows are open and the
+// cabin state.
 struct AircraftState {
   VariableStore& variables;
   std::set<uint32_t>& open_windows;  // panel window idents
+  CabinState& cabin;
 };
 
 using EventEffect = void (*)(AircraftState& state, uint32_t value);
@@ -60,12 +68,15 @@ class Aircraft {
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
   std::set<uint32_t>& open_windows() { return open_windows_; }
+  const CabinState& cabin() const { return cabin_; }
+  CabinState& cabin() { return cabin_; }
 
  private:
   void derive_electrics();
 
   VariableStore& variables_;
   std::set<uint32_t> open_windows_;
+  CabinState cabin_;
   std::vector<SentEvent> pending_;
 };
 

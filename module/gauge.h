@@ -89,6 +89,81 @@ constexpr IconElement icon(ElementCommon common, uint32_t token, uint32_t switch
   return e;
 }
 
+// One axis of a moving image: its variable, the ends of its value range and its callback.
+struct MovingAxis {
+  uint32_t token;
+  double min, max;
+  MovingImageUpdate update;
+};
+
+constexpr MovingImageElement moving_image(ElementCommon common, MovingAxis x, MovingAxis y) {
+  MovingImageElement e{};
+  e.common = common;
+  e.source_x = variable(x.token);
+  e.min_x = x.min;
+  e.max_x = x.max;
+  e.update_x = x.update;
+  e.source_y = variable(y.token);
+  e.min_y = y.min;
+  e.max_y = y.max;
+  e.update_y = y.update;
+  return e;
+}
+
+// One axis of a slider: its variable, the scale of its result in pixels and its callback.
+struct SliderAxis {
+  uint32_t token;
+  double scale;
+  SliderUpdate update;
+};
+
+constexpr SliderElement slider(ElementCommon common, SliderAxis x, SliderAxis y) {
+  SliderElement e{};
+  e.common = common;
+  e.source_x = variable(x.token);
+  e.scale_x = x.scale;
+  e.update_x = x.update;
+  e.source_y = variable(y.token);
+  e.scale_y = y.scale;
+  e.update_y = y.update;
+  return e;
+}
+
+// Every text field of the panel (the radio stack's windows) draws in one look: light grey
+// Courier New on black, centred on a single line.
+constexpr uint32_t kTextColour = 0x00BEBEBE;
+constexpr uint32_t kTextBackground = 0x00000000;
+constexpr uint32_t kTextHighlight = 0x005C5C5C;
+constexpr uint32_t kTextWeight = 400;
+constexpr uint32_t kTextCharset = 1;
+constexpr uint32_t kTextCentredSingleLine = 0x25;
+constexpr char kTextFont[] = "Courier New";
+
+struct TextSetup {
+  uint32_t token;  // the first source variable; the other two carry none
+  int32_t box_width, box_height;
+  uint32_t max_length;
+  StringUpdate update;
+};
+
+constexpr StringElement text_field(ElementCommon common, TextSetup setup) {
+  StringElement e{};
+  e.common = common;
+  e.source[0] = variable(setup.token);
+  e.box_width = setup.box_width;
+  e.box_height = setup.box_height;
+  e.text_colour = kTextColour;
+  e.background_colour = kTextBackground;
+  e.highlight_colour = kTextHighlight;
+  for (uint32_t i = 0; i < sizeof kTextFont; ++i) e.font[i] = kTextFont[i];
+  e.font_weight = kTextWeight;
+  e.charset = kTextCharset;
+  e.draw_flags = kTextCentredSingleLine;
+  e.max_length = setup.max_length;
+  e.update = setup.update;
+  return e;
+}
+
 constexpr NeedlePoint point(int32_t x, int32_t y, double value) { return NeedlePoint{x, y, value, 0.0}; }
 
 // ---- mouse areas ---------------------------------------------------------------------------

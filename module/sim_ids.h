@@ -11,8 +11,21 @@ enum Token : uint32_t {
 };
 
 enum Event : uint32_t {
+  kEventElevatorTrimDown = 0x10047,
+  kEventElevatorTrimUp = 0x1004F,
+  kEventComWholeDown = 0x10064,
+  kEventComWholeUp = 0x10065,
+  kEventComFractionDown = 0x10066,
+  kEventComFractionUp = 0x10067,
+  kEventXpdrThousandsUp = 0x10073,
+  kEventXpdrHundredsUp = 0x10074,
+  kEventXpdrTensUp = 0x10075,
+  kEventXpdrUnitsUp = 0x10076,
   kEventPanelLight = 0x100D6,
   kEventLandingLight = 0x100D7,
+  kEventParkingBrake = 0x100D8,
+  kEventFlapsDown = 0x100DE,
+  kEventFlapsUp = 0x100DF,
   kEventToggleCentrePanel = 0x10173,
   kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed
   kEventFuelSelectorLeft = 0x101A5,  // lever in the middle: left tanks
@@ -26,9 +39,17 @@ enum Event : uint32_t {
   kEventTaxiLight = 0x102C0,
   kEventBatterySwitch = 0x102C1,
   kEventGeneratorSwitch = 0x102C2,
+  kEventRudderTrimLeft = 0x102E6,
+  kEventRudderTrimRight = 0x102E7,
   kEventAvionicsSwitch = 0x102F5,
+  kEventComSwap = 0x10344,        // exchange the active and standby communication frequencies
   kEventMasterSwitch = 0x10348,   // also the logo light
   kEventRecognitionLight = 0x10349,
   kEventLightsSwitch = 0x1034B,
+  kEventToggleExit = 0x10355,
+  kEventXpdrThousandsDown = 0x10397,
+  kEventXpdrHundredsDown = 0x10398,
+  kEventXpdrTensDown = 0x10399,
+  kEventXpdrUnitsDown = 0x1039A,
   kEventCabinLight = 0x10413,
 };

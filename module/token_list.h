@@ -38,6 +38,8 @@ Q58_TOKEN(kTokenGeneratorSwitch,  363, Number,  "generator_switch",   "generator
 Q58_TOKEN(kTokenBatterySwitch,    364, Number,  "battery_switch",     "battery switch",                        "bool",  0, nullptr)
 Q58_TOKEN(kTokenLightStrobe,      368, Number,  "strobe_light",       "strobe light switch",                   "bool",  0, nullptr)
 Q58_TOKEN(kTokenLightTaxi,        369, Number,  "taxi_light",         "taxi light switch",                     "bool",  0, nullptr)
+Q58_TOKEN(kTokenParkingBrake,     323, Number,  "parking_brake",      "parking brake position, 0 released, 32767 set", "position", 0, nullptr)
+Q58_TOKEN(kTokenFlapLever,        328, Number,  "flap_lever",         "flap lever position, 0 flaps up, 16383 fully down", "position", 0, nullptr)
 Q58_TOKEN(kTokenFuelPressure,     425, Number,  "fuel_pressure",      "fuel pressure",                         "lb/sq ft", 0, nullptr)
 Q58_TOKEN(kTokenLightNav,         619, Number,  "lights_switch",      "lights switch",                         "bool",  0, nullptr)
 Q58_TOKEN(kTokenMasterSwitch,     620, Number,  "master_switch",      "master switch",                         "bool",  0, nullptr)
@@ -46,6 +48,8 @@ Q58_TOKEN(kTokenElectricalLoad,   750, Number,  "electrical_load",    "current d
 Q58_TOKEN(kTokenBusVoltage,       753, Number,  "bus_voltage",        "main bus voltage",                      "volts", 0, "the electrical model")
 Q58_TOKEN(kTokenGeneratorCurrent, 754, Number,  "generator_current",  "current the generator delivers",        "amperes", 0, nullptr)
 Q58_TOKEN(kTokenInstrumentSupply, 755, Number,  "instrument_supply",  "electrical supply of the instruments",  "volts", 0, "the electrical model")
+Q58_TOKEN(kTokenElevatorTrim,     783, Number,  "elevator_trim",      "elevator trim, positive nose up",      "radians", 0, nullptr)
+Q58_TOKEN(kTokenRudderTrim,       787, Number,  "rudder_trim",        "rudder trim, positive to the right",   "radians", 0, nullptr)
 // clang-format on
 
 #undef Q58_TOKEN

@@ -11,6 +11,7 @@ native=(
   xvfb xdotool x11-apps imagemagick
   icoutils sox
   g++-multilib
+  clang libclang-rt-14-dev
 )
 cross=(g++-mingw-w64-i686 mingw-w64-i686-dev mingw-w64-tools binutils-mingw-w64-i686)
 wine_pkgs=(wine wine32:i386)

@@ -2,7 +2,8 @@
 # The whole test suite: installs what is missing, builds the native module, host and tools,
 # the Windows module and host (mingw-w64), and a sanitizer build, then runs every test:
 # unit tests and scenarios natively, the same under AddressSanitizer and UBSan, and every
-# scenario on the Windows DLL under Wine with output identical to the native run.
+# scenario on the Windows DLL under Wine with output identical to the native run; and a short
+# run of every fuzzer (clang's libFuzzer) from its seed corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${Q58_BUILD_DIR:-$root/build}
@@ -25,7 +26,13 @@ echo "== sanitizer build"
 cmake -S "$root" -B "$build/asan" -G Ninja -DQ58_WERROR=ON -DQ58_SANITIZE=ON >/dev/null
 cmake --build "$build/asan" -j "$jobs"
 
+echo "== fuzz build (clang, libFuzzer)"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DQ58_FUZZ=ON >/dev/null
+cmake --build "$build/fuzz" -j "$jobs" --target q58_fuzzers
+
 echo "== native tests"
 (cd "$build/native" && ctest -j "$jobs" --output-on-failure)
 echo "== sanitizer tests"
 (cd "$build/asan" && ASAN_OPTIONS=detect_leaks=1 ctest -j "$jobs" --output-on-failure -LE no_sanitizer)
+echo "== short fuzz runs"
+(cd "$build/fuzz" && ctest -j "$jobs" --output-on-failure -L fuzz)

@@ -94,6 +94,7 @@ Rgb8 mean(const Box& box, const std::vector<Entry>& entries) {
     for (int a = 0; a < 3; ++a) sum[a] += double(channel(entries[i].colour, a)) * entries[i].count;
     n += entries[i].count;
   }
+  if (n == 0) return Rgb8{0, 0, 0};  // a box of no pixels (a picture all see-through)
   auto avg = [&](int a) { return uint8_t(std::clamp(sum[a] / n + 0.5, 0.0, 255.0)); };
   return Rgb8{avg(0), avg(1), avg(2)};
 }
