@@ -22,7 +22,8 @@ static double tank_litres(const VariableRecord& capacity, double level) {
 constexpr double kMainTankScale = 50.0, kAuxTankScale = 60.0;  // litres at the top of each scale
 constexpr int32_t kFuelNeedleMove = 3;
 
-// ORDER of binding: left main, right main, left auxiliary, right auxiliary.
+// The capacities, bound on initialisation in this order: left main, right main, left
+// auxiliary, right auxiliary.
 static VariableRecord Palivomer_left_main_capacity = variable(kTokenFuelLeftMainCapacity);
 static VariableRecord Palivomer_right_main_capacity = variable(kTokenFuelRightMainCapacity);
 static VariableRecord Palivomer_left_aux_capacity = variable(kTokenFuelLeftAuxCapacity);
