@@ -95,6 +95,7 @@ void Aircraft::apply_pending() {
   }
   pending_.clear();
   derive_electrics();
+  clock_.update(variables_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }

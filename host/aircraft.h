@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/clock_model.h"
 #include "host/variable_store.h"
 
 namespace q58 {
@@ -59,11 +60,14 @@ std::span<const PanelWindowInfo> panel_windows();
 
 class Aircraft {
  public:
-  explicit Aircraft(VariableStore& variables) : variables_(variables) {}
+  // The host's update rate sets the time step of the aircraft's clock.
+  explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
+      : variables_(variables), clock_(updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
   void queue(uint32_t id, uint32_t value);
-  // At the start of each update: apply the queued events in order, then the derived tokens.
+  // At the start of each update: apply the queued events in order, then the derived tokens,
+  // and the update's time step passes on the clock.
   void apply_pending();
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
@@ -75,6 +79,7 @@ class Aircraft {
   void derive_electrics();
 
   VariableStore& variables_;
+  ClockModel clock_;
   std::set<uint32_t> open_windows_;
   CabinState cabin_;
   std::vector<SentEvent> pending_;

@@ -111,7 +111,7 @@ class Host {
   LinkageRecord* linkage_ = nullptr;
   uint32_t module_handle_ = 0;
   VariableStore variables_;
-  Aircraft aircraft_{variables_};
+  Aircraft aircraft_{variables_, config_.updates_per_second};
   std::map<InstanceId, std::unique_ptr<GaugeInstance>> instances_;
   InstanceId next_id_ = 1;
   uint64_t frame_ = 0;

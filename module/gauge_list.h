@@ -18,8 +18,8 @@ Q58_GAUGE(Invis_TaxiL)
 Q58_GAUGE(Invis_Radio)               // switch spots
 Q58_GAUGE(Invis_Inverter)
 // Q58_GAUGE(Invis_StarterSw)
-// Q58_GAUGE(Invis_ClockSwL)
-// Q58_GAUGE(Invis_ClockSwP)
+Q58_GAUGE(Invis_ClockSwL)           // clock knob spots
+Q58_GAUGE(Invis_ClockSwP)
 Q58_GAUGE(Spinac_hlavni)             // master switch
 Q58_GAUGE(Rychlomer)                 // airspeed indicator
 Q58_GAUGE(Vario)                     // variometer
@@ -36,8 +36,8 @@ Q58_GAUGE(Spinac_radio)
 Q58_GAUGE(Spinac_starter)
 // Q58_GAUGE(Smes)
 // Q58_GAUGE(Plyn)
-// Q58_GAUGE(Gmetr)
-// Q58_GAUGE(Hodiny)
+Q58_GAUGE(Gmetr)                    // accelerometer
+Q58_GAUGE(Hodiny)                   // clock and chronometer
 // Q58_GAUGE(Gyrokompas)
 Q58_GAUGE(Nadrze)                    // tank selector
 Q58_GAUGE(Panel_spinace)             // panel-window buttons
@@ -72,12 +72,12 @@ Q58_GAUGE(Radio)
 Q58_GAUGE(Brzda)
 // Q58_GAUGE(Pumpa)
 Q58_GAUGE(ExitOpen)
-// Q58_GAUGE(Zatackomer)
+Q58_GAUGE(Zatackomer)               // turn indicator
 Q58_GAUGE(VAmetr)                    // volt-ammeter
 Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)
-// Q58_GAUGE(Radiokompas)
+Q58_GAUGE(Radiokompas)              // radio compass
 // clang-format on
 
 #undef Q58_GAUGE

@@ -11,10 +11,6 @@ namespace q58art {
 
 namespace {
 
-// The needle tables of gauges not built yet, point (x, y) on the dial and value.
-constexpr TablePoint kGMeter[] = {{7, 58, -5}, {6, 38, -4}, {18, 14, -2}, {46, 3, 0},  {71, 14, 2},
-                                  {85, 40, 4}, {75, 71, 6}, {49, 85, 8},  {20, 76, 10}};
-
 // ORDER ScaleId
 constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
     {ScaleId::Airspeed, "Rychlomer", 4185, 0, {150, 150}, {}},                            // Airspeed
@@ -28,7 +24,7 @@ constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
     {ScaleId::FuelLeftMain, "Palivomer", 4132, 1, {52, 151}, {}},                         // FuelLeftMain
     {ScaleId::FuelRightAux, "Palivomer", 4132, 2, {150, 55}, {}},                         // FuelRightAux
     {ScaleId::FuelLeftAux, "Palivomer", 4132, 3, {52, 56}, {}},                           // FuelLeftAux
-    {ScaleId::GMeter, "Gmetr", 4138, 0, {46, 45}, kGMeter},                               // GMeter
+    {ScaleId::GMeter, "Gmetr", 4138, 0, {46, 45}, {}},                                    // GMeter
     {ScaleId::Ammeter, "VAmetr", 12291, 0, {86, 75}, {}},                                 // Ammeter
     {ScaleId::Voltmeter, "VAmetr", 12291, 1, {62, 75}, {}},                               // Voltmeter
 }};
