@@ -27,10 +27,10 @@ enum Event : uint32_t {
   kEventFlapsDown = 0x100DE,
   kEventFlapsUp = 0x100DF,
   kEventToggleCentrePanel = 0x10173,
+  kEventToggleSwitchPanel = 0x10174,
   kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed
   kEventFuelSelectorLeft = 0x101A5,  // lever in the middle: left tanks
   kEventFuelSelectorRight = 0x101A6, // lever to the right: right tanks
-  kEventToggleSwitchPanel = 0x10174,
   kEventPanelLightOn = 0x10208,
   kEventPanelLightOff = 0x10209,
   kEventPitotHeatOn = 0x10218,
