@@ -1,6 +1,7 @@
 #include "host/aircraft.h"
 
 #include "host/controls_model.h"
+#include "host/flight_model.h"
 #include "host/radio_model.h"
 #include "module/sim_ids.h"
 
@@ -40,6 +41,8 @@ const EventInfo kEvents[] = {
     {kEventPanelLightOff, "panel light off", set_to<kTokenLightPanel, 0>},
     {kEventCabinLight, "cabin light", nullptr},
     {kEventRecognitionLight, "recognition light", nullptr},
+    {kEventAltimeterSettingUp, "altimeter setting up", altimeter_setting_up},
+    {kEventAltimeterSettingDown, "altimeter setting down", altimeter_setting_down},
     {kEventRudderTrimLeft, "rudder trim left", rudder_trim_left},
     {kEventRudderTrimRight, "rudder trim right", rudder_trim_right},
     {kEventElevatorTrimDown, "elevator trim down", elevator_trim_down},
@@ -96,6 +99,7 @@ void Aircraft::apply_pending() {
   pending_.clear();
   derive_electrics();
   clock_.update(variables_);
+  advance_flight(variables_, 1.0 / updates_per_second_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }

@@ -60,14 +60,15 @@ std::span<const PanelWindowInfo> panel_windows();
 
 class Aircraft {
  public:
-  // The host's update rate sets the time step of the aircraft's clock.
+  // The host's update rate sets the time step of the aircraft's clock and of its flight.
   explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
-      : variables_(variables), clock_(updates_per_second) {}
+      : variables_(variables), clock_(updates_per_second),
+        updates_per_second_(updates_per_second == 0 ? 1 : updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
   void queue(uint32_t id, uint32_t value);
   // At the start of each update: apply the queued events in order, then the derived tokens,
-  // and the update's time step passes on the clock.
+  // the update's time step passes on the clock, and the aircraft flies on by one update.
   void apply_pending();
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
@@ -80,6 +81,7 @@ class Aircraft {
 
   VariableStore& variables_;
   ClockModel clock_;
+  double updates_per_second_;
   std::set<uint32_t> open_windows_;
   CabinState cabin_;
   std::vector<SentEvent> pending_;

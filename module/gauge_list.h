@@ -12,8 +12,8 @@ Q58_GAUGE(Invis_LogoL)
 Q58_GAUGE(Invis_RecogL)
 Q58_GAUGE(Invis_LandL)
 Q58_GAUGE(Invis_TaxiL)
-// Q58_GAUGE(Invis_AltKnob)
-// Q58_GAUGE(Invis_HorizontAretace)
+Q58_GAUGE(Invis_AltKnob)            // virtual-cockpit instrument spots
+Q58_GAUGE(Invis_HorizontAretace)
 // Q58_GAUGE(Invis_Starter)
 Q58_GAUGE(Invis_Radio)               // switch spots
 Q58_GAUGE(Invis_Inverter)
@@ -38,7 +38,7 @@ Q58_GAUGE(Spinac_starter)
 // Q58_GAUGE(Plyn)
 Q58_GAUGE(Gmetr)                    // accelerometer
 Q58_GAUGE(Hodiny)                   // clock and chronometer
-// Q58_GAUGE(Gyrokompas)
+Q58_GAUGE(Gyrokompas)                // directional gyro
 Q58_GAUGE(Nadrze)                    // tank selector
 Q58_GAUGE(Panel_spinace)             // panel-window buttons
 Q58_GAUGE(Panel_close_A)
@@ -47,13 +47,13 @@ Q58_GAUGE(Kontrolka_pitot)           // warning lamps
 Q58_GAUGE(Kontrolka_generator)
 Q58_GAUGE(Kontrolka_generator_VC)
 Q58_GAUGE(Rpm)                       // engine gauges
-// Q58_GAUGE(Vyskomer)
+Q58_GAUGE(Vyskomer)                  // altimeter
 Q58_GAUGE(Boost)
 Q58_GAUGE(Teplota_hlav)
 Q58_GAUGE(Teplota_Tlak)
-// Q58_GAUGE(Horizont)
+Q58_GAUGE(Horizont)                  // attitude indicator
 Q58_GAUGE(Palivomer)                 // fuel quantity
-// Q58_GAUGE(Kompas)
+Q58_GAUGE(Kompas)                    // magnetic compass
 // Q58_GAUGE(Starter)
 // Q58_GAUGE(Magneta)
 Q58_GAUGE(Kontrolka_minpal_L)        // low-fuel lamps

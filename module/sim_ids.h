@@ -26,6 +26,8 @@ enum Event : uint32_t {
   kEventParkingBrake = 0x100D8,
   kEventFlapsDown = 0x100DE,
   kEventFlapsUp = 0x100DF,
+  kEventAltimeterSettingUp = 0x1015B,
+  kEventAltimeterSettingDown = 0x1015C,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
   kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed

@@ -66,11 +66,13 @@ std::vector<q58::InstanceId> place(q58::Host& host, const Options& o) {
 
 void run(const Options& o) {
   q58::Host host(o.module);
-  const std::vector<q58::InstanceId> ids = place(host, o);
+  // Set before the gauges are placed: a gauge that reads its start at install (the directional
+  // gyro) starts from them too.
   for (const std::string& s : o.settings) {
     const auto [token, value] = setting(s);
     host.variables().set(token, value);
   }
+  const std::vector<q58::InstanceId> ids = place(host, o);
   host.step(o.updates);
   q58::render::ResourceBitmaps bitmaps(host.resources(), o.language);
   q58::render::Renderer renderer(bitmaps);
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
   app.add_option("module", o.module, "the gauge module (the native .so, with its resource script beside it)")->required();
   app.add_option("--out,-o", o.out, "the PNG file to write")->required();
   app.add_option("--gauge,-g", o.gauges, "a gauge to draw (repeat for several); none: every gauge");
-  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the updates, a token by name or number (repeatable)");
+  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the gauges are placed and updated, a token by name or number (repeatable)");
   app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")->capture_default_str();
   app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")->capture_default_str()->check(CLI::Range(0.05, 8.0));
   app.add_option("--width", o.width, "widest row of a sheet, in pixels")->capture_default_str()->check(CLI::Range(100, 20000));
