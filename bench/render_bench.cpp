@@ -53,7 +53,7 @@ std::vector<q58::GaugeInstance> needles_turned(const Panel& panel) {
   for (q58::InstanceId id : panel.ids) {
     q58::GaugeInstance g = panel.host.instance(id);
     for (q58::ElementView& v : g.elements)
-      if (v.element->kind == kElementNeedle) v.angle += 5;
+      if (auto* needle = v.as<q58::NeedleView>()) needle->angle += 5;
     out.push_back(std::move(g));
   }
   return out;
@@ -98,7 +98,7 @@ void BM_CopyEveryGaugeFloor(benchmark::State& state) {
 void BM_TurnDimmerKnob(benchmark::State& state) {
   Panel panel;
   const q58::render::Image* knob = panel.renderer.images().image(12323, true, q58::render::Look::Lit);
-  q58::render::SurfaceHandle target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, knob->width, knob->height));
+  q58::render::SurfaceHandle target = q58::render::make_surface(CAIRO_FORMAT_ARGB32, knob->width, knob->height);
   const q58::render::PixelBox box{0, 0, knob->width, knob->height};
   double angle = 0;
   for (auto _ : state) {

@@ -6,19 +6,42 @@ namespace q58 {
 
 namespace {
 
+// A fresh view of the element's kind: a needle's table unwrapped about its pivot, a string's
+// text buffer sized for its maximum length and a terminator.
+ElementState state_of(ElementCommon* e) {
+  switch (e->kind) {
+    case kElementStaticImage: return StaticView{};
+    case kElementNeedle: {
+      auto* n = reinterpret_cast<NeedleElement*>(e);
+      NeedleView v;
+      if (n->table != nullptr && n->point_count > 0)
+        v.table_angles = unwrapped_table_angles({n->table, n->point_count}, e->x, e->y);
+      return v;
+    }
+    case kElementString: {
+      auto* s = reinterpret_cast<StringElement*>(e);
+      StringView v;
+      // Counted in 64 bits, so a length of 0xFFFFFFFF cannot wrap a 32-bit host's size to 0.
+      const uint64_t size = uint64_t(s->max_length) + 1;
+      if (size > kLongestText + 1)
+        throw HostError("a string element's maximum length of " + std::to_string(s->max_length) +
+                        " characters is more than the host gives (" + std::to_string(kLongestText) + ")");
+      v.text_buffer.assign(size_t(size), '\0');
+      return v;
+    }
+    case kElementSlider: return SliderView{};
+    case kElementIcon: return IconView{};
+    case kElementMovingImage: return MovingView{};
+    case kElementSprite: return SpriteView{};
+    default: return UnknownView{};
+  }
+}
+
 void add_views(ElementCommon* e, int depth, std::vector<ElementView>& out) {
   ElementView v;
   v.element = e;
   v.depth = depth;
-  if (e->kind == kElementNeedle) {
-    auto* n = reinterpret_cast<NeedleElement*>(e);
-    if (n->table != nullptr && n->point_count > 0)
-      v.table_angles = unwrapped_table_angles({n->table, n->point_count}, e->x, e->y);
-  }
-  if (e->kind == kElementString) {
-    auto* s = reinterpret_cast<StringElement*>(e);
-    v.text_buffer.assign(size_t(s->max_length) + 1, '\0');
-  }
+  v.state = state_of(e);
   out.push_back(std::move(v));
   if (e->children == nullptr) return;
   for (ElementCommon** c = e->children; *c != nullptr; ++c) add_views(*c, depth + 1, out);
@@ -36,6 +59,11 @@ std::vector<ElementView> element_views(GaugeDefinition& definition) {
 const char* element_kind_name(uint32_t kind) {
   static const char* const kNames[] = {"static", "needle", "string", "slider", "icon", "moving", "sprite"};
   return kind < std::size(kNames) ? kNames[kind] : "unknown";
+}
+
+std::string a_kind(uint32_t kind) {
+  const std::string name = element_kind_name(kind);
+  return (std::string("aeiou").find(name[0]) == std::string::npos ? "a " : "an ") + name;
 }
 
 }  // namespace q58

@@ -51,6 +51,7 @@ ModuleResources load_resources(const ModuleLibrary& library, const HostConfig& c
 }
 
 // The records' doubles may sit on 4-byte boundaries: take them by value, never by reference.
+// NaN stays NaN (and is then not kept); a range with an infinite end can leave it infinite.
 double within_axis(double value, double a, double b) {
   const double lo = a < b ? a : b, hi = a < b ? b : a;
   return value < lo ? lo : value > hi ? hi : value;
@@ -130,11 +131,13 @@ InstanceId Host::create(std::string_view gauge_name, Placement placement) {
   gauge->id = next_id_++;
   gauge->definition = def;
   gauge->placement = placement;
-  gauge->elements = element_views(*def);
   try {
+    gauge->elements = element_views(*def);
     gauge->areas = parse_mouse_areas(def->mouse_areas);
   } catch (const MouseListError& e) {
     throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.message);
+  } catch (const HostError& e) {
+    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   }
   GaugeInstance& g = *gauge;
   instances_.emplace(g.id, std::move(gauge));
@@ -168,11 +171,14 @@ void Host::step(uint32_t updates) {
   for (uint32_t i = 0; i < updates; ++i) {
     aircraft_.apply_pending();
     for (auto& [id, g] : instances_) {
-      if (g->held != nullptr && (g->held->flags & kMouseRepeat) != 0) deliver(*g, *g->held, g->held_button);
+      // A held button repeats as the repeat event itself, not as another click: a callback
+      // that tells a click from a repeat (the clock's knobs) sees which it is.
+      if (g->held != nullptr && (g->held->flags & kMouseRepeat) != 0) deliver(*g, *g->held, kMouseRepeat);
       update_instance(*g);
     }
     FSSoundAdvance(samples);
     ++frame_;
+    if (observer_) observer_(frame_);
   }
 }
 
@@ -197,71 +203,81 @@ bool call_update(Fn fn, Element* e, double& out) {
   return true;
 }
 
+// A finite result, scaled, is kept only when the product is finite too: a huge result times
+// its scale overflows to infinity, which would reach the drawing as a position.
+bool scaled_or_keep(double result, double scale, double& out) {
+  const double v = result * scale;
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
 }  // namespace
+
+void Host::update_needle(GaugeInstance& gauge, NeedleElement& n, NeedleView& v) {
+  double r = 0;
+  refresh(gauge, n.source);
+  if (!call_update(n.update, &n, r) || !finite_or_keep(r, v.value)) return;
+  v.target_angle = v.table_angles.empty() ? v.value : table_angle({n.table, n.point_count}, v.table_angles, v.value);
+  v.angle = v.has_angle ? limit_movement(v.angle, v.target_angle, n.max_move) : v.target_angle;
+  v.has_angle = true;
+}
+
+void Host::update_icon(GaugeInstance& gauge, IconElement& ic, IconView& v) {
+  double r = 0;
+  refresh(gauge, ic.source);
+  // An icon without an update callback is a fixed overlay: it shows its image 0.
+  if (call_update(ic.update, &ic, r) && finite_or_keep(r, v.value)) v.image = image_index(v.value);
+  const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic.image_count, 1);
+  const int32_t bitmap = in_range ? ic.common.bitmap_id + v.image : -1;
+  v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;
+}
+
+void Host::update_slider(GaugeInstance& gauge, SliderElement& s, SliderView& v) {
+  double r = 0;
+  refresh(gauge, s.source_x);
+  refresh(gauge, s.source_y);
+  if (call_update(s.update_x, &s, r)) scaled_or_keep(r, s.scale_x, v.offset_x);
+  if (call_update(s.update_y, &s, r)) scaled_or_keep(r, s.scale_y, v.offset_y);
+}
+
+void Host::update_moving(GaugeInstance& gauge, MovingImageElement& m, MovingView& v) {
+  double r = 0;
+  refresh(gauge, m.source_x);
+  refresh(gauge, m.source_y);
+  if (call_update(m.update_x, &m, r)) finite_or_keep(within_axis(r, m.min_x, m.max_x), v.position_x);
+  if (call_update(m.update_y, &m, r)) finite_or_keep(within_axis(r, m.min_y, m.max_y), v.position_y);
+}
+
+void Host::update_sprite(GaugeInstance& gauge, SpriteElement& s, SpriteView& v) {
+  double r = 0;
+  refresh(gauge, s.source_x);
+  refresh(gauge, s.source_y);
+  refresh(gauge, s.source_rotation);
+  if (call_update(s.update_x, &s, r)) scaled_or_keep(r, s.scale_x, v.offset_x);
+  if (call_update(s.update_y, &s, r)) scaled_or_keep(r, s.scale_y, v.offset_y);
+  if (call_update(s.update_rotation, &s, r)) scaled_or_keep(r, s.scale_rotation, v.rotation);
+}
+
+void Host::update_string(GaugeInstance& gauge, StringElement& s, StringView& v) {
+  double r = 0;
+  for (VariableRecord& var : s.source) refresh(gauge, var);
+  std::fill(v.text_buffer.begin(), v.text_buffer.end(), '\0');
+  s.text = v.text_buffer.data();
+  if (call_update(s.update, &s, r) && std::isfinite(r)) v.value = r;
+  v.text_buffer.back() = '\0';  // at most the maximum length, whatever the callback wrote
+  v.text.assign(v.text_buffer.data());
+  s.text = nullptr;
+}
 
 void Host::update_element(GaugeInstance& gauge, ElementView& v) {
   ElementCommon* e = v.element;
-  double r = 0;
-  switch (e->kind) {
-    case kElementNeedle: {
-      auto* n = reinterpret_cast<NeedleElement*>(e);
-      refresh(gauge, n->source);
-      if (!call_update(n->update, n, r) || !finite_or_keep(r, v.value)) break;
-      v.target_angle = v.table_angles.empty() ? v.value : table_angle({n->table, n->point_count}, v.table_angles, v.value);
-      v.angle = v.has_angle ? limit_movement(v.angle, v.target_angle, n->max_move) : v.target_angle;
-      v.has_angle = true;
-      break;
-    }
-    case kElementIcon: {
-      auto* ic = reinterpret_cast<IconElement*>(e);
-      refresh(gauge, ic->source);
-      // An icon without an update callback is a fixed overlay: it shows its image 0.
-      if (call_update(ic->update, ic, r) && finite_or_keep(r, v.value)) v.image = image_index(v.value);
-      const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic->image_count, 1);
-      const int32_t bitmap = in_range ? e->bitmap_id + v.image : -1;
-      v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;
-      break;
-    }
-    case kElementSlider: {
-      auto* s = reinterpret_cast<SliderElement*>(e);
-      refresh(gauge, s->source_x);
-      refresh(gauge, s->source_y);
-      if (call_update(s->update_x, s, r) && std::isfinite(r)) v.offset_x = r * s->scale_x;
-      if (call_update(s->update_y, s, r) && std::isfinite(r)) v.offset_y = r * s->scale_y;
-      break;
-    }
-    case kElementMovingImage: {
-      auto* m = reinterpret_cast<MovingImageElement*>(e);
-      refresh(gauge, m->source_x);
-      refresh(gauge, m->source_y);
-      if (call_update(m->update_x, m, r) && std::isfinite(r)) v.position_x = within_axis(r, m->min_x, m->max_x);
-      if (call_update(m->update_y, m, r) && std::isfinite(r)) v.position_y = within_axis(r, m->min_y, m->max_y);
-      break;
-    }
-    case kElementSprite: {
-      auto* s = reinterpret_cast<SpriteElement*>(e);
-      refresh(gauge, s->source_x);
-      refresh(gauge, s->source_y);
-      refresh(gauge, s->source_rotation);
-      if (call_update(s->update_x, s, r) && std::isfinite(r)) v.offset_x = r * s->scale_x;
-      if (call_update(s->update_y, s, r) && std::isfinite(r)) v.offset_y = r * s->scale_y;
-      if (call_update(s->update_rotation, s, r) && std::isfinite(r)) v.rotation = r * s->scale_rotation;
-      break;
-    }
-    case kElementString: {
-      auto* s = reinterpret_cast<StringElement*>(e);
-      for (VariableRecord& var : s->source) refresh(gauge, var);
-      std::fill(v.text_buffer.begin(), v.text_buffer.end(), '\0');
-      s->text = v.text_buffer.data();
-      if (call_update(s->update, s, r) && std::isfinite(r)) v.value = r;
-      v.text_buffer.back() = '\0';  // at most the maximum length, whatever the callback wrote
-      v.text.assign(v.text_buffer.data());
-      s->text = nullptr;
-      break;
-    }
-    default:
-      break;
-  }
+  if (auto* n = v.as<NeedleView>()) return update_needle(gauge, *reinterpret_cast<NeedleElement*>(e), *n);
+  if (auto* i = v.as<IconView>()) return update_icon(gauge, *reinterpret_cast<IconElement*>(e), *i);
+  if (auto* s = v.as<SliderView>()) return update_slider(gauge, *reinterpret_cast<SliderElement*>(e), *s);
+  if (auto* m = v.as<MovingView>()) return update_moving(gauge, *reinterpret_cast<MovingImageElement*>(e), *m);
+  if (auto* s = v.as<SpriteView>()) return update_sprite(gauge, *reinterpret_cast<SpriteElement*>(e), *s);
+  if (auto* s = v.as<StringView>()) return update_string(gauge, *reinterpret_cast<StringElement*>(e), *s);
 }
 
 // ---- mouse ---------------------------------------------------------------------------------

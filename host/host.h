@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,8 @@ class Host {
   // held mouse buttons repeat, and the sound clock moves on by one update.
   void step(uint32_t updates = 1);
   uint64_t frame() const { return frame_; }
+  // Called at the end of every update with the number of updates run so far (for recordings).
+  void set_update_observer(std::function<void(uint64_t frame)> observer) { observer_ = std::move(observer); }
   uint32_t updates_per_second() const { return config_.updates_per_second; }
 
   // The mouse, in gauge coordinates.
@@ -99,6 +102,12 @@ class Host {
  private:
   void update_instance(GaugeInstance& gauge);
   void update_element(GaugeInstance& gauge, ElementView& view);
+  void update_needle(GaugeInstance& gauge, NeedleElement& needle, NeedleView& view);
+  void update_icon(GaugeInstance& gauge, IconElement& icon, IconView& view);
+  void update_slider(GaugeInstance& gauge, SliderElement& slider, SliderView& view);
+  void update_moving(GaugeInstance& gauge, MovingImageElement& moving, MovingView& view);
+  void update_sprite(GaugeInstance& gauge, SpriteElement& sprite, SpriteView& view);
+  void update_string(GaugeInstance& gauge, StringElement& string, StringView& view);
   void refresh(const GaugeInstance& gauge, VariableRecord& record);
   void deliver(GaugeInstance& gauge, const MouseArea& child, uint32_t mouse_event);
   void report(std::string message);
@@ -120,6 +129,7 @@ class Host {
   std::set<VariableRecord*> bound_;
   std::vector<std::string> errors_;
   std::set<std::string> reported_;
+  std::function<void(uint64_t)> observer_;
 };
 
 // True while the host is inside a call into the module and not inside one of its own services:

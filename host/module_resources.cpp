@@ -5,6 +5,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include "host/bitmap_header.h"
+#include "host/module_library.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #endif
@@ -13,12 +16,6 @@ namespace q58 {
 
 namespace {
 
-std::vector<uint8_t> read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ResourceError{"cannot read resource file " + path.string()};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string trim(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
@@ -26,64 +23,132 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b);
 }
 
+// What follows a statement, if anything: blanks and a "//" comment.
+bool only_comment(const std::string& rest) {
+  const std::string t = trim(rest);
+  return t.empty() || t.starts_with("//");
+}
+
+// A quoted file name and nothing but a comment after it; false when the text is not one.
+bool quoted_name(const std::string& text, std::string& name) {
+  if (text.empty() || text.front() != '"') return false;
+  const size_t close = text.find('"', 1);
+  if (close == std::string::npos || close == 1 || !only_comment(text.substr(close + 1))) return false;
+  name = text.substr(1, close - 1);
+  return true;
+}
+
+// Reads a resource script as the Windows build's resource compiler reads the scripts we
+// generate: comments, LANGUAGE statements, #include of another script, file resources
+// (NAME TYPE "file") and statement resources (NAME VERSIONINFO, its fixed lines, then a
+// BEGIN ... END block), which hold no files and are passed over. Any other line is refused
+// with its place, as is a script that includes itself, directly or through others.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::map<ResourceKey, std::map<uint16_t, std::vector<uint8_t>>>& entries) : entries(entries) {}
+  void read(const std::filesystem::path& script);
+
+ private:
+  std::map<ResourceKey, std::map<uint16_t, std::vector<uint8_t>>>& entries;
+  uint16_t language = kLangCzech;
+  std::vector<std::filesystem::path> reading;  // the scripts being read, outermost first
+
+  struct Place {
+    const std::filesystem::path& script;
+    int line;
+    [[noreturn]] void refuse(const std::string& what) const {
+      throw ResourceError{script.string() + ":" + std::to_string(line) + ": " + what};
+    }
+  };
+  int block_depth = 0;
+  bool statements = false;  // between a statement resource's first line and its block
+
+  void line(const Place& at, const std::string& text);
+  void include(const Place& at, const std::string& rest);
+  void set_language(const Place& at, const std::string& rest);
+};
+
+void ScriptReader::read(const std::filesystem::path& script) {
+  std::error_code ignored;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(script, ignored);
+  for (const auto& open : reading)
+    if (open == canonical) throw ResourceError{"resource script " + script.string() + " includes itself"};
+  std::ifstream in(script);
+  if (!in) throw ResourceError{"cannot read resource script " + script.string()};
+  reading.push_back(canonical);
+  const int depth_before = block_depth;
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) line(Place{script, ++number}, trim(text));
+  if (block_depth != depth_before || statements)
+    Place{script, number}.refuse("the script ends inside a block (a BEGIN without its END)");
+  reading.pop_back();
+}
+
+void ScriptReader::line(const Place& at, const std::string& text) {
+  if (text.empty() || text.starts_with("//")) return;
+  if (text == "BEGIN") {
+    if (block_depth == 0 && !statements) at.refuse("BEGIN without a resource statement before it");
+    ++block_depth;
+    statements = false;
+    return;
+  }
+  if (text == "END") {
+    if (block_depth == 0) at.refuse("END without its BEGIN");
+    --block_depth;
+    return;
+  }
+  if (block_depth > 0 || statements) return;  // a statement resource's lines: no files
+  std::istringstream words(text);
+  std::string first, second;
+  words >> first >> second;
+  std::string rest;
+  std::getline(words, rest);
+  rest = trim(rest);
+  if (first == "#include") return include(at, trim(text.substr(8)));
+  if (first == "LANGUAGE") return set_language(at, text.substr(8));
+  if (second == "VERSIONINFO" && only_comment(rest)) {
+    statements = true;
+    return;
+  }
+  std::string file;
+  if (second.empty() || !quoted_name(rest, file))
+    at.refuse("cannot read \"" + text + "\" (expected NAME TYPE \"file\", LANGUAGE, #include or a comment)");
+  const std::filesystem::path path = at.script.parent_path() / file;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) at.refuse("cannot read resource file " + path.string());
+  entries[{second, first}][language] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ScriptReader::include(const Place& at, const std::string& rest) {
+  std::string file;
+  if (!quoted_name(rest, file)) at.refuse("#include needs a file name in double quotes");
+  try {
+    read(at.script.parent_path() / file);
+  } catch (const ResourceError& e) {
+    at.refuse(e.message);
+  }
+}
+
 // LANGUAGE <primary>, <sub>  ->  the Windows language id.
-uint16_t parse_language(const std::string& rest) {
+void ScriptReader::set_language(const Place& at, const std::string& rest) {
   unsigned primary = 0, sub = 0;
   char comma = 0;
   std::istringstream in(rest);
   in >> std::setbase(0) >> primary >> comma >> std::setbase(0) >> sub;
-  if (!in || comma != ',') throw ResourceError{"bad LANGUAGE statement: " + rest};
-  return uint16_t((sub << 10) | primary);
-}
-
-struct ScriptReader {
-  std::map<ResourceKey, std::map<uint16_t, std::vector<uint8_t>>>& entries;
-  uint16_t language = kLangCzech;
-  int block_depth = 0;
-
-  void read(const std::filesystem::path& script);
-  void line(const std::filesystem::path& dir, const std::string& text);
-  void entry(const std::filesystem::path& dir, const std::string& name, const std::string& type, const std::string& rest);
-};
-
-void ScriptReader::read(const std::filesystem::path& script) {
-  std::ifstream in(script);
-  if (!in) throw ResourceError{"cannot read resource script " + script.string()};
-  std::string text;
-  while (std::getline(in, text)) line(script.parent_path(), trim(text));
-}
-
-void ScriptReader::line(const std::filesystem::path& dir, const std::string& text) {
-  if (text.empty() || text.starts_with("//")) return;
-  if (text == "BEGIN") ++block_depth;
-  if (text == "END") --block_depth;
-  if (block_depth > 0 || text == "END") return;
-  std::istringstream words(text);
-  std::string first, second;
-  words >> first >> second;
-  if (first == "#include") return read(dir / trim(second).substr(1, second.size() - 2));
-  if (first == "LANGUAGE") {
-    language = parse_language(text.substr(8));
-    return;
-  }
-  std::string rest;
-  std::getline(words, rest);
-  entry(dir, first, second, trim(rest));
-}
-
-void ScriptReader::entry(const std::filesystem::path& dir, const std::string& name, const std::string& type,
-                         const std::string& rest) {
-  // Only file resources ("id TYPE "file""); statement blocks such as VERSIONINFO are skipped.
-  if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') return;
-  const std::filesystem::path file = dir / rest.substr(1, rest.size() - 2);
-  entries[{type, name}][language] = read_file(file);
+  const bool read = !in.fail();
+  std::string after;
+  std::getline(in, after);
+  if (!read || comma != ',' || primary > 0x3FF || sub > 0x3F || !only_comment(after))
+    at.refuse("bad LANGUAGE statement: LANGUAGE" + rest);
+  language = uint16_t((sub << 10) | primary);
 }
 
 }  // namespace
 
 ModuleResources ModuleResources::from_script(const std::filesystem::path& script) {
   ModuleResources r;
-  ScriptReader reader{r.entries_};
+  ScriptReader reader(r.entries_);
   reader.read(script);
   return r;
 }
@@ -129,20 +194,16 @@ std::optional<std::span<const uint8_t>> ModuleResources::find(const std::string&
   return std::span<const uint8_t>(lang->second);
 }
 
-static uint32_t le32(std::span<const uint8_t> b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
-
 std::optional<BitmapSize> ModuleResources::bitmap_size(int32_t id) const {
   if (id < 0) return std::nullopt;
   auto bytes = find("BITMAP", uint32_t(id));
   if (!bytes) return std::nullopt;
-  // A resource holds the bitmap without its file header; a file starts with "BM".
-  size_t info = (bytes->size() >= 2 && (*bytes)[0] == 'B' && (*bytes)[1] == 'M') ? 14 : 0;
-  if (bytes->size() < info + 12) return std::nullopt;
-  const int32_t w = int32_t(le32(*bytes, info + 4));
-  const int32_t h = int32_t(le32(*bytes, info + 8));
-  return BitmapSize{w, h < 0 ? -h : h};
+  try {
+    const BitmapHeader h = read_bitmap_header(*bytes);
+    return BitmapSize{h.width, h.height};
+  } catch (const BitmapHeaderError& e) {
+    throw HostError("bitmap " + std::to_string(id) + ": " + e.what());
+  }
 }
 
 std::vector<std::tuple<std::string, std::string, uint16_t>> ModuleResources::list() const {

@@ -40,6 +40,8 @@ class ModuleResources {
   std::optional<std::span<const uint8_t>> find(const std::string& type, uint32_t id, uint16_t language = kLangCzech) const;
   std::optional<std::span<const uint8_t>> find(const std::string& type, const std::string& name, uint16_t language = kLangCzech) const;
   bool has_bitmap(int32_t id) const { return id >= 0 && find("BITMAP", uint32_t(id)).has_value(); }
+  // The size of a bitmap, or none when the module has no bitmap of that id; throws HostError
+  // naming the bitmap when its header is malformed.
   std::optional<BitmapSize> bitmap_size(int32_t id) const;
   // Every (type, name, language) present.
   std::vector<std::tuple<std::string, std::string, uint16_t>> list() const;

@@ -6,9 +6,9 @@ set -euo pipefail
 native=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  libcairo2-dev libfltk1.3-dev libjpeg-dev libx11-dev
+  libcairo2-dev libfltk1.3-dev libjpeg-dev libx11-dev libsdl2-dev libacl1-dev libattr1-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
   icoutils sox
   g++-multilib
   clang libclang-rt-14-dev

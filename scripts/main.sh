@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The main job: builds everything natively and flies a short scenario in the stand-in
-# simulator, printing what every instrument shows, update by update; then it draws every gauge.
+# The main job: builds everything natively, then flies a whole scenario through the Q-58's full
+# panel in the stand-in simulator (cold and dark, start-up as far as the module's gauges go,
+# taxi, take-off and climb), printing one line per phase, and records it: a picture of the
+# cockpit after each phase, a frame every second and one WAV of every sound. It ends by saying
+# how to open the cockpit window.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${Q58_BUILD_DIR:-$root/build}
@@ -8,12 +11,21 @@ jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 
 "$root/scripts/bootstrap.sh"
+echo "Building (native) ..."
 cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null
-cmake --build "$build/native" -j "$jobs"
-"$build/native/bin/q58bench" --trace "$build/native/bin/ruk_Q58_v1_0.so" "$root/scenarios/flight.q58"
-# ... and draws the panel's gauges as they stand at cruise, lit and at night.
-"$build/native/bin/q58sheet" "$build/native/bin/ruk_Q58_v1_0.so" --set airspeed=100 --set vertical_speed=512 \
-  --out "$build/native/panel.png"
-"$build/native/bin/q58sheet" "$build/native/bin/ruk_Q58_v1_0.so" --set airspeed=100 --set vertical_speed=512 \
-  --night --out "$build/native/panel_night.png"
-echo "The gauges drawn: $build/native/panel.png (lit) and $build/native/panel_night.png (night)"
+cmake --build "$build/native" -j "$jobs" >/dev/null
+
+bin=$build/native/bin
+out=$build/native/flight
+rm -rf "$out"
+mkdir -p "$out"
+echo "Flying the Q-58 through its whole panel ($bin/panel/panel.cfg):"
+"$bin/q58record" "$bin/ruk_Q58_v1_0.so" "$bin/panel/panel.cfg" "$root"/flights/*.q58 --quiet --summary \
+  --every 18 --frames "$out/frames" --snapshots "$out" --wav "$out/flight.wav"
+# The gauges one by one, as they stand at cruise, lit and at night.
+"$bin/q58sheet" "$bin/ruk_Q58_v1_0.so" --set airspeed=100 --set vertical_speed=512 --out "$out/gauges.png"
+"$bin/q58sheet" "$bin/ruk_Q58_v1_0.so" --set airspeed=100 --set vertical_speed=512 --night --out "$out/gauges_night.png"
+echo
+echo "The cockpit after each phase: $out/0*.png; a frame a second: $out/frames/; the sound: $out/flight.wav"
+echo "Every gauge on its own: $out/gauges.png (lit) and $out/gauges_night.png (night)"
+echo "Open the cockpit window:  $bin/q58panel      (F1 in the window lists the keys; --help lists them too)"

@@ -21,6 +21,16 @@ cmake -S "$root" -B "$build/win32" -G Ninja -DQ58_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DQ58_RESOURCE_DIR="$build/native/bin" >/dev/null
 cmake --build "$build/win32" -j "$jobs"
 cmake -S "$root" -B "$build/native" -DQ58_WINDOWS_BIN="$build/win32/bin" >/dev/null
+# The tests that run the Windows programs under Wine exist once the native build knows them.
+cmake --build "$build/native" -j "$jobs"
+
+echo "== install zip (the Windows module as released, with panel.cfg and its pictures)"
+cmake -S "$root" -B "$build/package" -G Ninja -DQ58_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DQ58_RESOURCE_DIR="$build/native/bin" \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$build/package" -j "$jobs" --target ruk_Q58_v1_0
+(cd "$build/package" && cpack -G ZIP >/dev/null)
+"$root/tests/package/check_zip.sh" "$build/package/Q58_panel_FS2004_1.0.0.zip" "$root"
 
 echo "== sanitizer build"
 cmake -S "$root" -B "$build/asan" -G Ninja -DQ58_WERROR=ON -DQ58_SANITIZE=ON >/dev/null

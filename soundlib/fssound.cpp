@@ -151,6 +151,11 @@ Q58_SOUND_CONTROL int FSSoundMixToWav(const char* path) {
   });
 }
 
+Q58_SOUND_CONTROL size_t FSSoundMixRange(uint64_t from, size_t count, int16_t* out) {
+  if (out == nullptr) return 0;
+  return guarded(size_t{0}, [&] { return library().engine.mix_range(from, count, out); });
+}
+
 Q58_SOUND_CONTROL const char* FSSoundLastError() { return library().last_error.c_str(); }
 
 #if !defined(_WIN32)

@@ -45,6 +45,11 @@ Q58_SOUND_CONTROL void FSSoundReset();
 // Returns 1 on success, 0 when the file could not be written.
 Q58_SOUND_CONTROL int FSSoundMixToWav(const char* path);
 
+// Mixes the clock samples [from, from + count) of everything played so far into `out`, as
+// FSSoundMixToWav would write them (loops still playing count up to the clock): for playing
+// the sounds live while the clock moves on. Returns the number of samples written.
+Q58_SOUND_CONTROL size_t FSSoundMixRange(uint64_t from, size_t count, int16_t* out);
+
 // Why the last failed load or mix failed ("" after a success); valid until the next call.
 Q58_SOUND_CONTROL const char* FSSoundLastError();
 

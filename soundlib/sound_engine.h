@@ -28,6 +28,7 @@ class SoundEngine {
   void advance(uint32_t samples) { clock_ += samples; }
   uint64_t clock() const { return clock_; }
   std::string mix_to_file(const std::string& path) const { return timeline_.mix_to_file(path, clock_); }
+  size_t mix_range(uint64_t from, size_t count, int16_t* out) const { return timeline_.mix_range(from, count, clock_, out); }
   void reset();
 
  private:

@@ -71,6 +71,13 @@ void Timeline::mix_block(std::vector<int32_t>& acc, uint64_t from, uint64_t cloc
   }
 }
 
+size_t Timeline::mix_range(uint64_t from, size_t count, uint64_t clock, int16_t* out) const {
+  std::vector<int32_t> acc(count, 0);
+  mix_block(acc, from, clock);
+  for (size_t i = 0; i < count; ++i) out[i] = clamp16(acc[i]);
+  return count;
+}
+
 std::string Timeline::mix_to_file(const std::string& path, uint64_t clock) const {
   const uint64_t length = mix_length(clock);
   if (length > kMaxMixSamples) return "the timeline is too long for one WAV file";

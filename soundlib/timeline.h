@@ -40,6 +40,9 @@ class Timeline {
   // Returns an empty string on success, otherwise what went wrong.
   std::string mix_to_file(const std::string& path, uint64_t clock) const;
 
+  // The samples [from, from + count) of that mix into `out`; returns count.
+  size_t mix_range(uint64_t from, size_t count, uint64_t clock, int16_t* out) const;
+
  private:
   uint64_t mix_length(uint64_t clock) const;
   void mix_block(std::vector<int32_t>& acc, uint64_t from, uint64_t clock) const;

@@ -4,6 +4,9 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string>
+
+#include "host/render/render_error.h"
 
 namespace q58::render {
 
@@ -24,6 +27,16 @@ using SurfaceHandle = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using ContextHandle = std::unique_ptr<cairo_t, ContextRelease>;
 using PatternHandle = std::unique_ptr<cairo_pattern_t, PatternRelease>;
 using RegionHandle = std::unique_ptr<cairo_region_t, RegionRelease>;
+
+// A new image surface, checked: throws RenderError with cairo's reason when it cannot be made
+// (a size out of cairo's range, or no memory).
+inline SurfaceHandle make_surface(cairo_format_t format, int width, int height) {
+  SurfaceHandle s(cairo_image_surface_create(format, width, height));
+  if (const cairo_status_t status = cairo_surface_status(s.get()); status != CAIRO_STATUS_SUCCESS)
+    throw RenderError("cannot make a " + std::to_string(width) + " x " + std::to_string(height) +
+                      " picture: " + cairo_status_to_string(status));
+  return s;
+}
 
 // Saves the drawing state on construction and restores it when the scope ends.
 class SavedState {

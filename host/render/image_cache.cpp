@@ -11,13 +11,6 @@ Box intersect(const Box& a, const Box& b) {
 
 namespace {
 
-SurfaceHandle new_surface(cairo_format_t format, int32_t width, int32_t height) {
-  SurfaceHandle s(cairo_image_surface_create(format, width, height));
-  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
-    throw RenderError("cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " picture (out of memory?)");
-  return s;
-}
-
 uint32_t argb(Rgb c, bool see_through, Look look) {
   if (see_through && c == kSeeThrough) return 0;
   if (look == Look::Night) c = Rgb{darkened(c.r), darkened(c.g), darkened(c.b)};
@@ -49,7 +42,7 @@ Box fill_rows(cairo_surface_t* s, const IndexedBitmap& b, Pixel pixel) {
 }
 
 Image to_image(const IndexedBitmap& b, bool see_through, Look look) {
-  Image out{new_surface(CAIRO_FORMAT_ARGB32, b.width, b.height), b.width, b.height, {}};
+  Image out{make_surface(CAIRO_FORMAT_ARGB32, b.width, b.height), b.width, b.height, {}};
   out.ink = fill_rows(out.surface.get(), b, [&](unsigned char* row, int32_t x, Rgb c) {
     const uint32_t v = argb(c, see_through, look);
     std::memcpy(row + size_t(x) * 4, &v, 4);
@@ -59,7 +52,7 @@ Image to_image(const IndexedBitmap& b, bool see_through, Look look) {
 }
 
 Image to_mask(const IndexedBitmap& b) {
-  Image out{new_surface(CAIRO_FORMAT_A8, b.width, b.height), b.width, b.height, {}};
+  Image out{make_surface(CAIRO_FORMAT_A8, b.width, b.height), b.width, b.height, {}};
   out.ink = fill_rows(out.surface.get(), b, [](unsigned char* row, int32_t x, Rgb c) {
     row[x] = c == kSeeThrough ? 0 : 0xFF;
     return c != kSeeThrough;

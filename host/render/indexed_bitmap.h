@@ -4,9 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "host/render/render_error.h"
 
 namespace q58::render {
 
@@ -24,12 +25,6 @@ struct IndexedBitmap {
   std::vector<uint8_t> pixels;  // row-major, top row first
 
   Rgb colour(int32_t x, int32_t y) const { return palette[pixels[size_t(y) * size_t(width) + size_t(x)]]; }
-};
-
-// Every failure of the renderer: what is wrong and, where it helps, what to do about it.
-class RenderError : public std::runtime_error {
- public:
-  explicit RenderError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // Reads an uncompressed 8-bit Windows bitmap, with or without its 14-byte file header (a

@@ -72,13 +72,13 @@ DrawnElement flat(Context& c, int32_t bitmap, double dx, double dy) {
 // and none when the module has no bitmap for that image: the parent shows through.
 DrawnElement icon(Context& c) {
   const auto& ic = reinterpret_cast<const IconElement&>(c.e);
-  const int32_t image = c.view.image;
+  const int32_t image = c.view.get<IconView>().image;
   const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(ic.image_count, 1);
   return in_range ? flat(c, c.e.bitmap_id + image, 0, 0) : DrawnElement{};
 }
 
 DrawnElement needle(Context& c) {
-  return picture(c, c.e.bitmap_id, turned_about(c.e.x, c.e.y, c.e.offset_x, c.e.offset_y, c.view.angle));
+  return picture(c, c.e.bitmap_id, turned_about(c.e.x, c.e.y, c.e.offset_x, c.e.offset_y, c.view.get<NeedleView>().angle));
 }
 
 // Limits a picture to what shows through the mask at id + 1 placed at (x, y); no mask, nothing shows.
@@ -97,8 +97,9 @@ DrawnElement moving(Context& c) {
   const Image* pic = c.images.image(c.e.bitmap_id, c.see_through, c.look);
   if (mask == nullptr || pic == nullptr) return {};
   const double x = c.e.x - c.e.offset_x, y = c.e.y - c.e.offset_y;
-  const double dx = travel(c.view.position_x, m.min_x, m.max_x, mask->width, pic->width);
-  const double dy = travel(c.view.position_y, m.min_y, m.max_y, mask->height, pic->height);
+  const MovingView& v = c.view.get<MovingView>();
+  const double dx = travel(v.position_x, m.min_x, m.max_x, mask->width, pic->width);
+  const double dy = travel(v.position_y, m.min_y, m.max_y, mask->height, pic->height);
   return through_mask(c, picture(c, c.e.bitmap_id, translation(x + dx, y + dy)), x, y);
 }
 
@@ -110,8 +111,9 @@ DrawnElement sprite(Context& c) {
   const Image* pic = c.images.image(c.e.bitmap_id, c.see_through, c.look);
   if (pic == nullptr) return {};
   cairo_matrix_t m = translation(c.e.x + c.e.offset_x + 0.5, c.e.y + c.e.offset_y + 0.5);
-  cairo_matrix_rotate(&m, radians(c.view.rotation + 180));
-  cairo_matrix_translate(&m, c.view.offset_x, c.view.offset_y);
+  const SpriteView& v = c.view.get<SpriteView>();
+  cairo_matrix_rotate(&m, radians(v.rotation + 180));
+  cairo_matrix_translate(&m, v.offset_x, v.offset_y);
   const float sx = s.texture_scale_x, sy = s.texture_scale_y;
   cairo_matrix_scale(&m, sx > 0 ? sx : 1.0, sy > 0 ? sy : 1.0);
   cairo_matrix_translate(&m, -pic->width / 2.0, -pic->height / 2.0);
@@ -124,7 +126,7 @@ DrawnElement text(Context& c) {
   d.has_text = true;
   const double x = c.e.x - c.e.offset_x, y = c.e.y - c.e.offset_y;
   d.text.box = Box{x, y, x + s.box_width, y + s.box_height};
-  d.text.text = c.view.text;
+  d.text.text = c.view.get<StringView>().text;
   d.text.style = TextStyle{windows_colour(s.text_colour), s.draw_flags, std::max<uint32_t>(s.max_length, 1)};
   d.text.background = windows_colour(s.background_colour);
   d.text.opaque_background = !(c.see_through && d.text.background == kSeeThrough);
@@ -155,7 +157,7 @@ DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night) {
     case kElementStaticImage: return flat(c, e.bitmap_id, 0, 0);
     case kElementNeedle: return needle(c);
     case kElementString: return text(c);
-    case kElementSlider: return flat(c, e.bitmap_id, view.offset_x, view.offset_y);
+    case kElementSlider: return flat(c, e.bitmap_id, view.get<SliderView>().offset_x, view.get<SliderView>().offset_y);
     case kElementIcon: return icon(c);
     case kElementMovingImage: return moving(c);
     case kElementSprite: return sprite(c);

@@ -1,5 +1,6 @@
 #include "host/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -82,11 +83,7 @@ void GaugePicture::resize(const GaugeInstance& gauge) {
   const Image* own = images_.image(gauge.elements.front().element->bitmap_id, false, Look::Lit);
   scale_x_ = double(size_.width) / own->width;
   scale_y_ = double(size_.height) / own->height;
-  for (SurfaceHandle* s : {&surface_, &base_}) {
-    s->reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size_.width, size_.height));
-    if (cairo_surface_status(s->get()) != CAIRO_STATUS_SUCCESS)
-      throw RenderError("cannot make a " + std::to_string(size_.width) + " x " + std::to_string(size_.height) + " picture");
-  }
+  for (SurfaceHandle* s : {&surface_, &base_}) *s = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
 }
 
 void add_merged(std::vector<PixelBox>& boxes, PixelBox box) {
@@ -103,11 +100,17 @@ void add_merged(std::vector<PixelBox>& boxes, PixelBox box) {
   boxes.push_back(box);
 }
 
+// A gauge coordinate scaled to device pixels, moved by `margin` and held within [0, size] before
+// it becomes an int, so a box reaching past the picture (or to infinity) converts defined.
+static int device_edge(double gauge, double scale, int margin, int size) {
+  const double v = (margin < 0 ? std::floor(gauge * scale) : std::ceil(gauge * scale)) + margin;
+  return int(std::clamp(v, 0.0, double(size)));
+}
+
 std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
-  if (b.empty()) return std::nullopt;
-  const PixelBox p{std::max(0, int(std::floor(b.x0 * scale_x_)) - 1), std::max(0, int(std::floor(b.y0 * scale_y_)) - 1),
-                   std::min(size_.width, int(std::ceil(b.x1 * scale_x_)) + 1),
-                   std::min(size_.height, int(std::ceil(b.y1 * scale_y_)) + 1)};
+  if (b.empty() || std::isnan(b.x0) || std::isnan(b.y0) || std::isnan(b.x1) || std::isnan(b.y1)) return std::nullopt;
+  const PixelBox p{device_edge(b.x0, scale_x_, -1, size_.width), device_edge(b.y0, scale_y_, -1, size_.height),
+                   device_edge(b.x1, scale_x_, 1, size_.width), device_edge(b.y1, scale_y_, 1, size_.height)};
   if (p.x1 <= p.x0 || p.y1 <= p.y0) return std::nullopt;
   return p;
 }
@@ -198,7 +201,7 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
     base_elements_ = leading_static(gauge);
     paint_base();
   }
-  stats_ = DrawStats{full, int(boxes.size()), 0};
+  stats_ = DrawStats{full, int(boxes.size()), 0, boxes};
   for (const PixelBox& b : boxes) stats_.pixels += b.area();
   if (!boxes.empty()) paint(gauge, boxes);
   return surface_.get();

@@ -32,6 +32,7 @@ struct DrawStats {
   bool full = false;       // the whole picture was drawn
   int rectangles = 0;      // rectangles redrawn
   int64_t pixels = 0;      // pixels redrawn
+  std::vector<PixelBox> boxes;  // the areas redrawn, in the picture's pixels
 };
 
 struct PixelSize {

@@ -164,12 +164,14 @@ TEST(IoErrorText, ThePlatformTexts) {
 }
 
 // Big files, made here rather than stored: 999 lines work, 1000 do not; the key line may be at
-// most line 995 (its station lines reach 999).
+// most line 995 (its station lines reach 999). The four lines after the key are station lines.
 std::string Lines(int n, int s, int e) {
   std::string bytes;
   for (int k = 1; k <= n; ++k) {
     if (k == s)
       bytes += "station_load.0 = 1\r\n";
+    else if (k > s && k < s + 5 && k != e)
+      bytes += "station_load." + std::to_string(k - s) + " = 1\r\n";
     else if (k == e)
       bytes += "eyepoint = 1\r\n";
     else

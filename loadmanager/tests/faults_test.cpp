@@ -6,11 +6,16 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <acl/libacl.h>
+#include <sys/acl.h>
 
 #include "save.h"
 #include "test_util.h"
@@ -324,7 +329,8 @@ TEST_F(Faults, FolderRefusingANewFileWritesInPlace) {
   g_writes = 0;
   r = SaveNow({WriteSomeThenEnospc, sys.fsync, sys.rename, MakeTempEacces});
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.message, "Disk full\n\naircraft.cfg holds only what was written before the error.");
+  EXPECT_EQ(r.message, "Disk full\n\naircraft.cfg may be incomplete: the error came while it was being rewritten in place.");
+  EXPECT_TRUE(r.file_may_be_incomplete);
   EXPECT_EQ(test::ReadFile(path), SmallFileSaved().substr(0, 100));
   test::WriteFile(path, test::SmallConfig(), 0600);  // the file restored, the next Save works
   ExpectCorrectedSaveWorks();
@@ -386,6 +392,147 @@ TEST_F(Faults, OwnerThatCannotBeKeptWritesInPlace) {
   EXPECT_EQ(after.bytes, SmallFileSaved());
   EXPECT_EQ(after.uid, 0u);
   EXPECT_EQ(after.ino, before.ino);
+  ExpectOnlyTheFile();
+}
+
+// --- what is not an ordinary file ----------------------------------------------------------------
+
+// A FIFO (which would block a reader until a writer comes) and a device are refused at once.
+TEST_F(Faults, FifoAndDeviceAreRefusedAtOnce) {
+  const std::string fifo = dir / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const char* target : {"pipe", "/dev/null"}) {
+    SCOPED_TRACE(target);
+    ::unlink(path.c_str());
+    ASSERT_EQ(::symlink(target, path.c_str()), 0);
+    const std::string outcome = test::InChild([&]() -> std::string {
+      ::alarm(10);  // a Save that waits on the FIFO ends the child instead of the whole test
+      ConfigLines t;
+      ValuesForm f;
+      return Save(t, f, path).message;
+    });
+    EXPECT_EQ(outcome,
+              "aircraft.cfg is not an ordinary file (it is a FIFO, a device or a socket), so Save does not read or "
+              "write it.\naircraft.cfg was left unchanged.");
+  }
+  struct stat st{};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// --- another program's change between reading and replacing -------------------------------------
+
+const char kOtherProgramsLine[] = "; written by another program\r\n";
+std::string g_changed_path;
+
+// The last look before the replace, after another program has appended a line to the file.
+int StatAfterAnotherWrite(const char* p, struct stat* st) {
+  if (g_changed_path == p) {
+    int fd = ::open(p, O_WRONLY | O_APPEND);
+    if (fd >= 0) {
+      ssize_t n = ::write(fd, kOtherProgramsLine, sizeof kOtherProgramsLine - 1);
+      (void)n;
+      ::close(fd);
+    }
+  }
+  return ::stat(p, st);
+}
+
+TEST_F(Faults, AFileChangedUnderSaveKeepsTheOtherProgramsChange) {
+  const Io sys = Io::System();
+  const char* const kChanged =
+      "aircraft.cfg was changed by another program after Save had read it. Nothing was written, so that "
+      "change is kept; press Save again to set the payload in the file as it is now.";
+  struct Way {
+    const char* what;
+    Io io;
+  };
+  const Way ways[] = {
+      {"a new file replacing it", {sys.write, sys.fsync, sys.rename, sys.make_temp, StatAfterAnotherWrite}},
+      {"written in place", {sys.write, sys.fsync, sys.rename, MakeTempEacces, StatAfterAnotherWrite}},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    test::WriteFile(path, test::SmallConfig());
+    g_changed_path = path;
+    SaveResult r = SaveNow(way.io);
+    g_changed_path.clear();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.step, 7);
+    EXPECT_EQ(r.message, kChanged);
+    EXPECT_FALSE(r.file_may_be_incomplete);
+    EXPECT_EQ(test::ReadFile(path), test::SmallConfig() + kOtherProgramsLine);
+    ExpectOnlyTheFile();
+  }
+  // Saved again, the file as it is now gets the payload and keeps the other program's line.
+  SaveResult r = SaveNow();
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(test::ReadFile(path), SmallFileSaved() + kOtherProgramsLine);
+}
+
+// Between the read and the write: rewritten with other contents of the same size (only the
+// modification time tells), replaced by another file, or removed.
+TEST_F(Faults, EveryKindOfChangeSinceTheReadIsRefused) {
+  const std::string other = test::SmallConfig().replace(0, 1, "{");
+  const std::function<void()> changes[] = {
+      [&] {
+        test::WriteFile(path, other);
+        timespec later[2] = {{0, UTIME_OMIT}, {2000000000, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), later, 0);
+      },
+      [&] {
+        test::WriteFile(dir / "new", other);
+        ::rename((dir / "new").c_str(), path.c_str());
+      },
+      [&] { ::unlink(path.c_str()); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    test::WriteFile(path, test::SmallConfig());
+    ConfigLines t;
+    const ReadResult read = ReadConfigFile(path, t);
+    ASSERT_EQ(read.status, ReadStatus::Ok);
+    changes[i]();
+    const WriteResult w = WriteConfigFile(path, SmallFileSaved(), read.stamp);
+    EXPECT_FALSE(w.ok);
+    EXPECT_TRUE(w.changed);
+    if (i < 2) {
+      EXPECT_EQ(test::ReadFile(path), other);
+    } else {
+      EXPECT_FALSE(test::Exists(path));  // not created again
+    }
+  }
+}
+
+// --- extended attributes and access control lists ------------------------------------------------
+
+TEST_F(Faults, ReplacementKeepsExtendedAttributesAndTheAccessList) {
+  test::WriteFile(path, test::SmallConfig(), 0640);
+  const char kValue[] = "Q-58, set up by the club";
+  if (::setxattr(path.c_str(), "user.q58.note", kValue, sizeof kValue - 1, 0) != 0)
+    GTEST_SKIP() << "no user attributes on this file system: " << strerror(errno);
+  acl_t acl = ::acl_from_text("u::rw-,u:1234:rw-,g::r--,m::rw-,o::---");
+  ASSERT_NE(acl, nullptr);
+  const bool have_acl = ::acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+  ::acl_free(acl);
+  if (!have_acl) GTEST_SKIP() << "no access control lists on this file system: " << strerror(errno);
+  const Snapshot before = Take(path);
+
+  SaveResult r = SaveNow();
+  ASSERT_TRUE(r.ok) << r.message;
+  const Snapshot after = Take(path);
+  EXPECT_EQ(after.bytes, SmallFileSaved());
+  EXPECT_NE(after.ino, before.ino);  // a new file took the old one's place, and carries them
+  EXPECT_EQ(after.mode, before.mode);
+  char value[64] = {};
+  const ssize_t n = ::getxattr(path.c_str(), "user.q58.note", value, sizeof value);
+  EXPECT_EQ(std::string(value, n > 0 ? static_cast<size_t>(n) : 0), kValue);
+  acl_t now = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+  ASSERT_NE(now, nullptr);
+  char* text = ::acl_to_any_text(now, nullptr, ',', TEXT_NUMERIC_IDS);
+  EXPECT_STREQ(text, "user::rw-,user:1234:rw-,group::r--,mask::rw-,other::---");
+  ::acl_free(text);
+  ::acl_free(now);
   ExpectOnlyTheFile();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "save.h"
 #include "test_util.h"
@@ -48,10 +49,32 @@ struct Choice {
   bool portside;
 };
 
+// Files whose layout Save refuses: the line a station line would overwrite and lose.
+// The Jodel has three stations, and its station_name lines follow them.
+const std::map<std::string, int> kRefused = {{"jodel-dr1050.cfg", 234}};
+
+TEST(RealFiles, AFileWhoseStationLinesWouldOverwriteOthersIsRefusedUntouched) {
+  for (const auto& [name, line] : kRefused) {
+    SCOPED_TRACE(name);
+    const std::string original = test::ReadFile(test::FixturesDir() + "/" + name);
+    test::TempDir dir;
+    test::WriteFile(dir / "aircraft.cfg", original);
+    ValuesForm form;
+    ConfigLines table;
+    const SaveResult r = Save(table, form, dir / "aircraft.cfg");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message.rfind("Line " + std::to_string(line) + " of aircraft.cfg, \"station_name.0 = Pilote\"", 0),
+              0u)
+        << r.message;
+    EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), original);
+  }
+}
+
 TEST(RealFiles, OnlyTheSixLinesChange) {
   const Choice choices[] = {{"defaults", {"80", "80", "0", "0", "5"}, true},
                             {"heavy, starboard", {"95", "102", "77", "64", "40"}, false}};
   for (const std::string& fixture : Fixtures()) {
+    if (kRefused.contains(fs::path(fixture).filename().string())) continue;
     for (const Choice& choice : choices) {
       SCOPED_TRACE(fixture + ", " + choice.name);
       const std::string original = test::ReadFile(fixture);

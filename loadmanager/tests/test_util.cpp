@@ -23,6 +23,20 @@ namespace fs = std::filesystem;
 std::string CasesDir() { return Q58LM_CASES_DIR; }
 std::string FixturesDir() { return Q58LM_FIXTURES_DIR; }
 std::string ProgramPath() { return Q58LM_PROGRAM; }
+std::string WindowsProgramPath() { return Q58LM_WINDOWS_PROGRAM; }
+
+std::map<std::string, std::string> WineEnvironment(const std::string& display) {
+  return {{"WINEPREFIX", Q58LM_WINEPREFIX}, {"WINEDEBUG", "-all"}, {"DISPLAY", display}};
+}
+
+// The server, and the services Wine's start-up leaves running beside it, go on in the
+// background with the streams they were given: here not the pipes of a Run, which would wait
+// for them to close.
+WineServer::WineServer(const std::string& display) {
+  WaitExit(Spawn({"wineserver", "-p60"}, ".", WineEnvironment(display), "/dev/null"), 120);
+  WaitExit(Spawn({"wineboot"}, ".", WineEnvironment(display), "/dev/null"), 120);
+}
+WineServer::~WineServer() { WaitExit(Spawn({"wineserver", "-k"}, ".", WineEnvironment(), "/dev/null"), 60); }
 
 std::string OutputDir(const std::string& test_name) {
   std::string dir = std::string(Q58LM_TEST_OUTPUT_DIR) + "/" + test_name;

@@ -14,6 +14,21 @@ std::string CasesDir();     // loadmanager/tests/cases
 std::string FixturesDir();  // ../shared/fixtures/aircraft-cfg beside the repository
 std::string OutputDir(const std::string& test_name);  // build/.../test-output/<name>, created
 std::string ProgramPath();  // the built Q58LoadManager
+std::string WindowsProgramPath();  // Q58LoadManager.exe of the Windows build (empty: none)
+// WINEPREFIX (a prefix of the load manager's tests) and WINEDEBUG=-all; no display unless
+// one is given.
+std::map<std::string, std::string> WineEnvironment(const std::string& display = "");
+
+// Keeps the Wine server of that prefix running between the programs a test starts (each
+// start then takes a tenth of a second, not one or two), and ends it and all its programs.
+// Wine's desktop keeps the display it was started with: the one the test's windows go to.
+class WineServer {
+ public:
+  explicit WineServer(const std::string& display = "");
+  ~WineServer();
+  WineServer(const WineServer&) = delete;
+  WineServer& operator=(const WineServer&) = delete;
+};
 
 // A fresh folder under $TMPDIR (or /tmp), removed with everything in it at the end.
 class TempDir {

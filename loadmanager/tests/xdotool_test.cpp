@@ -42,8 +42,8 @@ class RealProgram : public ::testing::Test {
     xvfb = std::make_unique<test::Xvfb>("1024x768x24");
     ASSERT_TRUE(xvfb->ok()) << "Xvfb did not start";
     out = test::OutputDir("xdotool_test");
-    // A real aircraft's file (Latin-1 text, tabs, LF and CR LF line ends), writable.
-    original = test::ReadFile(test::FixturesDir() + "/jodel-dr1050.cfg");
+    // A real aircraft's file (four stations and a line after them, tabs, CR LF), writable.
+    original = test::ReadFile(test::FixturesDir() + "/hampden.cfg");
     test::WriteFile(dir / "aircraft.cfg", original);
     pid = test::Spawn({test::ProgramPath()}, dir.path(), {{"DISPLAY", xvfb->display()}}, out + "/program.log");
     auto r = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Q-58 Load Manager  $"}, 30);

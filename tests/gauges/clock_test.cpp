@@ -16,7 +16,7 @@ struct Clock {
   q58::Host host{Q58_MODULE_PATH};
   q58::InstanceId id = host.create("Hodiny");
 
-  double hand(size_t element) { return host.instance(id).elements.at(element).value; }
+  double hand(size_t element) { return host.instance(id).elements.at(element).get<q58::NeedleView>().value; }
   void click(double x, double y, q58::MouseButton button = q58::MouseButton::Left) {
     host.press(id, x, y, button);
     host.release(id);

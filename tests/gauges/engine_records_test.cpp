@@ -214,7 +214,7 @@ class ElectricalIndications : public ::testing::Test {
   q58::Host host{Q58_MODULE_PATH};
   q58::VariableStore& vars = host.variables();
   q58::InstanceId master = host.create("Spinac_hlavni");
-  double value(q58::InstanceId id, size_t element) { return host.instance(id).elements.at(element).value; }
+  double value(q58::InstanceId id, size_t element) { return host.instance(id).elements.at(element).get<q58::NeedleView>().value; }
 };
 
 // A target above the scale drives the shown value past it while the needle stops at 40: on
@@ -248,10 +248,10 @@ TEST_F(ElectricalIndications, GeneratorLampNeedsTheBus) {
   vars.pin(kTokenBusVoltage, 0);
   const auto lamp = host.create("Kontrolka_generator");
   host.step();
-  EXPECT_EQ(host.instance(lamp).elements.at(1).image, 0);
+  EXPECT_EQ(host.instance(lamp).elements.at(1).get<q58::IconView>().image, 0);
   vars.pin(kTokenBusVoltage, 28);
   host.step();
-  EXPECT_EQ(host.instance(lamp).elements.at(1).image, 1);
+  EXPECT_EQ(host.instance(lamp).elements.at(1).get<q58::IconView>().image, 1);
 }
 
 }  // namespace

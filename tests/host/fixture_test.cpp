@@ -2,6 +2,7 @@
 // our own (tests/fixture_module).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,8 @@ class Fixture : public ::testing::Test {
     std::memset(log, 0, sizeof *log);
     id = host.create("Fixture_all");
   }
-  const q58::ElementView& view(size_t i) { return host.instance(id).elements.at(i); }
+  template <typename View>
+  const View& view(size_t i) { return host.instance(id).elements.at(i).get<View>(); }
 
   FixtureResources resources;
   q58::Host host;
@@ -71,21 +73,21 @@ TEST_F(Fixture, EveryElementKindShowsWhatItsCallbackGives) {
   host.variables().set(kTokenVerticalSpeed, 1);
   host.variables().set(kTokenComFrequency, 0x1234);
   host.step();
-  EXPECT_DOUBLE_EQ(view(1).angle, 20);          // no table, no movement limit: the angle itself
-  EXPECT_EQ(view(3).image, 1);
-  EXPECT_EQ(view(3).shown_bitmap, -1);          // image 1 has no bitmap: nothing of the icon shows
-  EXPECT_DOUBLE_EQ(view(4).offset_x, 20);       // slider: result times scale
-  EXPECT_DOUBLE_EQ(view(4).offset_y, -6);
-  EXPECT_DOUBLE_EQ(view(5).position_x, 15);     // moving image: held within its range
-  EXPECT_DOUBLE_EQ(view(6).offset_y, 20 * -1.8666666);
-  EXPECT_DOUBLE_EQ(view(6).rotation, -1);
+  EXPECT_DOUBLE_EQ(view<q58::NeedleView>(1).angle, 20);          // no table, no movement limit: the angle itself
+  EXPECT_EQ(view<q58::IconView>(3).image, 1);
+  EXPECT_EQ(view<q58::IconView>(3).shown_bitmap, -1);          // image 1 has no bitmap: nothing of the icon shows
+  EXPECT_DOUBLE_EQ(view<q58::SliderView>(4).offset_x, 20);       // slider: result times scale
+  EXPECT_DOUBLE_EQ(view<q58::SliderView>(4).offset_y, -6);
+  EXPECT_DOUBLE_EQ(view<q58::MovingView>(5).position_x, 15);     // moving image: held within its range
+  EXPECT_DOUBLE_EQ(view<q58::SpriteView>(6).offset_y, 20 * -1.8666666);
+  EXPECT_DOUBLE_EQ(view<q58::SpriteView>(6).rotation, -1);
   EXPECT_EQ(log->integer_seen, 0x1234);         // an integer token in the value's first 4 bytes
-  EXPECT_EQ(view(7).text, "123");               // at most the maximum length, terminated by the host
+  EXPECT_EQ(view<q58::StringView>(7).text, "123");               // at most the maximum length, terminated by the host
   host.variables().set(kTokenVerticalSpeed, 0);
   host.variables().set(kTokenAirspeed, -99);
   host.step();
-  EXPECT_EQ(view(3).shown_bitmap, 4099);
-  EXPECT_DOUBLE_EQ(view(5).position_x, -15);
+  EXPECT_EQ(view<q58::IconView>(3).shown_bitmap, 4099);
+  EXPECT_DOUBLE_EQ(view<q58::MovingView>(5).position_x, -15);
 }
 
 // An icon result far outside the image range (a lever that shows its token's value, set to
@@ -95,8 +97,58 @@ TEST_F(Fixture, IconResultBeyondThe32BitRangeShowsNothing) {
   for (const Case& c : {Case{3e9, INT32_MAX}, Case{-3e9, INT32_MIN}, Case{1.9, 1}, Case{-0.5, 0}}) {
     host.variables().set(kTokenVerticalSpeed, c.value);
     host.step();
-    EXPECT_EQ(view(3).image, c.image) << c.value;
-    EXPECT_EQ(view(3).shown_bitmap, c.image == 0 ? 4099 : -1) << c.value;
+    EXPECT_EQ(view<q58::IconView>(3).image, c.image) << c.value;
+    EXPECT_EQ(view<q58::IconView>(3).shown_bitmap, c.image == 0 ? 4099 : -1) << c.value;
+  }
+}
+
+// A result is kept only when what the host makes of it is finite: a huge airspeed times the
+// sprite's scale overflows and the sprite stays where it was, while the slider (scale 1) takes
+// it and the moving image holds it within its range; NaN is kept by none.
+TEST_F(Fixture, AResultIsKeptOnlyWhenFiniteAfterScalingAndClamping) {
+  host.variables().set(kTokenAirspeed, 20);
+  host.step();
+  struct Case { double airspeed, slider_x, moving_x, sprite_y; };
+  for (const Case& c : {Case{1e308, 1e308, 15, 20 * -1.8666666}, Case{INFINITY, 1e308, 15, 20 * -1.8666666},
+                        Case{-INFINITY, 1e308, -15, 20 * -1.8666666}, Case{NAN, 1e308, -15, 20 * -1.8666666},
+                        Case{-2, -2, -2, -2 * -1.8666666}}) {
+    host.variables().set(kTokenAirspeed, c.airspeed);
+    host.step();
+    EXPECT_DOUBLE_EQ(view<q58::SliderView>(4).offset_x, c.slider_x) << c.airspeed;
+    EXPECT_DOUBLE_EQ(view<q58::MovingView>(5).position_x, c.moving_x) << c.airspeed;
+    EXPECT_DOUBLE_EQ(view<q58::SpriteView>(6).offset_y, c.sprite_y) << c.airspeed;
+  }
+}
+
+// A string element whose maximum length is the largest 32-bit number is refused when placed,
+// naming the gauge: its buffer (the length and a terminator) would wrap a 32-bit size to 0.
+TEST_F(Fixture, AStringLongerThanTheHostGivesIsRefusedWhenPlaced) {
+  auto& string = *reinterpret_cast<StringElement*>(host.instance(id).elements.at(7).element);
+  const uint32_t length = string.max_length;
+  for (uint32_t huge : {0xFFFFFFFFu, q58::kLongestText + 1}) {
+    string.max_length = huge;
+    try {
+      host.create("Fixture_all");
+      ADD_FAILURE() << "placed with a string of " << huge << " characters";
+    } catch (const q58::HostError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("gauge \"Fixture_all\": a string element's maximum length")) << e.what();
+    }
+  }
+  string.max_length = q58::kLongestText;
+  EXPECT_NO_THROW(host.remove(host.create("Fixture_all")));
+  string.max_length = length;
+}
+
+// A view answers only for its own kind: a needle's angle cannot be read from an icon.
+TEST_F(Fixture, AViewOfAnotherKindIsRefused) {
+  const q58::ElementView& icon = host.instance(id).elements.at(3);
+  EXPECT_EQ(icon.as<q58::NeedleView>(), nullptr);
+  EXPECT_NE(icon.as<q58::IconView>(), nullptr);
+  try {
+    (void)icon.get<q58::NeedleView>();
+    ADD_FAILURE() << "an icon gave a needle's view";
+  } catch (const q58::HostError& e) {
+    EXPECT_STREQ(e.what(), "the element is an icon, not a needle");
   }
 }
 

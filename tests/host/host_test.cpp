@@ -11,7 +11,7 @@ namespace {
 class HostTest : public ::testing::Test {
  protected:
   q58::Host host{Q58_MODULE_PATH};
-  const q58::ElementView& needle(q58::InstanceId id) { return host.instance(id).elements.at(1); }
+  const q58::NeedleView& needle(q58::InstanceId id) { return host.instance(id).elements.at(1).get<q58::NeedleView>(); }
 };
 
 TEST_F(HostTest, TwoInstancesOfOneGaugeMoveIndependently) {

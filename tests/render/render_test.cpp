@@ -13,6 +13,7 @@ namespace q58::render {
 namespace {
 
 using testing::common;
+using testing::record;
 using testing::pixel;
 using testing::Scene;
 using testing::solid;
@@ -35,7 +36,7 @@ struct NeedleScene {
     bitmaps.add(kFace, solid(40, 40, kGrey));
     bitmaps.add(kNeedle, solid(12, 3, kRed));
   }
-  void turn(double degrees) { scene.view(needle.common).angle = degrees; }
+  void turn(double degrees) { scene.view(needle.common).get<NeedleView>().angle = degrees; }
 };
 
 struct TipCase {
@@ -111,7 +112,7 @@ TEST(MovingImageDrawing, ShowsOnlyThroughItsMask) {
   for (const Case& c : cases) {
     MaskScene s;
     Renderer r(s.bitmaps);
-    s.scene.view(s.moving.common).position_x = c.position;
+    s.scene.view(s.moving.common).get<MovingView>().position_x = c.position;
     EXPECT_EQ(s.blue_columns(r.draw(s.scene.instance())), c.blue) << "position " << c.position;
   }
 }
@@ -122,7 +123,7 @@ TEST(MovingImageDrawing, WithoutAMaskNothingOfThePictureShows) {
   no_mask.add(kFace, solid(30, 10, kGrey));
   no_mask.add(kPicture, solid(10, 10, kBlue));
   Renderer r(no_mask);
-  s.scene.view(s.moving.common).position_x = 50;
+  s.scene.view(s.moving.common).get<MovingView>().position_x = 50;
   EXPECT_TRUE(s.blue_columns(r.draw(s.scene.instance())).empty());
 }
 
@@ -147,15 +148,33 @@ TEST(SpriteDrawing, TurnedHalfATurnMovedAlongItsOwnAxesAndMasked) {
   EXPECT_EQ(pixel(out, 10, 5), kBlue);  // shown turned: the stored bottom half is on top
   EXPECT_EQ(pixel(out, 10, 14), kRed);
   EXPECT_EQ(pixel(out, 10, 0), kGrey);  // closed by the mask
-  scene.view(e).offset_y = -4;          // up along the stored picture: down as shown
+  scene.view(e).get<SpriteView>().offset_y = -4;          // up along the stored picture: down as shown
   out = r.draw(scene.instance());
   EXPECT_EQ(pixel(out, 10, 12), kBlue);
   EXPECT_EQ(pixel(out, 10, 15), kRed);
-  scene.view(e).offset_y = 0;
-  scene.view(e).rotation = 90;  // a quarter turn clockwise: the top half goes right
+  scene.view(e).get<SpriteView>().offset_y = 0;
+  scene.view(e).get<SpriteView>().rotation = 90;  // a quarter turn clockwise: the top half goes right
   out = r.draw(scene.instance());
   EXPECT_EQ(pixel(out, 15, 10), kBlue);
   EXPECT_EQ(pixel(out, 4, 10), kRed);
+}
+
+// A slider moved beyond the picture, however far, leaves it: its old area is redrawn and the
+// new one, held within the picture before it becomes pixels, is none.
+TEST(SliderDrawing, MovedFarOutsideThePictureItLeavesIt) {
+  BitmapTable bitmaps;
+  bitmaps.add(kFace, solid(20, 20, kGrey));
+  bitmaps.add(kPicture, solid(4, 4, kRed));
+  Scene scene(kFace);
+  ElementCommon& e = scene.add(record<SliderElement>(common(kElementSlider, kPicture, 0, 8, 8))).common;
+  Renderer r(bitmaps);
+  for (double far : {1e300, -1e300, 1e10}) {
+    scene.view(e).get<SliderView>() = SliderView{0, 0};
+    EXPECT_EQ(pixel(r.draw(scene.instance()), 9, 9), kRed);
+    scene.view(e).get<SliderView>() = SliderView{far, far};
+    EXPECT_EQ(pixel(r.draw(scene.instance()), 9, 9), kGrey) << far;
+    EXPECT_FALSE(r.stats(1).full) << far;
+  }
 }
 
 TEST(IconDrawing, AnIndexWithNoBitmapShowsTheParent) {
@@ -171,7 +190,7 @@ TEST(IconDrawing, AnIndexWithNoBitmapShowsTheParent) {
   Renderer r(bitmaps);
   const std::pair<int32_t, Rgb> cases[] = {{0, kGreen}, {1, kGrey}, {2, kGrey}, {-1, kGrey}, {0, kGreen}};
   for (const auto& [image, shown] : cases) {
-    scene.view(e).image = image;
+    scene.view(e).get<IconView>().image = image;
     EXPECT_EQ(pixel(r.draw(scene.instance()), 5, 5), shown) << "image " << image;
   }
 }
@@ -250,7 +269,7 @@ TEST(StringDrawing, TextSitsInItsBoxOnItsBackgroundCentredByItsFlags) {
   const Rgb text{0xBE, 0xBE, 0xBE};
   for (uint32_t flags : {0x25u, 0x20u}) {
     TextScene s(flags);
-    s.scene.view(s.string.common).text = "1";
+    s.scene.view(s.string.common).get<StringView>().text = "1";
     Renderer r(s.bitmaps);
     cairo_surface_t* out = r.draw(s.scene.instance());
     const Ink ink = ink_of(out, text);
@@ -273,9 +292,9 @@ TEST(StringDrawing, TextSitsInItsBoxOnItsBackgroundCentredByItsFlags) {
 TEST(StringDrawing, ChangedTextIsRedrawnAndNightDoesNotDarkenBrightText) {
   TextScene s(0x25);
   Renderer r(s.bitmaps);
-  s.scene.view(s.string.common).text = "8";
+  s.scene.view(s.string.common).get<StringView>().text = "8";
   const Ink eight = ink_of(r.draw(s.scene.instance(), {.night = true}), Rgb{0xBE, 0xBE, 0xBE});
-  s.scene.view(s.string.common).text = "";
+  s.scene.view(s.string.common).get<StringView>().text = "";
   const Ink none = ink_of(r.draw(s.scene.instance(), {.night = true}), Rgb{0xBE, 0xBE, 0xBE});
   EXPECT_GE(eight.x1, 0);
   EXPECT_EQ(none.x1, -1);

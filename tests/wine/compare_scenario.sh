@@ -8,9 +8,13 @@ mkdir -p "$work"
 export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all
 # A prefix of our own, made once before the first run so that Wine's set-up says nothing later.
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1 || true
-"$native_bench" --trace "$native_module" "$script" >"$work/$name.native" 2>&1
+# Both run from the script's folder and are given its bare file name, so the lines that name the
+# script (its summary, an error's place) read the same on both.
+cd "$(dirname "$script")" || exit 1
+file=$(basename "$script")
+"$native_bench" --trace "$native_module" "$file" >"$work/$name.native" 2>&1
 native_rc=$?
-(cd "$windows_bin" && wine q58bench.exe --trace ruk_Q58_v1_0.gau "Z:$script") >"$work/$name.windows" 2>&1
+wine "$windows_bin/q58bench.exe" --trace "Z:$windows_bin/ruk_Q58_v1_0.gau" "$file" >"$work/$name.windows" 2>&1
 windows_rc=$?
 if [ "$native_rc" != "$windows_rc" ]; then
   echo "exit status differs: native $native_rc, Windows $windows_rc"

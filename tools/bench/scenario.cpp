@@ -1,10 +1,13 @@
 #include "tools/bench/scenario.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -20,6 +23,56 @@
 
 namespace q58 {
 
+namespace {
+
+// The most updates one command runs: about 15 hours of simulated time.
+constexpr int64_t kMostUpdates = 1000000;
+// A tolerance when an element expectation gives none: a thousandth, as the values print.
+constexpr double kDefaultWithin = 0.0005;
+
+}  // namespace
+
+// ---- the command table -----------------------------------------------------------------------
+
+using R = ScenarioRunner;
+
+// ORDER: as the language is described at the top of scenario.h.
+const R::Command R::kCommands[] = {
+    {"gauge", 1, 3, "gauge NAME [as ALIAS]", &R::place},
+    {"remove", 1, 1, "remove ALIAS", &R::remove},
+    {"set", 2, 2, "set TOKEN VALUE", &R::set},
+    {"pin", 2, 2, "pin TOKEN VALUE", &R::pin},
+    {"run", 1, 1, "run UPDATES", &R::run},
+    {"trace", 1, 1, "trace on|off", &R::trace},
+    {"show", 0, 1, "show [ALIAS]", &R::show},
+    {"note", 1, SIZE_MAX, "note TEXT", &R::note},
+    {"click", 3, 4, "click ALIAS X Y [left|right]", &R::click},
+    {"press", 3, 4, "press ALIAS X Y [left|right]", &R::click},
+    {"move", 3, 3, "move ALIAS X Y", &R::move},
+    {"release", 1, 1, "release ALIAS", &R::release},
+    {"hold", 4, 5, "hold ALIAS X Y UPDATES [left|right]", &R::hold},
+    {"tooltip", 3, 3, "tooltip ALIAS X Y", &R::tooltip},
+    {"expect needle", 4, 6, "expect needle ALIAS ELEMENT value|angle V [within T]", &R::expect_needle},
+    {"expect value", 3, 5, "expect value ALIAS ELEMENT V [within T]", &R::expect_value},
+    {"expect icon", 4, 4, "expect icon ALIAS ELEMENT image N", &R::expect_icon},
+    {"expect bitmap", 3, 3, "expect bitmap ALIAS ELEMENT ID|NAME|none", &R::expect_bitmap},
+    {"expect text", 3, 3, "expect text ALIAS ELEMENT \"TEXT\"", &R::expect_text},
+    {"expect offset", 4, 6, "expect offset ALIAS ELEMENT X Y [within T]", &R::expect_offset},
+    {"expect position", 4, 6, "expect position ALIAS ELEMENT X Y [within T]", &R::expect_position},
+    {"expect rotation", 3, 5, "expect rotation ALIAS ELEMENT DEGREES [within T]", &R::expect_rotation},
+    {"expect tooltip", 4, 4, "expect tooltip ALIAS X Y \"TEXT\"", &R::expect_tooltip},
+    {"expect cursor", 4, 6, "expect cursor ALIAS X Y CURSOR [help ID]", &R::expect_cursor},
+    {"expect token", 2, 4, "expect token TOKEN VALUE [within T]", &R::expect_token},
+    {"expect events", 0, SIZE_MAX, "expect events [ID[:VALUE] ...]", &R::expect_events},
+    {"expect sounds", 0, SIZE_MAX, "expect sounds [except KIND] [CALL ...]", &R::expect_sounds},
+    {"expect playing", 2, 2, "expect playing RESOURCE yes|no", &R::expect_playing},
+    {"expect windows", 0, SIZE_MAX, "expect windows [NAME ...]", &R::expect_windows},
+};
+
+std::span<const R::Command> ScenarioRunner::commands() { return {kCommands, std::size(kCommands)}; }
+
+// ---- words -----------------------------------------------------------------------------------
+
 std::vector<std::string> split_script_line(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
@@ -28,8 +81,8 @@ std::vector<std::string> split_script_line(const std::string& line) {
     if (c == '"') {
       quoted = !quoted;
       have = true;
-    } else if (!quoted && c == '#') {
-      break;
+    } else if (!quoted && c == '#' && !have) {
+      break;  // a comment starts a word; within one, '#' is part of it (needle#2)
     } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
       if (have) words.push_back(std::exchange(word, {}));
       have = false;
@@ -51,23 +104,169 @@ std::string fixed3(double value) {
   return s;
 }
 
+static std::string lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+static size_t edit_distance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string did_you_mean(const std::string& word, const std::vector<std::string>& candidates) {
+  const std::string w = lower(word);
+  const size_t reach = std::max<size_t>(2, w.size() / 3);
+  size_t best = reach + 1;
+  std::vector<std::string> nearest;
+  for (const std::string& c : candidates) {
+    const size_t d = edit_distance(w, lower(c));
+    if (d < best) best = d, nearest.clear();
+    if (d == best && nearest.size() < 3) nearest.push_back(c);
+  }
+  if (nearest.empty()) return "";
+  std::string out = "; did you mean " + nearest[0];
+  for (size_t i = 1; i < nearest.size(); ++i) out += (i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+  return out + "?";
+}
+
+// Decimal, or hexadecimal after 0x (a BCD frequency reads best so), with an optional minus.
+double ScenarioRunner::real(const std::string& word, bool any_value) const {
+  const bool negative = !word.empty() && word[0] == '-';
+  std::string_view digits(word);
+  if (negative) digits.remove_prefix(1);
+  const bool hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+  if (hex) digits.remove_prefix(2);
+  double v = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [at, error] =
+      std::from_chars(digits.data(), end, v, hex ? std::chars_format::hex : std::chars_format::general);
+  // A sign of its own after the one taken ("--5", "-0x-5") is not a number either.
+  if (digits.empty() || digits[0] == '-' || error != std::errc() || at != end)
+    script_error("'" + word + "' is not a number");
+  if (negative) v = -v;
+  if (!any_value && !std::isfinite(v)) script_error("'" + word + "' is not a finite number, which this place needs");
+  return v;
+}
+
+// Decimal or 0x hexadecimal, with a minus sign where the range allows one.
+int64_t ScenarioRunner::whole(const std::string& word, int64_t least, int64_t most) const {
+  const bool negative = !word.empty() && word[0] == '-';
+  std::string_view digits(word);
+  if (negative) digits.remove_prefix(1);
+  int base = 10;
+  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.remove_prefix(2), base = 16;
+  uint64_t magnitude = 0;
+  const auto [at, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+  const bool read = !digits.empty() && error == std::errc() && at == digits.data() + digits.size() &&
+                    magnitude <= (uint64_t(1) << 62);
+  const int64_t v = negative ? -int64_t(magnitude) : int64_t(magnitude);
+  if (!read || v < least || v > most)
+    script_error("'" + word + "' is not a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+  return v;
+}
+
+uint32_t ScenarioRunner::update_count(const std::string& word) const { return uint32_t(whole(word, 0, kMostUpdates)); }
+
+// "within T" at `at` (then nothing after it), or the fallback when the line ends at `at`.
+double ScenarioRunner::within(const Words& w, size_t at, double fallback) const {
+  if (w.size() == at) return fallback;
+  if (w.size() != at + 2 || w[at] != "within") script_error("expected 'within T' after the value, not '" + w[at] + "'");
+  const double t = real(w[at + 1]);
+  if (t < 0) script_error("a tolerance cannot be negative (" + w[at + 1] + ")");
+  return t;
+}
+
+MouseButton ScenarioRunner::button(const Words& w, size_t at) const {
+  if (w.size() <= at || w[at] == "left") return MouseButton::Left;
+  if (w[at] == "right") return MouseButton::Right;
+  script_error("the button is 'left' or 'right', not '" + w[at] + "'");
+}
+
+uint32_t ScenarioRunner::token_of(const std::string& word) const {
+  if (const TokenInfo* t = find_token(word)) return t->token;
+  if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+    const uint32_t token = uint32_t(whole(word, 0, UINT32_MAX));
+    if (find_token(token) != nullptr) return token;
+    script_error("the host's variable table has no token " + word);
+  }
+  std::vector<std::string> names;
+  for (const TokenInfo& t : token_table()) names.push_back(t.name);
+  script_error("unknown token '" + word + "'" + did_you_mean(word, names));
+}
+
+InstanceId ScenarioRunner::gauge_id(const std::string& alias) const {
+  auto it = aliases_.find(alias);
+  if (it != aliases_.end()) return it->second;
+  std::vector<std::string> placed;
+  for (const auto& [name, id] : aliases_) placed.push_back(name);
+  script_error("no gauge placed as '" + alias + "'" + did_you_mean(alias, placed));
+}
+
+static int kind_named(const std::string& name) {
+  for (uint32_t k = 0; k <= kElementSprite; ++k)
+    if (name == element_kind_name(k)) return int(k);
+  return -1;
+}
+
+// An element by index in drawing order, by kind (the first of it) or as kind#n (n from 1).
+ElementView& ScenarioRunner::element_of(InstanceId id, const std::string& word) {
+  auto& views = host_.instance(id).elements;
+  if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+    const int64_t index = whole(word, 0, UINT32_MAX);
+    if (size_t(index) >= views.size())
+      script_error("the gauge has no element " + word + " (it has " + std::to_string(views.size()) + ")");
+    return views[size_t(index)];
+  }
+  const size_t hash = word.find('#');
+  const int kind = kind_named(word.substr(0, hash));
+  if (kind < 0) script_error("'" + word + "' names no element (use an index, a kind or kind#n)");
+  const int64_t nth = hash == std::string::npos ? 1 : whole(word.substr(hash + 1), 1, UINT32_MAX);
+  int64_t seen = 0;
+  for (ElementView& v : views)
+    if (int(v.element->kind) == kind && ++seen == nth) return v;
+  script_error("the gauge has no element " + word);
+}
+
+// The element the line names (words 2 and 3), which must be of the view's kind.
+template <typename View>
+const View& ScenarioRunner::element_as(const Words& w, const char* reads) {
+  const ElementView& v = element_of(gauge_id(w[2]), w[3]);
+  if (const View* view = v.as<View>()) return *view;
+  script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(v.element->kind) + "; 'expect " + w[1] +
+               "' reads " + reads);
+}
+
+// ---- running a script ------------------------------------------------------------------------
+
 ScenarioRunner::ScenarioRunner(Host& host, std::ostream& out, ScenarioOptions options)
     : host_(host), out_(out), options_(options) {
   events_seen_ = host_.events().size();
   sound_calls_seen_ = FSSoundCallCount();
 }
 
-void ScenarioRunner::run_file(const std::filesystem::path& script) {
-  std::ifstream in(script);
+ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
+  std::ifstream in(script, std::ios::binary);
   if (!in) throw ScenarioError{ScenarioError::Kind::Script, "cannot read scenario " + script.string()};
   std::stringstream text;
   text << in.rdbuf();
-  run_text(text.str(), script.filename().string());
+  return run_text(text.str(), script.string());
 }
 
-void ScenarioRunner::run_text(const std::string& text, const std::string& source_name) {
+ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name) {
   source_ = source_name;
-  std::istringstream in(text);
+  summary_ = {};
+  std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
   std::string raw;
   line_number_ = 0;
   while (std::getline(in, raw)) {
@@ -87,6 +286,7 @@ void ScenarioRunner::run_text(const std::string& text, const std::string& source
     for (const std::string& error : host_.take_errors())
       throw ScenarioError{ScenarioError::Kind::Host, source_ + ":" + std::to_string(line_number_) + ": " + error};
   }
+  return summary_;
 }
 
 void ScenarioRunner::script_error(const std::string& message) const {
@@ -98,171 +298,304 @@ void ScenarioRunner::failed(const std::string& message) const {
                       source_ + ":" + std::to_string(line_number_) + ": expectation failed: " + message};
 }
 
-// ---- words ---------------------------------------------------------------------------------
-
-double ScenarioRunner::number(const std::string& word) const {
-  char* end = nullptr;
-  const double v = std::strtod(word.c_str(), &end);
-  if (word.empty() || *end != '\0') script_error("'" + word + "' is not a number");
-  return v;
-}
-
-uint32_t ScenarioRunner::integer(const std::string& word) const {
-  char* end = nullptr;
-  const unsigned long long v = std::strtoull(word.c_str(), &end, 0);
-  if (word.empty() || *end != '\0' || word[0] == '-' || v > 0xFFFFFFFFull)
-    script_error("'" + word + "' is not a whole number from 0 to 4294967295");
-  return static_cast<uint32_t>(v);
-}
-
-uint32_t ScenarioRunner::token_of(const std::string& word) const {
-  if (const TokenInfo* t = find_token(word)) return t->token;
-  if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
-    const uint32_t token = integer(word);
-    if (find_token(token) != nullptr) return token;
-  }
-  script_error("unknown token '" + word + "'");
-}
-
-InstanceId ScenarioRunner::gauge_id(const std::string& alias) const {
-  auto it = aliases_.find(alias);
-  if (it == aliases_.end()) script_error("no gauge placed as '" + alias + "'");
-  return it->second;
-}
-
-static int kind_of(const std::string& name) {
-  for (uint32_t k = 0; k <= kElementSprite; ++k)
-    if (name == element_kind_name(k)) return int(k);
-  return -1;
-}
-
-// An element by index in drawing order, by kind (the first of it) or as kind#n (n from 1).
-ElementView& ScenarioRunner::element_of(InstanceId id, const std::string& word) {
-  auto& views = host_.instance(id).elements;
-  if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
-    const uint32_t index = integer(word);
-    if (index >= views.size()) script_error("the gauge has no element " + word);
-    return views[index];
-  }
-  const size_t hash = word.find('#');
-  const int kind = kind_of(word.substr(0, hash));
-  const uint32_t nth = hash == std::string::npos ? 1 : integer(word.substr(hash + 1));
-  if (kind < 0 || nth == 0) script_error("'" + word + "' names no element (use an index, a kind or kind#n)");
-  uint32_t seen = 0;
-  for (ElementView& v : views)
-    if (int(v.element->kind) == kind && ++seen == nth) return v;
-  script_error("the gauge has no element " + word);
-}
-
-// ---- commands ------------------------------------------------------------------------------
-
-static MouseButton button_word(const std::vector<std::string>& w, size_t at) {
-  return w.size() > at && w[at] == "right" ? MouseButton::Right : MouseButton::Left;
-}
-
 void ScenarioRunner::line(const Words& w) {
-  const std::string& c = w[0];
-  auto need = [&](size_t n, const char* usage) {
-    if (w.size() < n) script_error(std::string("usage: ") + usage);
-  };
-  if (c == "gauge") {
-    need(2, "gauge NAME [as ALIAS]");
-    const std::string alias = w.size() >= 4 && w[2] == "as" ? w[3] : w[1];
-    if (aliases_.count(alias)) script_error("a gauge is already placed as '" + alias + "'");
-    aliases_[alias] = host_.create(w[1]);
-  } else if (c == "remove") {
-    need(2, "remove ALIAS");
-    host_.remove(gauge_id(w[1]));
-    aliases_.erase(w[1]);
-  } else if (c == "set") {
-    need(3, "set TOKEN VALUE");
-    host_.variables().set(token_of(w[1]), number(w[2]));
-  } else if (c == "run") {
-    need(2, "run UPDATES");
-    step(integer(w[1]));
-  } else if (c == "trace") {
-    need(2, "trace on|off");
-    options_.trace = w[1] == "on";
-  } else if (c == "show") {
-    if (w.size() >= 2) print_gauge(gauge_id(w[1]));
-    else print_all();
-  } else if (c == "click" || c == "press") {
-    need(4, "click|press ALIAS X Y [left|right]");
-    const InstanceId id = gauge_id(w[1]);
-    host_.press(id, number(w[2]), number(w[3]), button_word(w, 4));
-    if (c == "click") host_.release(id);
-  } else if (c == "move") {
-    need(4, "move ALIAS X Y");
-    host_.move(gauge_id(w[1]), number(w[2]), number(w[3]));
-  } else if (c == "release") {
-    need(2, "release ALIAS");
-    host_.release(gauge_id(w[1]));
-  } else if (c == "hold") {
-    need(5, "hold ALIAS X Y UPDATES [left|right]");
-    const InstanceId id = gauge_id(w[1]);
-    host_.press(id, number(w[2]), number(w[3]), button_word(w, 5));
-    step(integer(w[4]));
-    host_.release(id);
-  } else if (c == "tooltip") {
-    need(4, "tooltip ALIAS X Y");
-    auto text = host_.tooltip(gauge_id(w[1]), number(w[2]), number(w[3]));
-    out_ << "tooltip " << w[1] << ": " << (text ? "\"" + *text + "\"" : "none") << "\n";
-  } else if (c == "expect") {
-    need(2, "expect WHAT ...");
-    expect(w);
-  } else {
-    script_error("unknown command '" + c + "'");
+  const bool expectation = w[0] == "expect";
+  if (expectation && w.size() < 2) script_error("usage: expect WHAT ... (needle, icon, bitmap, text, ...)");
+  const std::string name = expectation ? "expect " + w[1] : w[0];
+  const size_t given = w.size() - (expectation ? 2 : 1);
+  for (const Command& c : kCommands) {
+    if (name != c.name) continue;
+    if (given < c.least || given > c.most) script_error(std::string("usage: ") + c.usage);
+    (this->*c.handler)(w);
+    if (expectation) ++summary_.expectations;
+    return;
   }
+  std::vector<std::string> known;
+  for (const Command& c : kCommands) {
+    const std::string n = c.name;
+    if (!expectation && !n.starts_with("expect ")) known.push_back(n);
+    if (expectation && n.starts_with("expect ")) known.push_back(n.substr(7));
+  }
+  if (!expectation) known.push_back("expect");
+  if (expectation) script_error("unknown expectation '" + w[1] + "'" + did_you_mean(w[1], known));
+  script_error("unknown command '" + w[0] + "'" + did_you_mean(w[0], known));
 }
 
-void ScenarioRunner::step(uint32_t updates) {
-  for (uint32_t i = 0; i < updates; ++i) {
+// ---- commands --------------------------------------------------------------------------------
+
+void ScenarioRunner::place(const Words& w) {
+  if (w.size() == 3 || (w.size() == 4 && w[2] != "as")) script_error("usage: gauge NAME [as ALIAS]");
+  const std::string& alias = w.size() == 4 ? w[3] : w[1];
+  if (aliases_.count(alias)) script_error("a gauge is already placed as '" + alias + "'");
+  if (host_.find_gauge(w[1]) == nullptr) {
+    std::vector<std::string> names;
+    for (GaugeDefinition* g : host_.gauges())
+      if (g->name != nullptr) names.push_back(g->name);
+    script_error("the module has no gauge named '" + w[1] + "'" + did_you_mean(w[1], names));
+  }
+  aliases_[alias] = host_.create(w[1]);
+}
+
+void ScenarioRunner::remove(const Words& w) {
+  host_.remove(gauge_id(w[1]));
+  aliases_.erase(w[1]);
+  traced_elements_.erase(w[1]);
+}
+
+void ScenarioRunner::set(const Words& w) {
+  const uint32_t token = token_of(w[1]);
+  const double value = real(w[2], true);
+  const TokenInfo& info = *find_token(token);
+  if (info.derived_by != nullptr)
+    script_error(std::string(info.name) + " is derived by " + info.derived_by + "; use 'pin " + info.name + " " +
+                 w[2] + "' to hold it");
+  host_.variables().set(token, value);
+}
+
+void ScenarioRunner::pin(const Words& w) { host_.variables().pin(token_of(w[1]), real(w[2], true)); }
+
+void ScenarioRunner::run(const Words& w) { step(update_count(w[1])); }
+
+void ScenarioRunner::trace(const Words& w) {
+  if (w[1] != "on" && w[1] != "off") script_error("usage: trace on|off");
+  options_.trace = w[1] == "on";
+}
+
+void ScenarioRunner::show(const Words& w) {
+  if (w.size() == 2) print_gauge(gauge_id(w[1]));
+  else print_all();
+}
+
+void ScenarioRunner::note(const Words& w) {
+  if (options_.quiet) return;
+  out_ << "--";
+  for (size_t i = 1; i < w.size(); ++i) out_ << " " << w[i];
+  out_ << "\n";
+}
+
+void ScenarioRunner::click(const Words& w) {
+  const InstanceId id = gauge_id(w[1]);
+  const double x = real(w[2]), y = real(w[3]);
+  host_.press(id, x, y, button(w, 4));
+  if (w[0] == "click") host_.release(id);
+}
+
+void ScenarioRunner::move(const Words& w) { host_.move(gauge_id(w[1]), real(w[2]), real(w[3])); }
+
+void ScenarioRunner::release(const Words& w) { host_.release(gauge_id(w[1])); }
+
+void ScenarioRunner::hold(const Words& w) {
+  const InstanceId id = gauge_id(w[1]);
+  const double x = real(w[2]), y = real(w[3]);
+  const uint32_t updates = update_count(w[4]);
+  const MouseButton b = button(w, 5);
+  host_.press(id, x, y, b);
+  step(updates);
+  host_.release(id);
+}
+
+void ScenarioRunner::tooltip(const Words& w) {
+  auto text = host_.tooltip(gauge_id(w[1]), real(w[2]), real(w[3]));
+  out_ << "tooltip " << w[1] << ": " << (text ? "\"" + *text + "\"" : "none") << "\n";
+}
+
+void ScenarioRunner::step(uint64_t updates) {
+  for (uint64_t i = 0; i < updates; ++i) {
     host_.step(1);
-    if (options_.trace && !options_.quiet) {
-      out_ << "frame " << host_.frame() << "\n";
-      print_all();
-    }
+    ++summary_.updates;
+    if (options_.trace && !options_.quiet) print_changes();
   }
 }
 
-// ---- printing ------------------------------------------------------------------------------
+// ---- printing --------------------------------------------------------------------------------
 
 static std::string view_text(const ElementView& v) {
-  const ElementCommon* e = v.element;
-  switch (e->kind) {
-    case kElementNeedle:
-      return "value " + fixed3(v.value) + " angle " + fixed3(v.angle);
-    case kElementIcon:
-      return "image " + std::to_string(v.image) + (v.shown_bitmap >= 0 ? " bitmap " + std::to_string(v.shown_bitmap) : " bitmap none");
-    case kElementSlider:
-      return "offset " + fixed3(v.offset_x) + " " + fixed3(v.offset_y);
-    case kElementMovingImage:
-      return "position " + fixed3(v.position_x) + " " + fixed3(v.position_y);
-    case kElementSprite:
-      return "offset " + fixed3(v.offset_x) + " " + fixed3(v.offset_y) + " rotation " + fixed3(v.rotation);
-    case kElementString:
-      return "text \"" + v.text + "\"";
-    default:
-      return {};
+  if (auto* n = v.as<NeedleView>()) return "value " + fixed3(n->value) + " angle " + fixed3(n->angle) + " deg";
+  if (auto* i = v.as<IconView>())
+    return "image " + std::to_string(i->image) +
+           (i->shown_bitmap >= 0 ? " bitmap " + std::to_string(i->shown_bitmap) : " bitmap none");
+  if (auto* s = v.as<SliderView>()) return "offset " + fixed3(s->offset_x) + " " + fixed3(s->offset_y) + " px";
+  if (auto* m = v.as<MovingView>()) return "position " + fixed3(m->position_x) + " " + fixed3(m->position_y);
+  if (auto* s = v.as<SpriteView>())
+    return "offset " + fixed3(s->offset_x) + " " + fixed3(s->offset_y) + " px rotation " + fixed3(s->rotation) + " deg";
+  if (auto* s = v.as<StringView>()) return "text \"" + s->text + "\"";
+  return {};
+}
+
+// "  ALIAS INDEX KIND what it shows", for every element that shows something.
+static std::vector<std::string> gauge_lines(const std::string& alias, const GaugeInstance& g) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < g.elements.size(); ++i) {
+    const std::string text = view_text(g.elements[i]);
+    out.push_back(text.empty() ? std::string()
+                               : "  " + alias + " " + std::to_string(i) + " " +
+                                     element_kind_name(g.elements[i].element->kind) + " " + text);
   }
+  return out;
 }
 
 void ScenarioRunner::print_gauge(InstanceId id) {
   if (options_.quiet) return;
-  const GaugeInstance& g = host_.instance(id);
-  for (size_t i = 0; i < g.elements.size(); ++i) {
-    const std::string text = view_text(g.elements[i]);
-    if (text.empty()) continue;
-    out_ << "  " << g.definition->name << " " << i << " " << element_kind_name(g.elements[i].element->kind) << " "
-         << text << "\n";
-  }
+  for (const auto& [alias, placed] : aliases_)
+    if (placed == id)
+      for (const std::string& l : gauge_lines(alias, host_.instance(id)))
+        if (!l.empty()) out_ << l << "\n";
 }
 
 void ScenarioRunner::print_all() {
-  for (InstanceId id : host_.instances()) print_gauge(id);
+  for (const auto& [alias, id] : aliases_) print_gauge(id);
 }
 
-// ---- expectations --------------------------------------------------------------------------
+std::string token_value_text(const TokenInfo& t, double v) {
+  if (t.type != TokenType::Integer || !std::isfinite(v)) return fixed3(v);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, std::string(t.unit) == "BCD" ? "0x%llX" : "%lld", (long long)v);
+  return buffer;
+}
+
+// The update's number and the script line, then every token and element line that changed
+// since the last traced update (everything, the first time).
+void ScenarioRunner::print_changes() {
+  out_ << "frame " << host_.frame() << " (line " << line_number_ << ")\n";
+  for (const TokenInfo& t : token_table()) {
+    const double v = host_.variables().get(t.token).value_or(NAN);
+    auto it = traced_tokens_.find(t.token);
+    const bool same = it != traced_tokens_.end() && (it->second == v || (std::isnan(it->second) && std::isnan(v)));
+    if (same) continue;
+    traced_tokens_[t.token] = v;
+    out_ << "  token " << t.name << " " << token_value_text(t, v) << " " << t.unit << "\n";
+  }
+  for (const auto& [alias, id] : aliases_) {
+    std::vector<std::string> now = gauge_lines(alias, host_.instance(id));
+    std::vector<std::string>& before = traced_elements_[alias];
+    for (size_t i = 0; i < now.size(); ++i)
+      if (!now[i].empty() && (i >= before.size() || before[i] != now[i])) out_ << now[i] << "\n";
+    before = std::move(now);
+  }
+}
+
+// ---- expectations on elements ------------------------------------------------------------------
+
+// Equal (so an infinity can be expected, and a NaN where a NaN is wanted) or within the tolerance.
+static bool close_to(double got, double want, double within) {
+  if (std::isnan(want) || std::isnan(got)) return std::isnan(want) && std::isnan(got);
+  return got == want || std::fabs(got - want) <= within;
+}
+
+static std::string tolerance_text(double within) { return within > 0 ? " within " + fixed3(within) : ""; }
+
+void ScenarioRunner::expect_needle(const Words& w) {
+  const NeedleView& v = element_as<NeedleView>(w, "a needle");
+  if (w[4] != "value" && w[4] != "angle") script_error("a needle is read by 'value' or 'angle', not '" + w[4] + "'");
+  const double want = real(w[5]), t = within(w, 6, kDefaultWithin);
+  const double got = w[4] == "value" ? v.value : v.angle;
+  if (!close_to(got, want, t)) failed("needle " + w[4] + " " + fixed3(got) + ", wanted " + w[5] + tolerance_text(t));
+}
+
+// The update callback's last result, of the elements that have one: a needle, an icon, a string.
+void ScenarioRunner::expect_value(const Words& w) {
+  const ElementView& e = element_of(gauge_id(w[2]), w[3]);
+  const double* got = nullptr;
+  if (const auto* n = e.as<NeedleView>()) got = &n->value;
+  if (const auto* i = e.as<IconView>()) got = &i->value;
+  if (const auto* s = e.as<StringView>()) got = &s->value;
+  if (got == nullptr)
+    script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(e.element->kind) +
+                 "; 'expect value' reads a needle, an icon or a string");
+  const double want = real(w[4]), t = within(w, 5, kDefaultWithin);
+  if (!close_to(*got, want, t)) failed("value " + fixed3(*got) + ", wanted " + w[4] + tolerance_text(t));
+}
+
+void ScenarioRunner::expect_icon(const Words& w) {
+  const IconView& v = element_as<IconView>(w, "an icon");
+  if (w[4] != "image") script_error("an icon is read by 'image', not '" + w[4] + "'");
+  const int64_t want = whole(w[5], INT32_MIN, INT32_MAX);
+  if (v.image != want) failed("icon image " + std::to_string(v.image) + ", wanted " + w[5]);
+}
+
+struct NamedBitmap {
+  const char* name;
+  int32_t id;
+};
+
+static const NamedBitmap kNamedBitmaps[] = {
+#define Q58_BITMAP(name, id) {#name, id},
+#include "resources/bitmaps/bitmap_list.h"
+};
+
+// A bitmap id: a number, or a name from the module's list of named bitmaps.
+int64_t ScenarioRunner::bitmap_id(const std::string& word) const {
+  if (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')) return whole(word, 0, INT32_MAX);
+  std::vector<std::string> names;
+  for (const NamedBitmap& b : kNamedBitmaps) {
+    if (word == b.name) return b.id;
+    names.push_back(b.name);
+  }
+  script_error("no bitmap is named '" + word + "'" + did_you_mean(word, names));
+}
+
+void ScenarioRunner::expect_bitmap(const Words& w) {
+  const IconView& v = element_as<IconView>(w, "an icon");
+  const int64_t want = w[4] == "none" ? -1 : bitmap_id(w[4]);
+  if (v.shown_bitmap != want)
+    failed("bitmap shown " + (v.shown_bitmap < 0 ? std::string("none") : std::to_string(v.shown_bitmap)) + ", wanted " + w[4]);
+}
+
+void ScenarioRunner::expect_text(const Words& w) {
+  const StringView& v = element_as<StringView>(w, "a string");
+  if (v.text != w[4]) failed("text \"" + v.text + "\", wanted \"" + w[4] + "\"");
+}
+
+// Words 4 and 5 against a pair of values, within the tolerance that may follow them.
+void ScenarioRunner::expect_pair(const Words& w, const char* what, double x, double y) {
+  const double want_x = real(w[4]), want_y = real(w[5]), t = within(w, 6, kDefaultWithin);
+  if (!close_to(x, want_x, t) || !close_to(y, want_y, t))
+    failed(std::string(what) + " " + fixed3(x) + " " + fixed3(y) + ", wanted " + w[4] + " " + w[5] + tolerance_text(t));
+}
+
+void ScenarioRunner::expect_offset(const Words& w) {
+  const ElementView& e = element_of(gauge_id(w[2]), w[3]);
+  if (const auto* slider = e.as<SliderView>()) return expect_pair(w, "offset", slider->offset_x, slider->offset_y);
+  if (const auto* sprite = e.as<SpriteView>()) return expect_pair(w, "offset", sprite->offset_x, sprite->offset_y);
+  script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(e.element->kind) +
+               "; 'expect offset' reads a slider or a sprite");
+}
+
+void ScenarioRunner::expect_position(const Words& w) {
+  const MovingView& v = element_as<MovingView>(w, "a moving image");
+  expect_pair(w, "position", v.position_x, v.position_y);
+}
+
+void ScenarioRunner::expect_rotation(const Words& w) {
+  const SpriteView& v = element_as<SpriteView>(w, "a sprite");
+  const double want = real(w[4]), t = within(w, 5, kDefaultWithin);
+  if (!close_to(v.rotation, want, t)) failed("rotation " + fixed3(v.rotation) + ", wanted " + w[4] + tolerance_text(t));
+}
+
+// ---- other expectations ----------------------------------------------------------------------
+
+void ScenarioRunner::expect_tooltip(const Words& w) {
+  auto text = host_.tooltip(gauge_id(w[2]), real(w[3]), real(w[4]));
+  if (!text || *text != w[5]) failed("tooltip " + (text ? "\"" + *text + "\"" : std::string("none")) + ", wanted \"" + w[5] + "\"");
+}
+
+void ScenarioRunner::expect_cursor(const Words& w) {
+  const InstanceId id = gauge_id(w[2]);
+  const double x = real(w[3]), y = real(w[4]);
+  const int64_t cursor = whole(w[5], INT32_MIN, INT32_MAX);
+  if (w.size() == 7 || (w.size() == 8 && w[6] != "help")) script_error("usage: expect cursor ALIAS X Y CURSOR [help ID]");
+  const int64_t help = w.size() == 8 ? whole(w[7], 0, UINT32_MAX) : -1;
+  const PointerInfo p = host_.pointer(id, x, y);
+  if (p.cursor != cursor) failed("cursor " + std::to_string(p.cursor) + ", wanted " + w[5]);
+  if (help >= 0 && p.help_id != help) failed("help id " + std::to_string(p.help_id) + ", wanted " + w[7]);
+}
+
+void ScenarioRunner::expect_token(const Words& w) {
+  const uint32_t token = token_of(w[2]);
+  const double want = real(w[3], true), t = within(w, 4, 0.0);
+  const double got = host_.variables().get(token).value_or(NAN);
+  if (!close_to(got, want, t)) failed("token " + w[2] + " is " + fixed3(got) + ", wanted " + w[3] + tolerance_text(t));
+}
 
 // Asks the sound library itself; on Windows the operation is reached by its ordinal, as the
 // module reaches it.
@@ -277,81 +610,16 @@ static bool library_is_playing(uint32_t handle) {
 #endif
 }
 
-static bool close_to(double got, double want, double within) { return std::fabs(got - want) <= within; }
-
-void ScenarioRunner::expect(const Words& w) {
-  const std::string& what = w[1];
-  if (what == "events") return expect_events(w);
-  if (what == "sounds") return expect_sounds(w);
-  if (what == "windows") return expect_windows(w);
-  if (what == "needle" || what == "icon" || what == "bitmap" || what == "text" || what == "offset" ||
-      what == "position" || what == "rotation")
-    return expect_element(w);
-  if (what == "tooltip") {
-    if (w.size() < 6) script_error("usage: expect tooltip ALIAS X Y \"TEXT\"");
-    auto text = host_.tooltip(gauge_id(w[2]), number(w[3]), number(w[4]));
-    if (!text || *text != w[5]) failed("tooltip \"" + (text ? *text : std::string("(none)")) + "\", wanted \"" + w[5] + "\"");
-    return;
-  }
-  if (what == "cursor") {
-    if (w.size() < 6) script_error("usage: expect cursor ALIAS X Y CURSOR [help ID]");
-    const PointerInfo p = host_.pointer(gauge_id(w[2]), number(w[3]), number(w[4]));
-    if (p.cursor != int32_t(number(w[5]))) failed("cursor " + std::to_string(p.cursor) + ", wanted " + w[5]);
-    if (w.size() >= 8 && w[6] == "help" && p.help_id != integer(w[7]))
-      failed("help id " + std::to_string(p.help_id) + ", wanted " + w[7]);
-    return;
-  }
-  if (what == "token") {
-    if (w.size() < 4) script_error("usage: expect token TOKEN VALUE [within T]");
-    const double got = host_.variables().get(token_of(w[2])).value_or(NAN);
-    const double within = w.size() >= 6 && w[4] == "within" ? number(w[5]) : 0.0;
-    if (!close_to(got, number(w[3]), within)) failed("token " + w[2] + " is " + fixed3(got) + ", wanted " + w[3]);
-    return;
-  }
-  if (what == "playing") {
-    if (w.size() < 4) script_error("usage: expect playing RESOURCE yes|no");
-    const uint32_t resource = integer(w[2]);
-    auto module_calls = take_sound_calls();
-    unchecked_sounds_.insert(unchecked_sounds_.end(), module_calls.begin(), module_calls.end());
-    bool playing = false;
-    for (const auto& [handle, res] : sound_resources_)
-      if (res == resource && library_is_playing(handle)) playing = true;
-    sound_calls_seen_ = FSSoundCallCount();  // the look-up is the bench's, not the module's
-    if (playing != (w[3] == "yes")) failed("sound " + w[2] + (playing ? " is playing" : " is not playing"));
-    return;
-  }
-  script_error("unknown expectation '" + what + "'");
-}
-
-void ScenarioRunner::expect_element(const Words& w) {
-  if (w.size() < 5) script_error("usage: expect " + w[1] + " ALIAS ELEMENT ...");
-  const ElementView& v = element_of(gauge_id(w[2]), w[3]);
-  const std::string& what = w[1];
-  auto within_at = [&](size_t at, double fallback) {
-    return w.size() >= at + 2 && w[at] == "within" ? number(w[at + 1]) : fallback;
-  };
-  if (what == "needle") {
-    if (w.size() < 6 || (w[4] != "value" && w[4] != "angle")) script_error("usage: expect needle ALIAS ELEMENT value|angle V [within T]");
-    const double got = w[4] == "value" ? v.value : v.angle;
-    if (!close_to(got, number(w[5]), within_at(6, 0.0005))) failed("needle " + w[4] + " " + fixed3(got) + ", wanted " + w[5]);
-  } else if (what == "icon") {
-    if (w.size() < 6 || w[4] != "image") script_error("usage: expect icon ALIAS ELEMENT image N");
-    if (v.image != int32_t(number(w[5]))) failed("icon image " + std::to_string(v.image) + ", wanted " + w[5]);
-  } else if (what == "bitmap") {
-    const int32_t want = w[4] == "none" ? -1 : int32_t(integer(w[4]));
-    if (v.shown_bitmap != want) failed("bitmap shown " + std::to_string(v.shown_bitmap) + ", wanted " + w[4]);
-  } else if (what == "text") {
-    if (v.text != w[4]) failed("text \"" + v.text + "\", wanted \"" + w[4] + "\"");
-  } else if (what == "rotation") {
-    if (!close_to(v.rotation, number(w[4]), within_at(5, 0.0005))) failed("rotation " + fixed3(v.rotation) + ", wanted " + w[4]);
-  } else {
-    if (w.size() < 6) script_error("usage: expect " + what + " ALIAS ELEMENT X Y [within T]");
-    const double x = what == "offset" ? v.offset_x : v.position_x;
-    const double y = what == "offset" ? v.offset_y : v.position_y;
-    const double within = within_at(6, 0.0005);
-    if (!close_to(x, number(w[4]), within) || !close_to(y, number(w[5]), within))
-      failed(what + " " + fixed3(x) + " " + fixed3(y) + ", wanted " + w[4] + " " + w[5]);
-  }
+void ScenarioRunner::expect_playing(const Words& w) {
+  const uint32_t resource = uint32_t(whole(w[2], 0, UINT32_MAX));
+  if (w[3] != "yes" && w[3] != "no") script_error("usage: expect playing RESOURCE yes|no");
+  auto module_calls = take_sound_calls();
+  unchecked_sounds_.insert(unchecked_sounds_.end(), module_calls.begin(), module_calls.end());
+  bool playing = false;
+  for (const auto& [handle, res] : sound_resources_)
+    if (res == resource && library_is_playing(handle)) playing = true;
+  sound_calls_seen_ = FSSoundCallCount();  // the look-up is the bench's, not the module's
+  if (playing != (w[3] == "yes")) failed("sound " + w[2] + (playing ? " is playing" : " is not playing"));
 }
 
 static std::string event_text(const SentEvent& e) {
@@ -361,21 +629,25 @@ static std::string event_text(const SentEvent& e) {
 }
 
 void ScenarioRunner::expect_events(const Words& w) {
+  std::vector<std::string> want;
+  for (size_t i = 2; i < w.size(); ++i) {
+    const size_t colon = w[i].find(':');
+    const uint32_t id = uint32_t(whole(w[i].substr(0, colon), 0, UINT32_MAX));
+    const uint32_t value = colon == std::string::npos ? 0 : uint32_t(whole(w[i].substr(colon + 1), 0, UINT32_MAX));
+    want.push_back(event_text(SentEvent{id, value, 0}));
+  }
   std::vector<std::string> got;
   const auto& events = host_.events();
   for (size_t i = events_seen_; i < events.size(); ++i) got.push_back(event_text(events[i]));
   events_seen_ = events.size();
-  std::vector<std::string> want;
-  for (size_t i = 2; i < w.size(); ++i) {
-    const size_t colon = w[i].find(':');
-    const SentEvent e{integer(w[i].substr(0, colon)), colon == std::string::npos ? 0 : integer(w[i].substr(colon + 1)), 0};
-    want.push_back(event_text(e));
-  }
   if (got == want) return;
   std::string list;
   for (const auto& g : got) list += " " + g;
   failed("events sent:" + (list.empty() ? std::string(" none") : list));
 }
+
+// ORDER: the sound library's operations as the calls are written.
+static const char* const kSoundCallKinds[] = {"load", "level", "loop", "play", "is_playing", "stop", "release"};
 
 static std::string sound_call_text(const FSSoundCall& c, uint32_t resource) {
   const std::string r = std::to_string(resource);
@@ -406,16 +678,30 @@ std::vector<std::string> ScenarioRunner::take_sound_calls() {
   return out;
 }
 
+static bool is_call_kind(const std::string& word) {
+  return std::find(std::begin(kSoundCallKinds), std::end(kSoundCallKinds), word) != std::end(kSoundCallKinds);
+}
+
 void ScenarioRunner::expect_sounds(const Words& w) {
-  std::vector<std::string> got = std::exchange(unchecked_sounds_, {});
-  for (auto& call : take_sound_calls()) got.push_back(std::move(call));
   size_t first = 2;
-  if (w.size() >= 4 && w[2] == "except") {
-    const std::string left_out = w[3] + "(";
-    std::erase_if(got, [&](const std::string& call) { return call.starts_with(left_out); });
+  std::string left_out;
+  if (w.size() >= 3 && w[2] == "except") {
+    if (w.size() < 4 || !is_call_kind(w[3]))
+      script_error("usage: expect sounds except KIND ... (KIND one of load, level, loop, play, is_playing, stop, release)");
+    left_out = w[3] + "(";
     first = 4;
   }
-  const std::vector<std::string> want(w.begin() + first, w.end());
+  const std::vector<std::string> want(w.begin() + ptrdiff_t(first), w.end());
+  for (const std::string& call : want) {
+    const size_t open = call.find('(');
+    if (open == std::string::npos || !is_call_kind(call.substr(0, open)) || call.find(')') == std::string::npos)
+      script_error("'" + call + "' is not a sound call (load(ID)=H, level(ID,L), play(ID)=R, loop(ID)=R, "
+                   "is_playing(ID)=R, stop(ID), release(ID))");
+  }
+  std::vector<std::string> got = std::exchange(unchecked_sounds_, {});
+  for (auto& call : take_sound_calls()) got.push_back(std::move(call));
+  if (!left_out.empty())
+    std::erase_if(got, [&](const std::string& call) { return call.starts_with(left_out); });
   if (got == want) return;
   std::string list;
   for (const auto& g : got) list += " " + g;
@@ -432,9 +718,12 @@ void ScenarioRunner::expect_windows(const Words& w) {
   std::set<uint32_t> want;
   for (size_t i = 2; i < w.size(); ++i) {
     const PanelWindowInfo* found = nullptr;
-    for (const PanelWindowInfo& info : panel_windows())
+    std::vector<std::string> names;
+    for (const PanelWindowInfo& info : panel_windows()) {
+      names.push_back(info.name);
       if (w[i] == info.name) found = &info;
-    if (found == nullptr) script_error("unknown panel window '" + w[i] + "'");
+    }
+    if (found == nullptr) script_error("unknown panel window '" + w[i] + "'" + did_you_mean(w[i], names));
     want.insert(found->ident);
   }
   const std::set<uint32_t>& open = host_.aircraft().open_windows();

@@ -9,6 +9,7 @@
 
 #include "host/host.h"
 #include "host/render/renderer.h"
+#include "tools/bench/scenario.h"
 #include "tools/sheet/sheet.h"
 
 namespace {
@@ -29,21 +30,48 @@ struct UsageError {
   std::string message;
 };
 
-// "airspeed=100" or "61=100".
-std::pair<uint32_t, double> setting(const std::string& text) {
+struct Setting {
+  const q58::TokenInfo* token;
+  double value;
+};
+
+// "airspeed=100" or "61=100": the whole value a number (nan and inf allowed, as a script's).
+Setting setting(const std::string& text) {
   const size_t eq = text.find('=');
   if (eq == std::string::npos) throw UsageError{"--set wants TOKEN=VALUE, not \"" + text + "\""};
-  const std::string name = text.substr(0, eq);
+  const std::string name = text.substr(0, eq), number_text = text.substr(eq + 1);
   const q58::TokenInfo* token = q58::find_token(std::string_view(name));
   uint32_t number = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
   if (token == nullptr && error == std::errc() && end == name.data() + name.size()) token = q58::find_token(number);
-  if (token == nullptr) throw UsageError{"no token named " + name + " in the host's variable table"};
-  try {
-    return {token->token, std::stod(text.substr(eq + 1))};
-  } catch (const std::exception&) {
-    throw UsageError{"--set " + text + ": the value is not a number"};
+  if (token == nullptr) {
+    std::vector<std::string> names;
+    for (const q58::TokenInfo& t : q58::token_table()) names.push_back(t.name);
+    throw UsageError{"no token named " + name + " in the host's variable table" + q58::did_you_mean(name, names) +
+                     " (q58bench --list-tokens shows them all)"};
   }
+  // Decimal, or hexadecimal after 0x (com_frequency=0x2345), with an optional minus.
+  std::string_view digits(number_text);
+  const bool negative = digits.starts_with('-');
+  if (negative) digits.remove_prefix(1);
+  const bool hex = digits.starts_with("0x") || digits.starts_with("0X");
+  if (hex) digits.remove_prefix(2);
+  double value = 0;
+  const char* last = digits.data() + digits.size();
+  const auto [at, bad] = std::from_chars(digits.data(), last, value, hex ? std::chars_format::hex : std::chars_format::general);
+  if (digits.empty() || digits[0] == '-' || bad != std::errc() || at != last)
+    throw UsageError{"--set " + text + ": the value is not a number"};
+  return {token, negative ? -value : value};
+}
+
+// Whole numbers are decimal: the command-line parser would read "010" as octal 8, so leading
+// zeros go before it sees them.
+std::string decimal(std::string text) {
+  const size_t digits = text.find_first_not_of('0');
+  if (text.size() > 1 && text[0] == '0' && digits != std::string::npos &&
+      text.find_first_not_of("0123456789") == std::string::npos)
+    text.erase(0, digits);
+  return text;
 }
 
 q58::Placement scaled(const q58::Host& host, const GaugeDefinition& g, double scale) {
@@ -58,7 +86,11 @@ std::vector<q58::InstanceId> place(q58::Host& host, const Options& o) {
     for (GaugeDefinition* g : host.gauges()) ids.push_back(host.create(g->name, scaled(host, *g, o.scale)));
   for (const std::string& name : o.gauges) {
     GaugeDefinition* g = host.find_gauge(name);
-    if (g == nullptr) throw UsageError{"the module has no gauge named \"" + name + "\""};
+    if (g == nullptr) {
+      std::vector<std::string> names;
+      for (GaugeDefinition* known : host.gauges()) names.push_back(known->name);
+      throw UsageError{"the module has no gauge named \"" + name + "\"" + q58::did_you_mean(name, names)};
+    }
     ids.push_back(host.create(name, scaled(host, *g, o.scale)));
   }
   return ids;
@@ -70,7 +102,9 @@ void run(const Options& o) {
   // gyro) starts from them too.
   for (const std::string& s : o.settings) {
     const auto [token, value] = setting(s);
-    host.variables().set(token, value);
+    // A token the aircraft derives is held at the value, or the first update would undo it.
+    if (token->derived_by != nullptr) host.variables().pin(token->token, value);
+    else host.variables().set(token->token, value);
   }
   const std::vector<q58::InstanceId> ids = place(host, o);
   host.step(o.updates);
@@ -93,10 +127,18 @@ int main(int argc, char** argv) {
   app.add_option("module", o.module, "the gauge module (the native .so, with its resource script beside it)")->required();
   app.add_option("--out,-o", o.out, "the PNG file to write")->required();
   app.add_option("--gauge,-g", o.gauges, "a gauge to draw (repeat for several); none: every gauge");
-  app.add_option("--set,-s", o.settings, "TOKEN=VALUE before the gauges are placed and updated, a token by name or number (repeatable)");
-  app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")->capture_default_str();
+  app.add_option("--set,-s", o.settings,
+                 "TOKEN=VALUE before the gauges are placed and updated, a token by name or number (repeatable); "
+                 "a derived token is held there");
+  app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")
+      ->capture_default_str()
+      ->transform(decimal, "", "decimal")
+      ->check(CLI::Range(0u, 1000000u));
   app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")->capture_default_str()->check(CLI::Range(0.05, 8.0));
-  app.add_option("--width", o.width, "widest row of a sheet, in pixels")->capture_default_str()->check(CLI::Range(100, 20000));
+  app.add_option("--width", o.width, "widest row of a sheet, in pixels")
+      ->capture_default_str()
+      ->transform(decimal, "", "decimal")
+      ->check(CLI::Range(100, 20000));
   app.add_option("--language", o.language, "legends of the bilingual bitmaps: czech or english")
       ->transform(CLI::CheckedTransformer(std::map<std::string, uint16_t>{{"czech", q58::kLangCzech},
                                                                           {"english", q58::kLangEnglish}}))
@@ -113,11 +155,11 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "q58sheet: " << e.message << "\n";
     return 2;
-  } catch (const q58::HostError& e) {
+  } catch (const std::exception& e) {  // the host, the drawing, or anything else that failed
     std::cerr << "q58sheet: " << e.what() << "\n";
     return 3;
-  } catch (const q58::render::RenderError& e) {
-    std::cerr << "q58sheet: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "q58sheet: failed in a way it cannot describe\n";
     return 3;
   }
   return 0;

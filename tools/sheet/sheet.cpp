@@ -62,11 +62,11 @@ void draw_tile(cairo_t* cr, const Tile& t, Spot at) {
 }  // namespace
 
 render::SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width) {
-  render::SurfaceHandle probe(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+  render::SurfaceHandle probe = render::make_surface(CAIRO_FORMAT_ARGB32, 1, 1);
   render::ContextHandle measure(cairo_create(probe.get()));
   set_label_font(measure.get());
   const std::vector<Spot> spots = flow(measure.get(), tiles, max_width);
-  render::SurfaceHandle sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spots.back().x, spots.back().y));
+  render::SurfaceHandle sheet = render::make_surface(CAIRO_FORMAT_ARGB32, spots.back().x, spots.back().y);
   render::ContextHandle cr(cairo_create(sheet.get()));
   cairo_set_source_rgb(cr.get(), 0.33, 0.36, 0.40);
   cairo_paint(cr.get());

@@ -3,21 +3,56 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "save.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace q58lm {
 
-int RunCommandLine(int argc, char** argv) {
+namespace {
+
+// The current directory's aircraft.cfg with its folder, as the messages name it (on Windows in
+// the system's 8-bit code page, as every text of the program).
+std::string FileNameForMessages() {
+#ifdef _WIN32
+  wchar_t dir[32768];
+  const DWORD n = ::GetCurrentDirectoryW(32768, dir);
+  if (n == 0 || n >= 32768) return std::string(kFileName);
+  std::wstring wide(dir, n);
+  if (wide.back() != L'\\') wide += L'\\';
+  wide += L"aircraft.cfg";
+  const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string name(static_cast<size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), name.data(), size, nullptr, nullptr);
+  return name;
+#else
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::current_path(ec);
+  if (ec) return std::string(kFileName);
+  return (dir / std::string(kFileName)).string();
+#endif
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "Q-58 Load Manager: sets the payload of the Q-58 in aircraft.cfg.\n"
       "Without arguments it opens its window. With arguments it does the window's Save without\n"
       "a window, on aircraft.cfg in the current directory: it replaces the five\n"
       "station_load.0 .. station_load.4 lines (weights in kilograms, written in pounds) and the\n"
       "eyepoint line, prints \"Over Weight!\" to standard error when the weights plus 730 kg\n"
-      "exceed 1350 kg (the file is saved all the same), and on a failure prints the error's\n"
-      "text to standard error and exits with status 1, leaving the file as it was.\n"
+      "exceed 1350 kg (the file is saved all the same), and prints one line naming the file\n"
+      "and the lines it wrote. On a failure it prints the file's name and the error's text to\n"
+      "standard error.\n"
+      "Exit status: 0 saved; 1 the Save failed and the file is as it was; 2 bad arguments\n"
+      "(nothing done); 3 the Save failed while the file was being rewritten in place, so the\n"
+      "file may be incomplete.\n"
       "Weights are whole numbers (as in the window: leading blanks, a sign, decimal, or\n"
       "hexadecimal after $ or 0x); a weight not given takes the window's default.\n"
       "Example: Q58LoadManager --pilot 80 --copilot 80 --left 0 --right 0 --baggage 5 --view starboard",
@@ -38,18 +73,23 @@ int RunCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // --help prints the text above and ends with 0; every bad argument with 2.
+    return app.exit(e, out, err) == 0 ? kExitSaved : kExitBadArguments;
   }
   form.portside = view == "portside";
 
   ConfigLines table;
   SaveResult result = Save(table, form);
-  if (!form.warning.empty()) std::cerr << form.warning << '\n';
+  const std::string file = FileNameForMessages();
+  if (!form.warning.empty()) err << form.warning << '\n';
   if (!result.ok) {
-    std::cerr << result.message << '\n';
-    return 1;
+    err << file << ": " << result.message << '\n';
+    return result.file_may_be_incomplete ? kExitFileMayBeIncomplete : kExitSaveFailed;
   }
-  return 0;
+  std::string line = file + " saved:";
+  for (size_t i = 0; i < result.written.size(); ++i) line += (i == 0 ? " " : " | ") + result.written[i];
+  out << line << '\n';
+  return kExitSaved;
 }
 
 }  // namespace q58lm

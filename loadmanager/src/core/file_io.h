@@ -1,22 +1,66 @@
-// Reading aircraft.cfg (steps 1-2) and writing it back safely (steps 7-8).
+// Reading aircraft.cfg (steps 1-2) and writing it back safely (steps 7-8). The same two calls
+// on Linux (file_io_posix.cpp) and on Windows (file_io_win32.cpp); only Io, the system calls a
+// test may replace, differs between them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "config_lines.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
 namespace q58lm {
 
-// The system calls the write-back uses, replaceable so that tests can make them fail.
+#ifdef _WIN32
+// The Windows calls of the write-back, replaceable so that tests can make them fail.
 struct Io {
-  ssize_t (*write)(int fd, const void* buf, size_t count);
-  int (*fsync)(int fd);
-  int (*rename)(const char* from, const char* to);
-  int (*make_temp)(char* name_template, int flags);  // mkostemp
+  BOOL(WINAPI* write)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED) = ::WriteFile;
+  BOOL(WINAPI* flush)(HANDLE) = ::FlushFileBuffers;
+  BOOL(WINAPI* replace)(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) = ::ReplaceFileW;
+  BOOL(WINAPI* move)(LPCWSTR, LPCWSTR, DWORD) = ::MoveFileExW;
+  // Reads the file's attributes just before the new file takes its place (the last check
+  // that nobody else has written it since it was read).
+  BOOL(WINAPI* attributes)(LPCWSTR, GET_FILEEX_INFO_LEVELS, LPVOID) = ::GetFileAttributesExW;
 
   static const Io& System();
+};
+#else
+// The system calls of the write-back, replaceable so that tests can make them fail.
+struct Io {
+  ssize_t (*write)(int fd, const void* buf, size_t count) = ::write;
+  int (*fsync)(int fd) = ::fsync;
+  int (*rename)(const char* from, const char* to) = ::rename;
+  int (*make_temp)(char* name_template, int flags) = ::mkostemp;
+  // The file's status just before the new file takes its place, or just before an in-place
+  // write empties it: the last check that nobody else has written it since it was read.
+  int (*stat)(const char* path, struct stat* st) = ::stat;
+
+  static const Io& System();
+};
+#endif
+
+// What identifies the contents read: when any of these differs at the write, another program
+// has written (or replaced) the file in between.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;  // the file index on Windows
+  uint64_t size = 0;
+  int64_t mtime = 0;  // the last write, in the platform's units (ns on Linux, 100 ns on Windows)
+  bool operator==(const FileStamp&) const = default;
 };
 
 // The platform's input/output error text for a system error number, as the VCL words it:
@@ -24,32 +68,43 @@ struct Io {
 // "Invalid filename", otherwise "I/O error %d" with the number.
 std::string IoErrorText(int err);
 
-enum class ReadStatus { Ok, TooManyLines, Failed };
+// A system error number that means the file does not exist.
+bool IsNotFound(int err);
+
+enum class ReadStatus { Ok, TooManyLines, NotRegular, Failed };
 struct ReadResult {
   ReadStatus status = ReadStatus::Ok;
-  int err = 0;  // the system error number when Failed
+  int err = 0;        // the system error number when Failed
+  FileStamp stamp{};  // when Ok: the file as it was read
 };
 
 // Steps 1 and 2: opens the file for reading, reads it to its end into the table from line 1,
-// and closes it. A directory is refused as access denied. Reading stops as soon as a 1000th
-// line begins (TooManyLines).
+// and closes it. A directory is refused as access denied; a FIFO, a device or a socket is
+// refused at once (NotRegular), without waiting on it. Reading stops as soon as a 1000th line
+// begins (TooManyLines).
 ReadResult ReadConfigFile(const std::string& path, ConfigLines& table);
 
 struct WriteResult {
   bool ok = true;
   int err = 0;                // the system error number when !ok
+  bool denied = false;        // when !ok: the file may not be written (read-only, no access)
+  bool changed = false;       // when !ok: another program changed the file since it was read
   bool old_file_kept = true;  // when !ok: the file still holds exactly what it held before
   bool replaced = false;      // when ok: written as a new file that replaced the old one
 };
 
 // Steps 7 and 8, protected. Refuses, touching nothing, a file that cannot be opened for
-// writing or that has no write permission bit at all (read-only even for a user who may
-// override permissions). Then writes the bytes into a new file beside it in the same folder,
-// gives it the old file's owner, group and permission bits, flushes it to the disk and
-// renames it over the old one, so that any failure leaves the old file as it was. Where the
-// new file cannot take the old one's place faithfully (the folder refuses a new file, the
-// owner or group cannot be given, the file has several names or is not a regular file), it
-// writes in place as a plain write does: empty the file, write, flush, close.
-WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, const Io& io = Io::System());
+// writing or that is read-only (on Linux: no write permission bit at all, read-only even for a
+// user who may override permissions), and a file that is no longer the one read (its stamp
+// differs from read_stamp, or it is gone). Then writes the bytes into a new file beside it in
+// the same folder, gives it everything that made the old file what it was (owner, group,
+// permission bits, access control list and extended attributes; on Windows its attributes
+// and security), flushes it to the disk and puts it in the old one's place, so that any
+// failure leaves the old file as it was. Where the new file cannot take the old one's place
+// faithfully (the folder refuses a new file, the owner, an attribute or the access list cannot
+// be given, the file has several names), it writes in place: empty the file, write, flush,
+// close; a failure part way then leaves the file incomplete (old_file_kept false).
+WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, const FileStamp& read_stamp,
+                            const Io& io = Io::System());
 
 }  // namespace q58lm

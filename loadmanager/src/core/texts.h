@@ -10,6 +10,8 @@ namespace q58lm {
 inline constexpr std::string_view kFileName = "aircraft.cfg";
 inline constexpr std::string_view kStationKey = "station_load.0";
 inline constexpr std::string_view kEyepointKey = "eyepoint";
+// What every payload-station line begins with: such a line may be overwritten by a station line.
+inline constexpr std::string_view kStationPrefix = "station_load.";
 inline constexpr std::string_view kOverWeightText = "Over Weight!";
 
 inline constexpr int kStationCount = 5;

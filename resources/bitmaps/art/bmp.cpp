@@ -2,19 +2,22 @@
 
 #include <fstream>
 
+#include "host/bitmap_header.h"
+#include "host/little_endian.h"
+
 namespace q58art {
 
 namespace {
 
-constexpr uint32_t kFileHeaderSize = 14;
-constexpr uint32_t kInfoHeaderSize = 40;
+constexpr uint32_t kFileHeaderSize = q58::kBitmapFileHeaderSize;
+constexpr uint32_t kInfoHeaderSize = q58::kBitmapInfoHeaderSize;
 constexpr uint32_t kPaletteSize = 256 * 4;
 constexpr int32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 
 class ByteWriter {
  public:
-  void u16(uint16_t v) { bytes_.insert(bytes_.end(), {uint8_t(v), uint8_t(v >> 8)}); }
-  void u32(uint32_t v) { u16(uint16_t(v)), u16(uint16_t(v >> 16)); }
+  void u16(uint16_t v) { q58::put_le16(bytes_, v); }
+  void u32(uint32_t v) { q58::put_le32(bytes_, v); }
   void i32(int32_t v) { u32(uint32_t(v)); }
   void u8(uint8_t v) { bytes_.push_back(v); }
   std::vector<uint8_t> take() { return std::move(bytes_); }
@@ -61,6 +64,7 @@ std::vector<uint8_t> encode_bmp(const IndexedImage& image) {
 void write_file(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  out.close();  // a full disc may show only when the last bytes leave the buffer
   if (!out) throw ArtError("cannot write " + path.string() + ": check that its folder exists and is writable");
 }
 

@@ -12,6 +12,7 @@ namespace q58art {
 
 // The owning handles are the renderer's own.
 using q58::render::ContextHandle;
+using q58::render::make_surface;
 using q58::render::PatternHandle;
 using q58::render::SavedState;
 using q58::render::SurfaceHandle;

@@ -16,6 +16,7 @@ namespace {
 void write_text(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::trunc);
   out << text;
+  out.close();  // a full disc may show only when the last bytes leave the buffer
   if (!out) throw ArtError("cannot write " + path.string() + ": check that its folder is writable");
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "cairo_handles.h"
 #include "indexed_image.h"
 
 namespace q58art {
@@ -156,7 +157,7 @@ IndexedImage quantise(cairo_surface_t* surface) {
 }
 
 SurfaceHandle to_surface(const IndexedImage& image) {
-  SurfaceHandle handle(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.size.width, image.size.height));
+  SurfaceHandle handle = make_surface(CAIRO_FORMAT_ARGB32, image.size.width, image.size.height);
   cairo_surface_t* s = handle.get();
   const int stride = cairo_image_surface_get_stride(s);
   unsigned char* data = cairo_image_surface_get_data(s);

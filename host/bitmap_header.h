@@ -1,0 +1,37 @@
+// The header of a Windows bitmap, read once for the whole host: with its 14-byte file header
+// (a .bmp file, starting "BM") or without it (a bitmap resource).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace q58 {
+
+struct BitmapHeaderError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct BitmapHeader {
+  size_t info_at = 0;          // where the info header starts: 14 in a file, 0 in a resource
+  uint32_t info_size = 0;      // 40 or more
+  int32_t width = 0;           // positive
+  int32_t height = 0;          // positive, whichever way the rows run
+  bool bottom_up = true;       // rows stored bottom row first (a positive stored height)
+  uint16_t bits_per_pixel = 0;
+  uint32_t compression = 0;    // 0: uncompressed
+  uint32_t colours_used = 0;   // 0: all the bit depth allows
+  size_t palette_at() const { return info_at + info_size; }
+};
+
+constexpr size_t kBitmapFileHeaderSize = 14;
+constexpr uint32_t kBitmapInfoHeaderSize = 40;
+
+// Throws BitmapHeaderError, saying what is wrong, for bytes too short for the header, a header
+// size it does not know, a width that is not positive, or a height of 0 or -2147483648 (whose
+// size as a number of rows cannot be taken).
+BitmapHeader read_bitmap_header(std::span<const uint8_t> bytes);
+
+}  // namespace q58

@@ -1,0 +1,118 @@
+#include "host/panel.h"
+
+#include <algorithm>
+
+namespace q58 {
+
+namespace {
+
+// The panel windows whose open state belongs to the aircraft (the module's toggle events).
+bool aircraft_window(const PanelWindow& w) {
+  if (w.kind != PanelSectionKind::Window || !w.ident) return false;
+  for (const PanelWindowInfo& info : panel_windows())
+    if (info.ident == *w.ident) return true;
+  return false;
+}
+
+}  // namespace
+
+GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& module_path,
+                            const std::vector<std::string>* pending) {
+  return GaugeCatalog{module_path.stem().string(), [&host, pending](std::string_view name) {
+                        if (host.find_gauge(name) != nullptr) return GaugeAvailability::Offered;
+                        if (pending != nullptr && std::find(pending->begin(), pending->end(), name) != pending->end())
+                          return GaugeAvailability::Pending;
+                        return GaugeAvailability::Unknown;
+                      }};
+}
+
+Panel::Panel(Host& host, PanelConfig config)
+    : Panel(host, std::move(config), [&host](const std::string& name, const Placement& p) { return host.create(name, p); }) {}
+
+Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_(host), config_(std::move(config)) {
+  for (const PanelWindow& w : config_.windows) sections_.push_back(&w);
+  for (const PanelWindow& w : config_.virtual_cockpits) sections_.push_back(&w);
+  placements_.resize(sections_.size());
+  own_open_.resize(sections_.size());
+  for (size_t s = 0; s < sections_.size(); ++s) {
+    const PanelWindow& w = *sections_[s];
+    own_open_[s] = w.visible;
+    if (aircraft_window(w)) {
+      if (w.visible)
+        host_.aircraft().open_windows().insert(*w.ident);
+      else
+        host_.aircraft().open_windows().erase(*w.ident);
+    }
+    for (const PanelGauge& g : w.gauges) {
+      PanelPlacement p{&g, 0, g.x, g.y, 0, 0, 0, 0};
+      if (g.offered && host_.find_gauge(g.name) != nullptr) {
+        const GaugeDefinition& def = *host_.find_gauge(g.name);
+        const auto own = def.elements[0] != nullptr ? host_.resources().bitmap_size(def.elements[0]->bitmap_id) : std::nullopt;
+        p.own_width = own ? own->width : 0;
+        p.own_height = own ? own->height : 0;
+        p.width = g.width.value_or(p.own_width);
+        p.height = g.height ? *g.height : g.width && p.own_width > 0 ? *g.width * p.own_height / p.own_width : p.own_height;
+        p.id = create(g.name, Placement{p.x, p.y, p.width, p.height});
+      } else {
+        p.width = g.width.value_or(0);
+        p.height = g.height.value_or(p.width);
+      }
+      placements_[s].push_back(p);
+    }
+  }
+}
+
+bool Panel::is_open(size_t section) const {
+  const PanelWindow& w = *sections_.at(section);
+  if (w.kind == PanelSectionKind::VirtualCockpit) return true;
+  if (aircraft_window(w)) return host_.aircraft().open_windows().count(*w.ident) != 0;
+  return own_open_[section];
+}
+
+void Panel::set_open(size_t section, bool open) {
+  const PanelWindow& w = *sections_.at(section);
+  own_open_[section] = open;
+  if (!aircraft_window(w)) return;
+  if (open)
+    host_.aircraft().open_windows().insert(*w.ident);
+  else
+    host_.aircraft().open_windows().erase(*w.ident);
+}
+
+std::optional<PanelHit> Panel::gauge_at(size_t section, double x, double y) const {
+  // The topmost gauge with a clickable area under the point; else the topmost gauge there.
+  std::optional<PanelHit> top;
+  const auto& list = placements_.at(section);
+  for (auto p = list.rbegin(); p != list.rend(); ++p) {
+    if (p->id == 0 || p->width <= 0 || p->height <= 0) continue;
+    if (x < p->x || y < p->y || x >= p->x + p->width || y >= p->y + p->height) continue;
+    const PanelHit hit{p->id, (x - p->x) * p->own_width / p->width, (y - p->y) * p->own_height / p->height};
+    if (host_.pointer(hit.id, hit.x, hit.y).over_child) return hit;
+    if (!top) top = hit;
+  }
+  return top;
+}
+
+const PanelPlacement* Panel::find(const std::string& name) const {
+  for (const auto& list : placements_)
+    for (const PanelPlacement& p : list)
+      if (p.line->name == name) return &p;
+  return nullptr;
+}
+
+size_t Panel::section_of(InstanceId id) const {
+  for (size_t s = 0; s < placements_.size(); ++s)
+    for (const PanelPlacement& p : placements_[s])
+      if (p.id == id) return s;
+  return sections_.size();
+}
+
+std::vector<std::string> Panel::pending() const {
+  std::vector<std::string> out;
+  for (const auto& list : placements_)
+    for (const PanelPlacement& p : list)
+      if (p.id == 0 && std::find(out.begin(), out.end(), p.line->name) == out.end()) out.push_back(p.line->name);
+  return out;
+}
+
+}  // namespace q58

@@ -1,0 +1,317 @@
+#include <acl/libacl.h>
+#include <attr/libattr.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "file_io.h"
+
+namespace q58lm {
+
+const Io& Io::System() {
+  static const Io io{};
+  return io;
+}
+
+std::string IoErrorText(int err) {
+  switch (err) {
+    case ENOENT:
+      return "File not found";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+      return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+      return "Disk full";
+    case EMFILE:
+    case ENFILE:
+      return "Too many open files";
+    case ENAMETOOLONG:
+    case ENOTDIR:
+      return "Invalid filename";
+    default:
+      return "I/O error " + std::to_string(err);
+  }
+}
+
+bool IsNotFound(int err) { return err == ENOENT; }
+
+namespace {
+
+// Closes a descriptor when it goes out of scope (errors of that close are of no interest:
+// the descriptors closed here were only read from, or have been closed and checked already).
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { reset(); }
+  int get() const { return fd_; }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  // Closes now and reports the result of close (write errors may surface there).
+  int close_checked() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd);
+  }
+
+ private:
+  int fd_;
+};
+
+FileStamp StampOf(const struct stat& st) {
+  FileStamp s;
+  s.device = static_cast<uint64_t>(st.st_dev);
+  s.inode = static_cast<uint64_t>(st.st_ino);
+  s.size = static_cast<uint64_t>(st.st_size);
+  s.mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
+bool IsDenial(int err) { return err == EACCES || err == EPERM || err == EROFS || err == EISDIR || err == ETXTBSY; }
+
+int WriteAll(const Io& io, int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t r = io.write(fd, bytes.data() + done, bytes.size() - done);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (r == 0) return EIO;
+    done += static_cast<size_t>(r);
+  }
+  return 0;
+}
+
+int FsyncRetry(const Io& io, int fd) {
+  while (io.fsync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+std::string DirName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+WriteResult Failed(int err, bool kept) {
+  WriteResult r;
+  r.ok = false;
+  r.err = err;
+  r.old_file_kept = kept;
+  return r;
+}
+
+WriteResult Denied(int err) {
+  WriteResult r = Failed(err, true);
+  r.denied = true;
+  return r;
+}
+
+WriteResult Changed() {
+  WriteResult r = Failed(0, true);
+  r.changed = true;
+  return r;
+}
+
+// The file at target is still the one read: same device, inode, size and modification time.
+// Returns 0 when it is, -1 when it changed (or is gone), else the error number of the stat.
+int CheckUnchanged(const Io& io, const std::string& target, const FileStamp& read_stamp) {
+  struct stat st{};
+  if (io.stat(target.c_str(), &st) != 0) return errno == ENOENT ? -1 : errno;
+  return StampOf(st) == read_stamp ? 0 : -1;
+}
+
+// The plain write, in place: the same file emptied and written again. Checked once more just
+// before it is emptied, since from then on a failure leaves it incomplete.
+WriteResult WriteInPlace(const std::string& target, std::string_view bytes, const FileStamp& read_stamp,
+                         const Io& io) {
+  Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return IsDenial(errno) ? Denied(errno) : Failed(errno, true);
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) return Failed(errno, true);
+  if (StampOf(st) != read_stamp) return Changed();
+  if (int r = CheckUnchanged(io, target, read_stamp); r != 0) return r < 0 ? Changed() : Failed(r, true);
+  if (::ftruncate(fd.get(), 0) != 0) return Failed(errno, true);
+  if (int err = WriteAll(io, fd.get(), bytes)) return Failed(err, false);
+  if (int err = FsyncRetry(io, fd.get()); err != 0 && err != EINVAL && err != EROFS) return Failed(err, false);
+  if (fd.close_checked() != 0) return Failed(errno, false);
+  return WriteResult{};
+}
+
+void SyncDirectory(const std::string& dir) {
+  Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.get() >= 0) ::fsync(d.get());  // best effort: the new file is in place already
+}
+
+// Gives the new file the old one's owner and group, permission bits, access control list and
+// extended attributes. False when any of them cannot be given.
+bool CopyIdentity(const std::string& old_path, int old_fd, const struct stat& old_st, const std::string& new_path,
+                  int new_fd) {
+  struct stat tst{};
+  if (::fstat(new_fd, &tst) != 0) return false;
+  if ((tst.st_uid != old_st.st_uid || tst.st_gid != old_st.st_gid) &&
+      ::fchown(new_fd, old_st.st_uid, old_st.st_gid) != 0)
+    return false;
+  if (::fchmod(new_fd, old_st.st_mode & 07777) != 0) return false;
+  // The access control list (with the permission bits it implies), then every other extended
+  // attribute the system lets a copy carry; either fails when the folder's file system cannot
+  // hold what the old file has.
+  if (::perm_copy_fd(old_path.c_str(), old_fd, new_path.c_str(), new_fd, nullptr) != 0) return false;
+  if (::attr_copy_fd(old_path.c_str(), old_fd, new_path.c_str(), new_fd, nullptr, nullptr) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
+  ReadResult result;
+  // Anything but an ordinary file is refused before it is opened: opening a FIFO waits for a
+  // writer, and opening a device may do something of its own.
+  struct stat pre{};
+  if (::stat(path.c_str(), &pre) == 0 && !S_ISREG(pre.st_mode))
+    return S_ISDIR(pre.st_mode) ? ReadResult{ReadStatus::Failed, EISDIR, {}} : ReadResult{ReadStatus::NotRegular, 0, {}};
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return {ReadStatus::Failed, errno, {}};
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, errno, {}};
+  if (S_ISDIR(st.st_mode)) return {ReadStatus::Failed, EISDIR, {}};
+  if (!S_ISREG(st.st_mode)) return {ReadStatus::NotRegular, 0, {}};
+  // The stamp of the file as it was before reading: a write while it is read shows at the end.
+  result.stamp = StampOf(st);
+
+  std::string bytes;
+  size_t line_feeds = 0;
+  size_t scanned = 0;
+  size_t after_last_allowed = std::string::npos;  // first byte after the 999th line feed
+  char chunk[65536];
+  for (;;) {
+    ssize_t r = ::read(fd.get(), chunk, sizeof chunk);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return {ReadStatus::Failed, errno, {}};
+    }
+    if (r == 0) break;
+    bytes.append(chunk, static_cast<size_t>(r));
+    // Stop reading as soon as a 1000th line begins.
+    while (after_last_allowed == std::string::npos) {
+      size_t lf = bytes.find('\n', scanned);
+      if (lf == std::string::npos) {
+        scanned = bytes.size();
+        break;
+      }
+      scanned = lf + 1;
+      if (++line_feeds == static_cast<size_t>(ConfigLines::kMaxLines)) after_last_allowed = scanned;
+    }
+    if (after_last_allowed != std::string::npos && bytes.size() > after_last_allowed) {
+      result.status = ReadStatus::TooManyLines;
+      return result;
+    }
+  }
+  fd.reset();
+  if (!FillFromBytes(table, bytes)) result.status = ReadStatus::TooManyLines;
+  return result;
+}
+
+WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, const FileStamp& read_stamp,
+                            const Io& io) {
+  // Write through a symbolic link to the file it names, and keep the link.
+  std::string target = path;
+  struct stat lst{};
+  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr) target = resolved;
+  }
+
+  // Still the file that was read (and still there)? Checked before it is even opened.
+  struct stat st{};
+  if (::stat(target.c_str(), &st) != 0) return errno == ENOENT ? Changed() : Failed(errno, true);
+  if (StampOf(st) != read_stamp) return Changed();
+
+  // Step 7 opens the file for writing: a file that cannot be is refused untouched.
+  Fd old(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (old.get() < 0) return IsDenial(errno) ? Denied(errno) : Failed(errno, true);
+  if (::fstat(old.get(), &st) != 0) return Failed(errno, true);
+  if (StampOf(st) != read_stamp) return Changed();
+  // No write permission bit at all: a read-only file, also for a user (root) whom the system
+  // would let write it.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Denied(EACCES);
+  if (st.st_nlink != 1) {
+    old.reset();
+    return WriteInPlace(target, bytes, read_stamp, io);
+  }
+
+  const std::string dir = DirName(target);
+  std::string name = dir + "/." + BaseName(target) + ".q58lm-XXXXXX";
+  Fd tmp(io.make_temp(name.data(), O_CLOEXEC));
+  if (tmp.get() < 0) {
+    int err = errno;
+    if (IsDenial(err)) {
+      old.reset();
+      return WriteInPlace(target, bytes, read_stamp, io);
+    }
+    return Failed(err, true);
+  }
+  auto discard = [&]() {
+    tmp.reset();
+    ::unlink(name.c_str());
+  };
+
+  if (!CopyIdentity(target, old.get(), st, name, tmp.get())) {
+    // The new file could not be what the old one was: write in place instead.
+    discard();
+    old.reset();
+    return WriteInPlace(target, bytes, read_stamp, io);
+  }
+  old.reset();
+
+  if (int err = WriteAll(io, tmp.get(), bytes)) {
+    discard();
+    return Failed(err, true);
+  }
+  if (int err = FsyncRetry(io, tmp.get())) {
+    discard();
+    return Failed(err, true);
+  }
+  if (tmp.close_checked() != 0) {
+    int err = errno;
+    ::unlink(name.c_str());
+    return Failed(err, true);
+  }
+  // The last look before the replace: another program's change since the read is kept.
+  if (int r = CheckUnchanged(io, target, read_stamp); r != 0) {
+    ::unlink(name.c_str());
+    return r < 0 ? Changed() : Failed(r, true);
+  }
+  if (io.rename(name.c_str(), target.c_str()) != 0) {
+    int err = errno;
+    ::unlink(name.c_str());
+    return Failed(err, true);
+  }
+  SyncDirectory(dir);
+  WriteResult ok;
+  ok.replaced = true;
+  return ok;
+}
+
+}  // namespace q58lm

@@ -1,0 +1,296 @@
+// The Q-58's own panel.cfg against the built module, the panel placed on the host, and the
+// screen of its windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <unistd.h>
+
+#include "host/panel.h"
+#include "module/sim_ids.h"
+#include "soundlib/fssound_control.h"
+#include "tools/panel/aircraft_gauges.h"
+#include "tools/panel/recorder.h"
+#include "tools/panel/screen.h"
+#include "wav.h"
+
+namespace q58 {
+namespace {
+
+const std::filesystem::path kShipped = Q58_SHIPPED_PANEL;
+
+struct Loaded {
+  Loaded() : host(Q58_MODULE_PATH), names(aircraft_gauge_names()) {
+    FSSoundReset();
+    config = read_panel_config(kShipped, module_catalog(host, Q58_MODULE_PATH, &names));
+  }
+  Host host;
+  std::vector<std::string> names;
+  PanelConfig config;
+};
+
+std::vector<const PanelWindow*> sections(const PanelConfig& c) {
+  std::vector<const PanelWindow*> out;
+  for (const PanelWindow& w : c.windows) out.push_back(&w);
+  for (const PanelWindow& w : c.virtual_cockpits) out.push_back(&w);
+  return out;
+}
+
+const PanelWindow* section_holding(const PanelConfig& c, const std::string& name) {
+  for (const PanelWindow* w : sections(c))
+    for (const PanelGauge& g : w->gauges)
+      if (g.name == name) return w;
+  return nullptr;
+}
+
+// Every name in the file is one of the aircraft's 72 (the reader refuses any other), each of
+// the 72 is placed, and every gauge the built module offers is placed as offered: as gauges
+// are added to the module, the file's pending gauges become real ones with nothing to change.
+TEST(ShippedPanel, PlacesEveryGaugeOfTheAircraftAndOfTheModule) {
+  Loaded l;
+  std::set<std::string> placed;
+  for (const PanelWindow* w : sections(l.config))
+    for (const PanelGauge& g : w->gauges) {
+      placed.insert(g.name);
+      EXPECT_EQ(g.offered, l.host.find_gauge(g.name) != nullptr) << g.name;
+    }
+  for (const std::string& name : l.names) EXPECT_TRUE(placed.count(name)) << name << " is not placed";
+  EXPECT_EQ(placed.size(), kAircraftGaugeCount);
+  for (GaugeDefinition* g : l.host.gauges()) {
+    const std::string name(g->name);  // records are packed: copy the field, never bind it
+    EXPECT_TRUE(placed.count(name)) << name << " is offered by the module but not placed";
+    EXPECT_NE(std::find(l.names.begin(), l.names.end(), name), l.names.end()) << name << " is not an aircraft gauge";
+  }
+}
+
+// Each gauge lies wholly inside its window, at its own picture's proportions, and no two
+// overlap (a pilot could not tell which one a click reaches).
+TEST(ShippedPanel, GaugesLieInsideTheirWindowsWithoutOverlapping) {
+  Loaded l;
+  for (const PanelWindow* w : sections(l.config)) {
+    ASSERT_TRUE(w->height);
+    for (size_t i = 0; i < w->gauges.size(); ++i) {
+      const PanelGauge& a = w->gauges[i];
+      SCOPED_TRACE(a.key + " " + a.name);
+      ASSERT_TRUE(a.width && a.height);
+      EXPECT_GE(a.x, 0);
+      EXPECT_GE(a.y, 0);
+      EXPECT_LE(a.x + *a.width, w->width);
+      EXPECT_LE(a.y + *a.height, *w->height);
+      for (size_t j = 0; j < i; ++j) {
+        const PanelGauge& b = w->gauges[j];
+        const bool apart = a.x >= b.x + *b.width || b.x >= a.x + *a.width || a.y >= b.y + *b.height || b.y >= a.y + *a.height;
+        EXPECT_TRUE(apart) << "overlaps " << b.key << " " << b.name;
+      }
+      if (const GaugeDefinition* def = l.host.find_gauge(a.name)) {
+        const auto own = l.host.resources().bitmap_size(def->elements[0]->bitmap_id);
+        ASSERT_TRUE(own);
+        const double placed = *a.width / *a.height, drawn = double(own->width) / own->height;
+        EXPECT_NEAR(placed / drawn, 1.0, 0.06) << "drawn " << own->width << "x" << own->height;
+      }
+    }
+  }
+}
+
+TEST(ShippedPanel, WindowRolesAndTheVirtualCockpit) {
+  Loaded l;
+  const PanelWindow* switches = l.config.window_by_ident(kSwitchPanelWindow);
+  const PanelWindow* centre = l.config.window_by_ident(kCentrePanelWindow);
+  ASSERT_NE(switches, nullptr);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_FALSE(switches->visible);
+  EXPECT_FALSE(centre->visible);
+  EXPECT_EQ(section_holding(l.config, "Panel_close_A"), switches);
+  for (const char* opener : {"Panel_spinace", "Panel_stred"}) {
+    const PanelWindow* w = section_holding(l.config, opener);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible) << opener << " must be on a window open at start";
+  }
+  ASSERT_EQ(l.config.virtual_cockpits.size(), 1u);
+  for (const std::string& name : l.names) {
+    if (name.rfind("Invis_", 0) != 0) continue;
+    EXPECT_EQ(section_holding(l.config, name), &l.config.virtual_cockpits[0]) << name;
+  }
+  for (const PanelWindow& w : l.config.windows) EXPECT_FALSE(w.file.empty()) << w.title;
+}
+
+// A click on a point of a window reaches the gauge there, in its own units.
+void click(Host& host, const Panel& panel, const std::string& name) {
+  const PanelPlacement* p = panel.find(name);
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->id, 0u);
+  const size_t s = panel.section_of(p->id);
+  const auto hit = panel.gauge_at(s, p->x + p->width / 2, p->y + p->height / 2);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->id, p->id);
+  host.press(hit->id, hit->x, hit->y, MouseButton::Left);
+  host.release(hit->id);
+  host.step();
+}
+
+size_t section_index(const Panel& panel, const PanelWindow* w) {
+  for (size_t s = 0; s < panel.section_count(); ++s)
+    if (&panel.section(s) == w) return s;
+  return panel.section_count();
+}
+
+TEST(ShippedPanel, TheWindowButtonsOpenAndCloseTheirWindows) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  const size_t switches = section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow));
+  const size_t centre = section_index(panel, panel.config().window_by_ident(kCentrePanelWindow));
+  ASSERT_FALSE(panel.is_open(switches));
+  click(l.host, panel, "Panel_spinace");
+  l.host.step();
+  EXPECT_TRUE(panel.is_open(switches));
+  click(l.host, panel, "Panel_close_A");
+  l.host.step();
+  EXPECT_FALSE(panel.is_open(switches));
+  click(l.host, panel, "Panel_stred");
+  l.host.step();
+  EXPECT_TRUE(panel.is_open(centre));
+  EXPECT_EQ(panel.pending().size(), kAircraftGaugeCount - l.host.gauges().size());
+}
+
+bool same_pixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+  if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
+  for (int y = 0; y < h; ++y) {
+    const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
+    const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+    for (int x = 0; x < w; ++x)
+      if ((ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF)) return false;
+  }
+  return true;
+}
+
+// The screen kept up to date frame by frame shows exactly what a screen drawn afresh shows,
+// through switches clicked, windows opened over the main panel and needles moving under them.
+TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  panel::Screen kept(l.host, panel, Q58_PANEL_FOLDER);
+  kept.set_size(1024, 768);
+  int64_t redrawn = 0;
+  int full = 0;
+  const auto frames = [&](int n, render::DrawOptions options = {}) {
+    for (int i = 0; i < n; ++i) {
+      l.host.step();
+      kept.draw(options);
+      redrawn += kept.stats().full ? 0 : kept.stats().pixels;
+      full += kept.stats().full ? 1 : 0;
+    }
+  };
+  frames(1);
+  click(l.host, panel, "Panel_spinace");
+  frames(2);
+  EXPECT_EQ(full, 2);  // the first frame, and the one after the switch panel opened
+  // Needles turning on the main panel, partly under the switch panel, and switches thrown on it.
+  l.host.variables().set(kTokenAirspeed, 120);
+  l.host.variables().set(kTokenVerticalSpeed, 5 * 256);
+  frames(4);
+  click(l.host, panel, "Spinac_baterie");
+  click(l.host, panel, "Spinac_hlavni");
+  frames(3);
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_GT(redrawn, 0);
+  panel::Screen fresh(l.host, panel, Q58_PANEL_FOLDER);
+  fresh.set_size(1024, 768);
+  EXPECT_TRUE(same_pixels(kept.draw(), fresh.draw()));
+  // At night too, after a change of lighting has redrawn everything once.
+  kept.draw({true, false});
+  l.host.variables().set(kTokenAirspeed, 60);
+  frames(2, {true, false});
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
+}
+
+int32_t icon_image(const Host& host, InstanceId id) {
+  for (const ElementView& v : host.instance(id).elements)
+    if (const auto* icon = v.as<IconView>()) return icon->image;
+  return -1;
+}
+
+// With the virtual cockpit shown, a click on its radio spot reaches the spot and throws the
+// switch panel's radio switch too: they share one flag.
+TEST(ShippedPanel, TheVirtualCockpitSpotsAreClickableOnTheScreen) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+  screen.set_size(1024, 768);
+  const PanelPlacement* spot = panel.find("Invis_Radio");
+  const PanelPlacement* lever = panel.find("Spinac_radio");
+  ASSERT_TRUE(spot && lever && spot->id && lever->id);
+  const auto at = screen.screen_point("Invis_Radio", 15, 30);
+  ASSERT_TRUE(at);
+  const auto hidden = screen.hit(at->first, at->second);
+  EXPECT_TRUE(!hidden || hidden->gauge.id != spot->id);  // not shown: what lies there answers
+  screen.show_virtual_cockpits(true);
+  screen.draw();
+  const auto hit = screen.hit(at->first, at->second);
+  ASSERT_TRUE(hit);
+  ASSERT_EQ(hit->gauge.id, spot->id);
+  l.host.step(2);
+  const int32_t before = icon_image(l.host, lever->id);
+  l.host.press(hit->gauge.id, hit->gauge.x, hit->gauge.y, MouseButton::Left);
+  l.host.release(hit->gauge.id);
+  l.host.step(2);
+  EXPECT_NE(icon_image(l.host, lever->id), before);
+  EXPECT_EQ(icon_image(l.host, lever->id), icon_image(l.host, spot->id));
+}
+
+// Where the sound starts again after silence (at least a frame of it), in samples.
+std::vector<size_t> onsets(const std::vector<int16_t>& samples) {
+  std::vector<size_t> out;
+  size_t quiet = SIZE_MAX / 2;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] == 0) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= kSoundClockRate / 18) out.push_back(i);
+    quiet = 0;
+  }
+  return out;
+}
+
+TEST(ShippedPanel, ARecordingHoldsTheClicksAtTheirFrames) {
+  Loaded l;
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_record_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  panel::RecordOptions o;
+  o.frames = dir / "frames";
+  o.every = 10;
+  o.wav = dir / "clicks.wav";
+  o.scenario.quiet = true;
+  std::ostringstream out;
+  const auto result = panel::record(l.host, std::move(l.config), Q58_PANEL_FOLDER, {Q58_RECORD_SCRIPT}, o, out);
+  EXPECT_EQ(result.updates, 50u);
+  ASSERT_EQ(result.frames.size(), 5u);
+  for (const auto& f : result.frames) EXPECT_TRUE(std::filesystem::file_size(f) > 1000) << f;
+
+  std::ifstream in(o.wav, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto parsed = wav::parse(bytes);
+  ASSERT_TRUE(std::holds_alternative<wav::PcmSound>(parsed));
+  const auto& sound = std::get<wav::PcmSound>(parsed);
+  EXPECT_EQ(sound.format.rate, kSoundClockRate);
+  // One frame is 1225 samples; the battery switch was clicked after update 15, the master
+  // after update 30: the sound begins within the update each was clicked in, and nowhere else.
+  const size_t frame = kSoundClockRate / 18;
+  const std::vector<size_t> heard = onsets(sound.mono);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_GE(heard[0], 15 * frame);
+  EXPECT_LT(heard[0], 16 * frame);
+  EXPECT_GE(heard[1], 30 * frame);
+  EXPECT_LT(heard[1], 31 * frame);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace q58

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The cockpit window under a virtual X server, used as a pilot would: open the switch panel by
+# its button, throw the battery, instruments and master switches, see the master lever (and
+# every powered instrument the module has) change on the screen, hear the clicks, close the
+# switch panel by its cross and see the main panel as it was.
+#   window_test.sh Q58PANEL MODULE OUT_DIR
+set -euo pipefail
+panel=$1 module=$2 out=$3
+mkdir -p "$out"
+rm -f "$out"/*.png "$out/audio.raw"
+
+fail() { echo "window test: $*" >&2; exit 1; }
+
+xvfb_pid= panel_pid=
+cleanup() {
+  [ -n "$panel_pid" ] && kill "$panel_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and tells it.
+exec 3> "$out/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+[ -s "$out/display" ] || fail "Xvfb did not start (see $out/xvfb.log)"
+export DISPLAY=":$(head -n1 "$out/display")"
+
+# The disk driver stands in for a sound card: what would be heard is written to a file.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" \
+  "$panel" --module "$module" --size 1024x768 > "$out/q58panel.log" 2>&1 &
+panel_pid=$!
+wid=
+for _ in $(seq 100); do
+  wid=$(xdotool search --name "^Q-58 panel" 2>/dev/null | head -n1 || true)
+  [ -n "$wid" ] && break
+  kill -0 "$panel_pid" 2>/dev/null || fail "q58panel ended early: $(cat "$out/q58panel.log")"
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "the window did not appear"
+sleep 0.5
+
+where() { "$panel" --module "$module" --size 1024x768 --where "$1"; }
+shot() { import -window "$wid" "$out/$1.png"; }
+# Clicks a gauge at a fraction of its box (x and y in percent), then lets a few updates pass.
+click() {
+  local x y w h
+  read -r x y w h < <(where "$1")
+  xdotool mousemove --window "$wid" $((x + w * $2 / 100)) $((y + h * $3 / 100)) click 1
+  sleep 0.4
+}
+# How many pixels of a gauge's box differ between two screenshots.
+changed() {
+  local x y w h
+  read -r x y w h < <(where "$1")
+  convert "$out/$2.png" -crop "${w}x${h}+${x}+${y}" +repage "$out/a.png"
+  convert "$out/$3.png" -crop "${w}x${h}+${x}+${y}" +repage "$out/b.png"
+  compare -metric AE "$out/a.png" "$out/b.png" null: 2>&1 || true
+}
+
+shot closed
+click Panel_spinace 50 50
+shot opened
+[ "$(changed Spinac_hlavni closed opened)" -gt 0 ] || fail "Panel_spinace did not open the switch panel"
+
+click Spinac_baterie 50 25
+click Spinac_pristroje 50 25
+# Fly a turn with the keys (throttle, speed, altitude, bank), so the turn pointer has
+# something to show once it has power.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key --repeat 12 Page_Up
+xdotool key --repeat 16 s
+xdotool key --repeat 5 a
+xdotool key --repeat 10 Right
+sleep 1
+xdotool key p
+sleep 0.2
+grep -q "bank +20" "$out/q58panel.log" || fail "the keys did not fly the aircraft: $(cat "$out/q58panel.log")"
+shot before_master
+click Spinac_hlavni 50 50
+shot after_master
+[ "$(changed Spinac_hlavni before_master after_master)" -gt 0 ] || fail "the master switch's lever did not move"
+click Panel_close_A 50 50
+shot closed_again
+[ "$(changed Spinac_hlavni closed closed_again)" -eq 0 ] || fail "Panel_close_A did not close the switch panel"
+# The instruments the master switch powers, as far as the module has them (the switch panel
+# covers them while it is open): in the turn now, with power, they show it.
+for g in Zatackomer; do
+  if where "$g" > /dev/null 2>&1; then
+    [ "$(changed "$g" closed closed_again)" -gt 0 ] || fail "$g did not come alive with the master switch"
+  else
+    echo "window test: $g is not in the module yet"
+  fi
+done
+
+# Four switch clicks were played to the (disk) sound card: the file holds more than silence.
+sleep 0.5
+[ -s "$out/audio.raw" ] || fail "nothing was played to the sound card"
+[ "$(tr -d '\000' < "$out/audio.raw" | head -c 1000 | wc -c)" -gt 100 ] || fail "the sound card heard only silence"
+grep -q "no sound card" "$out/q58panel.log" && fail "q58panel found no sound card: $(cat "$out/q58panel.log")"
+# Without a sound card it says so once and goes on, silent.
+kill "$panel_pid"
+wait "$panel_pid" 2>/dev/null || true
+SDL_AUDIODRIVER=no_such_driver "$panel" --module "$module" --size 640x480 > "$out/silent.log" 2>&1 &
+panel_pid=$!
+sleep 1.5
+kill -0 "$panel_pid" 2>/dev/null || fail "q58panel without a sound card ended: $(cat "$out/silent.log")"
+[ "$(grep -c 'no sound card' "$out/silent.log")" -eq 1 ] || fail "without a sound card: $(cat "$out/silent.log")"
+echo "window test: switch panel opened and closed, master lever moved, clicks heard; silent without a sound card"

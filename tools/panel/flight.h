@@ -1,0 +1,59 @@
+// The stand-in aircraft's flight, for flying the panel by hand: throttle, pitch and bank are
+// set from the keyboard, and altitude, airspeed and the turn follow from them update by
+// update (the host's aircraft turns the heading by the bank and reads the compass from it).
+// It writes the simulator's flight variables by token number; a token the host's variable
+// table does not have is simply not written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/variable_store.h"
+
+namespace q58::panel {
+
+// The simulator's flight variables, by token number.
+enum FlightToken : uint32_t {
+  kFlightAirspeed = 61,        // knots
+  kFlightVerticalSpeed = 65,   // 256 counts per m/s
+  kFlightTurnRate = 70,        // 40 counts per degree of the turn pointer's deflection
+  kFlightAltitude = 74,        // feet
+  kFlightPitch = 78,           // degrees, nose up positive
+  kFlightBank = 80,            // degrees, right wing down positive
+  kFlightHeading = 84,         // degrees
+  kFlightThrottle = 128,       // 0 to 16383
+};
+
+struct FlightState {
+  double throttle = 0;   // 0..1
+  double pitch = 0;      // degrees
+  double bank = 0;       // degrees
+  double heading = 90;   // degrees
+  double altitude = 0;   // feet
+  double airspeed = 0;   // knots
+  double vertical_speed = 0;  // m/s
+  double turn_rate = 0;       // degrees per second, to the right positive
+};
+
+enum class FlightControl { ThrottleUp, ThrottleDown, PitchUp, PitchDown, BankLeft, BankRight, Level,
+                           HeadingLeft, HeadingRight, Climb, Descend, Faster, Slower };
+
+class Flight {
+ public:
+  void control(FlightControl c);
+  // One update of 1/`updates_per_second` s: speed towards what throttle and pitch give,
+  // climb from pitch and speed, the turn pointer from bank; then the variables are written.
+  void step(VariableStore& variables, uint32_t updates_per_second);
+  const FlightState& state() const { return state_; }
+  FlightState& state() { return state_; }
+  std::string summary() const;
+
+ private:
+  FlightState state_;
+  bool heading_set_ = true;  // the heading goes to the aircraft on the next update
+};
+
+// The keys, one per line, for the window's help.
+const char* flight_key_help();
+
+}  // namespace q58::panel

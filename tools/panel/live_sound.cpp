@@ -1,0 +1,65 @@
+#include "tools/panel/live_sound.h"
+
+#include <SDL.h>
+
+#include <ostream>
+#include <vector>
+
+#include "soundlib/fssound_control.h"
+
+namespace q58::panel {
+
+namespace {
+// More than this waiting in the queue means the card plays slower than the clock runs:
+// what is queued is dropped rather than heard ever later.
+constexpr uint32_t kMaxQueuedBytes = kSoundClockRate;  // half a second of 16-bit mono
+}
+
+LiveSound::LiveSound(bool wanted, std::ostream& out) {
+  mixed_to_ = FSSoundClock();
+  if (!wanted) {
+    out << "q58panel: sound off (--silent)\n";
+    return;
+  }
+  // Ctrl+C and kill end the program as usual: SDL would otherwise turn them into its own
+  // quit events, which nothing here reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    out << "q58panel: no sound card (" << SDL_GetError() << "): the panel runs silent\n";
+    return;
+  }
+  SDL_AudioSpec want{}, have{};
+  want.freq = int(kSoundClockRate);
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    out << "q58panel: no sound card (" << SDL_GetError() << "): the panel runs silent\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+LiveSound::~LiveSound() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void LiveSound::catch_up() {
+  const uint64_t clock = FSSoundClock();
+  if (clock <= mixed_to_) return;
+  if (device_ == 0) {
+    mixed_to_ = clock;
+    return;
+  }
+  std::vector<int16_t> samples(size_t(clock - mixed_to_));
+  FSSoundMixRange(mixed_to_, samples.size(), samples.data());
+  mixed_to_ = clock;
+  if (SDL_GetQueuedAudioSize(device_) > kMaxQueuedBytes) SDL_ClearQueuedAudio(device_);
+  SDL_QueueAudio(device_, samples.data(), uint32_t(samples.size() * sizeof(int16_t)));
+}
+
+}  // namespace q58::panel

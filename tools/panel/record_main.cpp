@@ -1,0 +1,67 @@
+// q58record: flies scenario scripts on the whole panel of a panel.cfg and records them as PNG
+// frames of the screen of panel windows and one WAV of every sound played.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "host/panel.h"
+#include "soundlib/fssound_control.h"
+#include "tools/panel/aircraft_gauges.h"
+#include "tools/panel/recorder.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Runs scenario scripts (the bench's language) on the gauges of a panel.cfg, each gauge placed under its own\n"
+               "name, and records the screen of panel windows as PNG frames and the sounds as one WAV.\n"
+               "Exit status: 0 all passed, 1 an expectation failed or the panel.cfg is wrong, 2 a bad script line or option,\n"
+               "3 the host or the drawing failed."};
+  std::string module, panel_cfg, size = "1024x768";
+  std::vector<std::string> scripts;
+  q58::panel::RecordOptions o;
+  std::string frames, wav;
+  app.add_option("module", module, "the native gauge module, with its resource script beside it")->required();
+  app.add_option("panel", panel_cfg, "the panel.cfg whose windows are drawn (their pictures beside it)")->required();
+  app.add_option("scripts", scripts, "scenario scripts, run in order")->required();
+  app.add_option("--frames", frames, "write the screen as frame_NNNNNN.png into this folder");
+  app.add_option("--every", o.every, "a frame every this many updates")->capture_default_str()->check(CLI::Range(1u, 100000u));
+  app.add_option("--wav", wav, "mix every sound played into this WAV file");
+  app.add_option("--size", size, "the screen's size")->capture_default_str();
+  app.add_flag("--night", o.night, "draw the panel at night");
+  std::string snapshots;
+  app.add_option("--snapshots", snapshots, "write the screen as SCRIPT.png into this folder after each script");
+  app.add_flag("--summary", o.summary, "print a line for each script: its time, events, sounds and what the panel shows");
+  app.add_flag("--quiet,-q", o.scenario.quiet, "print only tooltips and failures");
+  app.add_flag("--trace,-t", o.scenario.trace, "print every gauge after every update");
+  try {
+    app.parse(argc, argv);
+    char extra = 0;
+    if (std::sscanf(size.c_str(), "%dx%d%c", &o.width, &o.height, &extra) != 2 || o.width < 64 || o.height < 64 ||
+        o.width > 8192 || o.height > 8192)
+      throw CLI::ValidationError("--size", "wants WIDTHxHEIGHT from 64x64 to 8192x8192, not \"" + size + "\"");
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  }
+  o.frames = frames;
+  o.snapshots = snapshots;
+  o.wav = wav;
+  try {
+    q58::Host host(module);
+    const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
+    q58::PanelConfig config = q58::read_panel_config(panel_cfg, q58::module_catalog(host, module, &aircraft));
+    const std::vector<std::filesystem::path> paths(scripts.begin(), scripts.end());
+    const auto result = q58::panel::record(host, std::move(config), std::filesystem::path(panel_cfg).parent_path(), paths, o, std::cout);
+    std::cout << "q58record: " << result.updates << " updates, " << result.frames.size() << " frames"
+              << (frames.empty() ? "" : " in " + frames) << (wav.empty() ? "" : ", sound in " + wav) << "\n";
+  } catch (const q58::PanelConfigError& e) {
+    std::cerr << e.message << "\n";
+    return 1;
+  } catch (const q58::ScenarioError& e) {
+    std::cout.flush();
+    std::cerr << e.message << "\n";
+    return e.kind == q58::ScenarioError::Kind::Expectation ? 1 : e.kind == q58::ScenarioError::Kind::Script ? 2 : 3;
+  } catch (const std::exception& e) {
+    std::cerr << "q58record: " << e.what() << "\n";
+    return 3;
+  }
+  return 0;
+}

@@ -1,0 +1,134 @@
+#include "tools/panel/recorder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <ostream>
+
+#include "host/panel.h"
+#include "module/sim_ids.h"
+#include "soundlib/fssound_control.h"
+#include "tools/panel/screen.h"
+
+namespace q58::panel {
+
+namespace {
+
+std::filesystem::path frame_file(const std::filesystem::path& folder, uint64_t update) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(update));
+  return folder / name;
+}
+
+struct ScriptHead {
+  std::string title;
+  std::vector<std::string> needs;
+};
+
+ScriptHead read_head(const std::filesystem::path& script) {
+  ScriptHead head;
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("# ", 0) != 0) continue;
+    const std::string text = line.substr(2);
+    if (text.rfind("needs:", 0) == 0) {
+      std::istringstream words(text.substr(6));
+      for (std::string w; words >> w;) head.needs.push_back(w);
+    } else if (head.title.empty()) {
+      head.title = text.substr(0, text.find(':'));  // "Taxi: what it does" is titled "Taxi"
+    }
+  }
+  if (head.title.empty()) head.title = script.stem().string();
+  return head;
+}
+
+std::string lacking(const Host& host, const ScriptHead& head) {
+  std::string out;
+  for (const std::string& need : head.needs)
+    if (host.find_gauge(need) == nullptr && find_token(std::string_view(need)) == nullptr) out += (out.empty() ? "" : " ") + need;
+  return out;
+}
+
+size_t plays_since(size_t first) {
+  size_t plays = 0;
+  FSSoundCall call{};
+  for (size_t i = first; FSSoundGetCall(i, &call) != 0; ++i)
+    if (call.ordinal == 7) ++plays;
+  return plays;
+}
+
+std::string readings(Host& host, const Panel& panel) {
+  char text[200];
+  const auto value = [&](uint32_t token) { return host.variables().get(token).value_or(0); };
+  std::string open;
+  for (size_t s = 0; s < panel.section_count(); ++s)
+    if (panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s))
+      open += (open.empty() ? "" : ", ") + cp1250_to_utf8(panel.section(s).title);
+  std::snprintf(text, sizeof text, "%3.0f kt, %+4.1f m/s, %5.0f ft, heading %03.0f, bus %2.0f V; open: %s",
+                value(kTokenAirspeed), value(kTokenVerticalSpeed) / 256.0, value(kTokenAltitude), value(kTokenHeading),
+                value(kTokenBusVoltage), open.c_str());
+  return text;
+}
+
+}  // namespace
+
+RecordResult record(Host& host, PanelConfig config, const std::filesystem::path& panel_folder,
+                    const std::vector<std::filesystem::path>& scripts, const RecordOptions& options, std::ostream& out) {
+  ScenarioRunner runner(host, out, options.scenario);
+  // Each gauge goes on the panel as the script's own "gauge" line would place it, so the
+  // scripts address it by its name.
+  const auto place = [&](const std::string& name, const Placement& placement) {
+    runner.run_text("gauge \"" + name + "\"", config.file.string());
+    const InstanceId id = host.instances().back();
+    host.instance(id).placement = placement;
+    return id;
+  };
+  Panel panel(host, std::move(config), place);
+  Screen screen(host, panel, panel_folder);
+  screen.set_size(options.width, options.height);
+  RecordResult result;
+  const uint64_t first = host.frame();
+  if (!options.frames.empty()) std::filesystem::create_directories(options.frames);
+  const render::DrawOptions draw{options.night, false};
+  host.set_update_observer([&](uint64_t frame) {
+    const uint64_t update = frame - first;
+    result.updates = update;
+    if (options.frames.empty() || update % std::max<uint32_t>(options.every, 1) != 0) return;
+    const std::filesystem::path file = frame_file(options.frames, update);
+    write_png(screen.draw(draw), file);
+    result.frames.push_back(file);
+  });
+  if (!options.snapshots.empty()) std::filesystem::create_directories(options.snapshots);
+  try {
+    for (const auto& script : scripts) {
+      const ScriptHead head = read_head(script);
+      if (const std::string missing = lacking(host, head); !missing.empty()) {
+        result.skipped.push_back(head.title + " (needs " + missing + ")");
+        char title[64];
+        std::snprintf(title, sizeof title, "  %-14s ", head.title.c_str());
+        if (options.summary) out << title << "skipped: the module does not offer " << missing << " yet\n";
+        continue;
+      }
+      const uint64_t start = host.frame();
+      const size_t events = host.events().size(), calls = FSSoundCallCount();
+      runner.run_file(script);
+      if (!options.snapshots.empty()) write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
+      if (!options.summary) continue;
+      char line[160];
+      std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu events, %2zu sounds; ", head.title.c_str(),
+                    double(start - first) / host.updates_per_second(), double(host.frame() - first) / host.updates_per_second(),
+                    host.events().size() - events, plays_since(calls));
+      out << line << readings(host, panel) << "\n";
+    }
+  } catch (...) {
+    host.set_update_observer(nullptr);
+    throw;
+  }
+  host.set_update_observer(nullptr);
+  if (!options.wav.empty() && FSSoundMixToWav(options.wav.string().c_str()) == 0)
+    throw HostError("cannot write " + options.wav.string() + ": " + FSSoundLastError());
+  return result;
+}
+
+}  // namespace q58::panel

@@ -1,0 +1,286 @@
+#include "tools/panel/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "host/render/text.h"
+
+namespace q58::panel {
+
+namespace {
+
+using render::SavedState;
+using render::SurfaceHandle;
+
+// The screen behind the windows, and a window without a picture of its own.
+constexpr double kBackdrop[] = {0.20, 0.23, 0.27};
+constexpr double kPlainPanel[] = {0.16, 0.17, 0.18};
+
+ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// A gauge's box on the screen, in whole pixels.
+ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p) {
+  const int x0 = r.x + int(std::lround(p.x * r.scale)), y0 = r.y + int(std::lround(p.y * r.scale));
+  const int x1 = r.x + int(std::lround((p.x + p.width) * r.scale)), y1 = r.y + int(std::lround((p.y + p.height) * r.scale));
+  return {x0, y0, std::max(x1, x0 + 1), std::max(y1, y0 + 1)};
+}
+
+SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
+  SurfaceHandle s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, b.width, b.height));
+  cairo_surface_flush(s.get());
+  uint8_t* data = cairo_image_surface_get_data(s.get());
+  const int stride = cairo_image_surface_get_stride(s.get());
+  for (int y = 0; y < b.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < b.width; ++x) {
+      const render::Rgb c = b.colour(x, y);
+      row[x] = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    }
+  }
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+std::vector<uint8_t> read_bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+Screen::Screen(Host& host, Panel& panel, std::filesystem::path folder)
+    : host_(host), panel_(panel), folder_(std::move(folder)), bitmaps_(host.resources()), renderer_(bitmaps_) {}
+
+void Screen::set_size(int width, int height) {
+  if (width == width_ && height == height_ && surface_) return;
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
+  if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
+    throw render::RenderError("cannot make a screen picture of " + std::to_string(width_) + "x" + std::to_string(height_));
+  lay_out();
+  stale_ = true;
+}
+
+// A window takes window_size_ratio of the screen's width, keeping its proportions (and fitting
+// the screen's height), at the corner, edge or centre its position names.
+void Screen::lay_out() {
+  rects_.assign(panel_.section_count(), WindowRect{});
+  backgrounds_.clear();
+  for (size_t s = 0; s < panel_.section_count(); ++s) {
+    const PanelWindow& w = panel_.section(s);
+    const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
+    const double units_high = w.height.value_or(w.width);
+    // A virtual-cockpit texture is shown flat in the middle, as large as half the screen allows.
+    double scale = vc ? std::min(width_ * 0.5 / w.width, height_ * 0.8 / units_high) : width_ * std::min(w.size_ratio, 1.0) / w.width;
+    scale = std::min(scale, height_ / units_high);
+    WindowRect r;
+    r.scale = scale;
+    r.width = std::max(1, int(std::lround(w.width * scale)));
+    r.height = std::max(1, int(std::lround(units_high * scale)));
+    const int position = vc ? 4 : w.position;
+    const int column = position % 3, row = position / 3;
+    r.x = column == 0 ? 0 : column == 1 ? (width_ - r.width) / 2 : width_ - r.width;
+    r.y = row == 0 ? 0 : row == 1 ? (height_ - r.height) / 2 : height_ - r.height;
+    rects_[s] = r;
+    place_gauges(s);
+  }
+}
+
+// The renderer draws a gauge at the size of its placement: its box on the screen.
+void Screen::place_gauges(size_t section) {
+  const WindowRect& r = rects_[section];
+  for (const PanelPlacement& p : panel_.placements(section)) {
+    if (p.id == 0) continue;
+    const ScreenBox b = gauge_box(r, p);
+    host_.instance(p.id).placement = Placement{double(b.x0), double(b.y0), double(b.x1 - b.x0), double(b.y1 - b.y0)};
+  }
+}
+
+WindowRect Screen::rect(size_t section) const { return rects_.at(section); }
+
+bool Screen::shown(size_t section) const {
+  if (panel_.section(section).kind == PanelSectionKind::VirtualCockpit) return show_virtual_cockpits_;
+  return panel_.is_open(section);
+}
+
+void Screen::show_virtual_cockpits(bool show) { show_virtual_cockpits_ = show; }
+
+render::DrawOptions Screen::gauge_options(size_t section) const {
+  render::DrawOptions o = options_;
+  if (panel_.section(section).kind == PanelSectionKind::VirtualCockpit) o.overlay = true;
+  return o;
+}
+
+cairo_surface_t* Screen::background(size_t section) {
+  auto it = backgrounds_.find(section);
+  if (it != backgrounds_.end()) return it->second.get();
+  const WindowRect& r = rects_[section];
+  const PanelWindow& w = panel_.section(section);
+  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.width, r.height));
+  render::ContextHandle cr(cairo_create(out.get()));
+  if (w.background_color)
+    cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
+                         (*w.background_color & 0xFF) / 255.0);
+  else
+    cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
+  cairo_paint(cr.get());
+  if (!w.file.empty()) {
+    const std::vector<uint8_t> bytes = read_bytes(folder_ / w.file);
+    if (bytes.empty())
+      throw render::RenderError("the window picture " + (folder_ / w.file).string() + " is missing or empty");
+    const SurfaceHandle picture = from_bitmap(render::decode_bitmap(bytes));
+    cairo_scale(cr.get(), double(r.width) / cairo_image_surface_get_width(picture.get()),
+                double(r.height) / cairo_image_surface_get_height(picture.get()));
+    cairo_set_source_surface(cr.get(), picture.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+    cairo_paint(cr.get());
+  }
+  cairo_surface_flush(out.get());
+  return backgrounds_.emplace(section, std::move(out)).first->second.get();
+}
+
+void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p) {
+  const ScreenBox b = gauge_box(r, p);
+  SavedState s(cr);
+  cairo_rectangle(cr, b.x0 + 0.5, b.y0 + 0.5, b.x1 - b.x0 - 1, b.y1 - b.y0 - 1);
+  cairo_set_source_rgba(cr, 0.05, 0.05, 0.06, 0.85);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.45, 0.45, 0.42);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_set_font_face(cr, render::mono_face());
+  cairo_set_font_size(cr, std::clamp((b.x1 - b.x0) / 9.0, 6.0, 12.0));
+  cairo_set_source_rgb(cr, 0.75, 0.75, 0.70);
+  cairo_move_to(cr, b.x0 + 3, (b.y0 + b.y1) / 2.0);
+  cairo_show_text(cr, p.line->name.c_str());
+}
+
+void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions&) {
+  const WindowRect& r = rects_[section];
+  if (p.id == 0) return draw_pending(cr, r, p);
+  const GaugeInstance& g = host_.instance(p.id);
+  // Pictures brought up to date earlier in this frame are used as they are.
+  auto known = pictures_.find(p.id);
+  cairo_surface_t* picture = known != pictures_.end() ? known->second : renderer_.draw(g, gauge_options(section));
+  pictures_[p.id] = picture;
+  cairo_set_source_surface(cr, picture, g.placement.x, g.placement.y);
+  cairo_paint(cr);
+}
+
+// Everything of one window inside the current clip: its background, then its gauges in order.
+void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options) {
+  const WindowRect& r = rects_[section];
+  cairo_set_source_surface(cr, background(section), r.x, r.y);
+  cairo_paint(cr);
+  if (options.night) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1.0 - render::kNightLight);
+    cairo_fill(cr);
+  }
+  for (const PanelPlacement& p : panel_.placements(section)) draw_gauge(cr, section, p, options);
+}
+
+cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
+  if (!surface_) set_size(1024, 768);
+  std::vector<bool> open(panel_.section_count());
+  for (size_t s = 0; s < open.size(); ++s) open[s] = shown(s);
+  const bool full = stale_ || open != drawn_open_ || !(options == options_);
+  options_ = options;
+  drawn_open_ = open;
+  stale_ = false;
+  render::ContextHandle cr(cairo_create(surface_.get()));
+  stats_ = FrameStats{full, 0, {}};
+  pictures_.clear();
+  if (full) {
+    cairo_set_source_rgb(cr.get(), kBackdrop[0], kBackdrop[1], kBackdrop[2]);
+    cairo_paint(cr.get());
+    for (size_t s = 0; s < open.size(); ++s)
+      if (open[s]) draw_window(cr.get(), s, options);
+    stats_.pixels = int64_t(width_) * height_;
+    stats_.boxes = {ScreenBox{0, 0, width_, height_}};
+    cairo_surface_flush(surface_.get());
+    return surface_.get();
+  }
+  // Bring every open gauge's picture up to date and note the screen areas that changed.
+  std::vector<ScreenBox> dirty;
+  for (size_t s = 0; s < open.size(); ++s) {
+    if (!open[s]) continue;
+    for (const PanelPlacement& p : panel_.placements(s)) {
+      if (p.id == 0) continue;
+      const GaugeInstance& g = host_.instance(p.id);
+      pictures_[p.id] = renderer_.draw(g, gauge_options(s));
+      const render::DrawStats& st = renderer_.stats(p.id);
+      for (const render::PixelBox& b : st.boxes)
+        dirty.push_back({int(g.placement.x) + b.x0, int(g.placement.y) + b.y0, int(g.placement.x) + b.x1, int(g.placement.y) + b.y1});
+    }
+  }
+  // Each changed area again from the bottom window up: what lies over it stays on top.
+  for (const ScreenBox& d : dirty) {
+    const ScreenBox clip = intersect(d, {0, 0, width_, height_});
+    if (clip.empty()) continue;
+    SavedState state(cr.get());
+    cairo_rectangle(cr.get(), clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0);
+    cairo_clip(cr.get());
+    for (size_t s = 0; s < open.size(); ++s) {
+      if (!open[s]) continue;
+      const WindowRect& r = rects_[s];
+      if (intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height}).empty()) continue;
+      SavedState window_state(cr.get());
+      cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
+      cairo_clip(cr.get());
+      cairo_set_source_surface(cr.get(), background(s), r.x, r.y);
+      cairo_paint(cr.get());
+      if (options.night) {
+        cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
+        cairo_paint(cr.get());
+      }
+      for (const PanelPlacement& p : panel_.placements(s))
+        if (!intersect(clip, gauge_box(r, p)).empty()) draw_gauge(cr.get(), s, p, options);
+    }
+    stats_.pixels += int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
+    stats_.boxes.push_back(clip);
+  }
+  cairo_surface_flush(surface_.get());
+  return surface_.get();
+}
+
+std::optional<size_t> Screen::window_at(double x, double y) const {
+  for (size_t s = panel_.section_count(); s-- > 0;) {
+    if (!shown(s)) continue;
+    const WindowRect& r = rects_.at(s);
+    if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) return s;
+  }
+  return std::nullopt;
+}
+
+std::optional<ScreenHit> Screen::hit(double x, double y) const {
+  const auto s = window_at(x, y);
+  if (!s) return std::nullopt;
+  const WindowRect& r = rects_[*s];
+  const auto g = panel_.gauge_at(*s, (x - r.x) / r.scale, (y - r.y) / r.scale);
+  if (!g) return ScreenHit{*s, PanelHit{}};
+  return ScreenHit{*s, *g};
+}
+
+std::optional<std::pair<double, double>> Screen::screen_point(const std::string& gauge, double gx, double gy) const {
+  const PanelPlacement* p = panel_.find(gauge);
+  if (p == nullptr || p->id == 0 || p->own_width <= 0 || p->own_height <= 0) return std::nullopt;
+  const size_t s = panel_.section_of(p->id);
+  if (s >= rects_.size()) return std::nullopt;  // closed windows too: where the point will be
+  const WindowRect& r = rects_[s];
+  return std::pair{r.x + (p->x + gx * p->width / p->own_width) * r.scale, r.y + (p->y + gy * p->height / p->own_height) * r.scale};
+}
+
+void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
+  const cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw render::RenderError("cannot write " + file.string() + ": " + cairo_status_to_string(status) +
+                              " (check that its folder exists and is writable)");
+}
+
+}  // namespace q58::panel

@@ -1,0 +1,211 @@
+#include "tools/panel/window.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
+#include <FL/fl_ask.H>
+#include "tools/panel/fltk_draw.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace q58::panel {
+
+namespace {
+
+// Updates owed at once after a stall (the window dragged, the machine busy) are dropped
+// beyond this, so the panel catches up within a frame instead of racing.
+constexpr uint64_t kMostUpdatesAtOnce = 5;
+
+Fl_Cursor cursor_shape(int32_t cursor) {
+  switch (cursor) {
+    case kCursorHand: return FL_CURSOR_HAND;
+    case kCursorUp: return FL_CURSOR_N;
+    case kCursorDown: return FL_CURSOR_S;
+    case kCursorNone: return FL_CURSOR_DEFAULT;
+    default: return FL_CURSOR_CROSS;
+  }
+}
+
+}  // namespace
+
+CockpitWindow::CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height,
+                             const std::string& title)
+    : Fl_Window(width, height), host_(host), panel_(panel), screen_(screen), sound_(sound), title_(title) {
+  label(title_.c_str());
+  resizable(this);
+  size_range(320, 240);
+  screen_.set_size(width, height);
+  start_ = std::chrono::steady_clock::now();
+  Fl::add_timeout(1.0 / host_.updates_per_second(), on_tick, this);
+}
+
+CockpitWindow::~CockpitWindow() { Fl::remove_timeout(on_tick, this); }
+
+void CockpitWindow::on_tick(void* self) { static_cast<CockpitWindow*>(self)->tick(); }
+
+// The fixed-step loop: as many updates as real time owes (at most a few), then one redraw.
+void CockpitWindow::tick() {
+  Fl::repeat_timeout(1.0 / host_.updates_per_second(), on_tick, this);
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  const auto owed = uint64_t(elapsed * host_.updates_per_second());
+  if (owed <= updates_done_) return;
+  if (owed - updates_done_ > kMostUpdatesAtOnce) updates_done_ = owed - kMostUpdatesAtOnce;
+  for (; updates_done_ < owed; ++updates_done_) {
+    flight_.step(host_.variables(), host_.updates_per_second());
+    host_.step();
+  }
+  for (const std::string& e : host_.take_errors()) std::cerr << "q58panel: " << e << "\n";
+  sound_.catch_up();
+  redraw();
+}
+
+void CockpitWindow::draw() {
+  cairo_surface_t* s = screen_.draw(options_);
+  const int w = screen_.width(), h = screen_.height(), stride = cairo_image_surface_get_stride(s);
+  const uint8_t* data = cairo_image_surface_get_data(s);
+  rgb_.resize(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    uint8_t* out = &rgb_[size_t(y) * w * 3];
+    for (int x = 0; x < w; ++x) {
+      out[3 * x] = uint8_t(row[x] >> 16);
+      out[3 * x + 1] = uint8_t(row[x] >> 8);
+      out[3 * x + 2] = uint8_t(row[x]);
+    }
+  }
+  draw_rgb(rgb_.data(), w, h);
+}
+
+void CockpitWindow::resize(int x, int y, int w, int h) {
+  Fl_Window::resize(x, y, w, h);
+  screen_.set_size(w, h);
+  redraw();
+}
+
+void CockpitWindow::set_night(bool night) {
+  options_.night = night;
+  redraw();
+}
+
+void CockpitWindow::press(int button) {
+  const auto hit = screen_.hit(Fl::event_x(), Fl::event_y());
+  if (!hit || hit->gauge.id == 0) return;
+  held_ = hit->gauge.id;
+  host_.press(held_, hit->gauge.x, hit->gauge.y, button == FL_RIGHT_MOUSE ? MouseButton::Right : MouseButton::Left);
+}
+
+// A drag stays with the gauge the button went down on, wherever the pointer goes.
+void CockpitWindow::drag() {
+  if (held_ == 0) return;
+  const GaugeInstance& g = host_.instance(held_);
+  const PanelPlacement* p = nullptr;
+  for (size_t s = 0; s < panel_.section_count() && p == nullptr; ++s)
+    for (const PanelPlacement& q : panel_.placements(s))
+      if (q.id == held_) p = &q;
+  if (p == nullptr || g.placement.width <= 0 || g.placement.height <= 0) return;
+  const double gx = (Fl::event_x() - g.placement.x) * p->own_width / g.placement.width;
+  const double gy = (Fl::event_y() - g.placement.y) * p->own_height / g.placement.height;
+  host_.move(held_, gx, gy);
+}
+
+void CockpitWindow::release() {
+  if (held_ != 0) host_.release(held_);
+  held_ = 0;
+}
+
+// The cursor of the area under the pointer, and its tooltip.
+void CockpitWindow::hover() {
+  const auto hit = screen_.hit(Fl::event_x(), Fl::event_y());
+  if (!hit || hit->gauge.id == 0) {
+    cursor(FL_CURSOR_DEFAULT);
+    tooltip_gauge_ = 0;
+    return;
+  }
+  cursor(cursor_shape(host_.pointer(hit->gauge.id, hit->gauge.x, hit->gauge.y).cursor));
+  const std::string text = host_.tooltip(hit->gauge.id, hit->gauge.x, hit->gauge.y).value_or("");
+  if (text == tooltip_ && hit->gauge.id == tooltip_gauge_) return;
+  tooltip_ = text;
+  tooltip_gauge_ = hit->gauge.id;
+  const Placement& b = host_.instance(hit->gauge.id).placement;
+  if (tooltip_.empty())
+    Fl_Tooltip::exit(this);
+  else
+    Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tooltip_.c_str());
+}
+
+void CockpitWindow::toggle_section(size_t index) {
+  if (index >= panel_.section_count() || panel_.section(index).kind != PanelSectionKind::Window) return;
+  panel_.set_open(index, !panel_.is_open(index));
+  redraw();
+}
+
+void CockpitWindow::show_help() const {
+  std::cout << "q58panel keys:\n" << flight_key_help() << "\n";
+  fl_message_title("Q-58 panel keys");
+  fl_message("%s", flight_key_help());
+}
+
+bool CockpitWindow::key(int k) {
+  const bool shift = (Fl::event_state() & FL_SHIFT) != 0;
+  // Shift+digit gives "!", "@", ... on most layouts: the key itself says which digit.
+  if (shift && k >= '1' && k <= '9') {
+    toggle_section(size_t(k - '1'));
+    return true;
+  }
+  switch (k) {
+    case FL_Page_Up: flight_.control(FlightControl::ThrottleUp); return true;
+    case FL_Page_Down: flight_.control(FlightControl::ThrottleDown); return true;
+    case FL_Up: flight_.control(FlightControl::PitchDown); return true;
+    case FL_Down: flight_.control(FlightControl::PitchUp); return true;
+    case FL_Left: flight_.control(FlightControl::BankLeft); return true;
+    case FL_Right: flight_.control(FlightControl::BankRight); return true;
+    case ' ': flight_.control(FlightControl::Level); return true;
+    case ',': flight_.control(FlightControl::HeadingLeft); return true;
+    case '.': flight_.control(FlightControl::HeadingRight); return true;
+    case 'a': flight_.control(FlightControl::Climb); return true;
+    case 'z': flight_.control(FlightControl::Descend); return true;
+    case 's': flight_.control(FlightControl::Faster); return true;
+    case 'x': flight_.control(FlightControl::Slower); return true;
+    case 'n': set_night(!options_.night); return true;
+    case 'v':
+      screen_.show_virtual_cockpits(!screen_.virtual_cockpits_shown());
+      redraw();
+      return true;
+    case FL_F + 1: show_help(); return true;
+    case 'p': std::cout << flight_.summary() << std::endl; return true;
+    default: break;
+  }
+  return false;
+}
+
+int CockpitWindow::handle(int event) {
+  switch (event) {
+    case FL_PUSH:
+      press(Fl::event_button());
+      return 1;
+    case FL_DRAG:
+      drag();
+      return 1;
+    case FL_RELEASE:
+      release();
+      return 1;
+    case FL_MOVE:
+    case FL_ENTER:
+      hover();
+      return 1;
+    case FL_LEAVE:
+      cursor(FL_CURSOR_DEFAULT);
+      return 1;
+    case FL_FOCUS:
+    case FL_UNFOCUS:
+      return 1;
+    case FL_KEYDOWN:
+      if (key(Fl::event_key())) return 1;
+      break;
+    default:
+      break;
+  }
+  return Fl_Window::handle(event);
+}
+
+}  // namespace q58::panel

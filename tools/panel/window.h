@@ -1,0 +1,57 @@
+// The cockpit in a desktop window: the screen of panel windows drawn at the window's size,
+// the host's updates in real time, the mouse and keys delivered to the gauges and the aircraft.
+#pragma once
+
+#include <FL/Fl_Window.H>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/panel.h"
+#include "tools/panel/flight.h"
+#include "tools/panel/live_sound.h"
+#include "tools/panel/screen.h"
+
+namespace q58::panel {
+
+class CockpitWindow : public Fl_Window {
+ public:
+  CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height, const std::string& title);
+  ~CockpitWindow() override;
+
+  void draw() override;
+  int handle(int event) override;
+  void resize(int x, int y, int w, int h) override;
+
+  void set_night(bool night);
+
+ private:
+  static void on_tick(void* self);
+  void tick();
+  void press(int button);
+  void drag();
+  void release();
+  void hover();
+  bool key(int key);
+  void toggle_section(size_t index);
+  void show_help() const;
+
+  Host& host_;
+  Panel& panel_;
+  Screen& screen_;
+  LiveSound& sound_;
+  Flight flight_;
+  render::DrawOptions options_;
+  std::string title_;
+  std::vector<uint8_t> rgb_;
+  // The frame loop: updates are owed at the host's rate since `start_`.
+  std::chrono::steady_clock::time_point start_;
+  uint64_t updates_done_ = 0;
+  InstanceId held_ = 0;  // the gauge a button went down on
+  std::string tooltip_;
+  InstanceId tooltip_gauge_ = 0;
+};
+
+}  // namespace q58::panel
