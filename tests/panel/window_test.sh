@@ -103,7 +103,12 @@ kill "$panel_pid"
 wait "$panel_pid" 2>/dev/null || true
 SDL_AUDIODRIVER=no_such_driver "$panel" --module "$module" --size 640x480 > "$out/silent.log" 2>&1 &
 panel_pid=$!
-sleep 1.5
+# A loaded machine takes its time to start the program: wait for its word, up to 20 seconds.
+for _ in $(seq 200); do
+  grep -q 'no sound card' "$out/silent.log" && break
+  sleep 0.1
+done
+sleep 0.5  # and it goes on running after saying it
 kill -0 "$panel_pid" 2>/dev/null || fail "q58panel without a sound card ended: $(cat "$out/silent.log")"
 [ "$(grep -c 'no sound card' "$out/silent.log")" -eq 1 ] || fail "without a sound card: $(cat "$out/silent.log")"
 echo "window test: switch panel opened and closed, master lever moved, clicks heard; silent without a sound card"
