@@ -30,6 +30,9 @@ enum Event : uint32_t {
   kEventAltimeterSettingDown = 0x1015C,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
+  kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed
+  kEventFuelSelectorLeft = 0x101A5,  // lever in the middle: left tanks
+  kEventFuelSelectorRight = 0x101A6, // lever to the right: right tanks
   kEventPanelLightOn = 0x10208,
   kEventPanelLightOff = 0x10209,
   kEventPitotHeatOn = 0x10218,
