@@ -39,31 +39,31 @@ Q58_GAUGE(Plyn)
 Q58_GAUGE(Gmetr)                    // accelerometer
 Q58_GAUGE(Hodiny)                   // clock and chronometer
 Q58_GAUGE(Gyrokompas)                // directional gyro
-// Q58_GAUGE(Nadrze)
+Q58_GAUGE(Nadrze)                    // tank selector
 Q58_GAUGE(Panel_spinace)             // panel-window buttons
 Q58_GAUGE(Panel_close_A)
 Q58_GAUGE(Panel_stred)
-// Q58_GAUGE(Kontrolka_pitot)
-// Q58_GAUGE(Kontrolka_generator)
-// Q58_GAUGE(Kontrolka_generator_VC)
-// Q58_GAUGE(Rpm)
+Q58_GAUGE(Kontrolka_pitot)           // warning lamps
+Q58_GAUGE(Kontrolka_generator)
+Q58_GAUGE(Kontrolka_generator_VC)
+Q58_GAUGE(Rpm)                       // engine gauges
 Q58_GAUGE(Vyskomer)                  // altimeter
-// Q58_GAUGE(Boost)
-// Q58_GAUGE(Teplota_hlav)
-// Q58_GAUGE(Teplota_Tlak)
+Q58_GAUGE(Boost)
+Q58_GAUGE(Teplota_hlav)
+Q58_GAUGE(Teplota_Tlak)
 Q58_GAUGE(Horizont)                  // attitude indicator
-// Q58_GAUGE(Palivomer)
+Q58_GAUGE(Palivomer)                 // fuel quantity
 Q58_GAUGE(Kompas)                    // magnetic compass
 Q58_GAUGE(Starter)                   // magnetos and starter
 Q58_GAUGE(Magneta)
-// Q58_GAUGE(Kontrolka_minpal_L)
-// Q58_GAUGE(Kontrolka_minpal_P)
+Q58_GAUGE(Kontrolka_minpal_L)        // low-fuel lamps
+Q58_GAUGE(Kontrolka_minpal_P)
 Q58_GAUGE(Smerove_vyvazeni)
 Q58_GAUGE(Smerove_vyvazeni_ovl)
 Q58_GAUGE(Vyvazeni)
 Q58_GAUGE(Vyvazeni_ovl)
 Q58_GAUGE(Klapky)
-// Q58_GAUGE(Kontrola_pitot)         // named "Kontrola pitot", with a space
+Q58_GAUGE(Kontrola_pitot)            // pitot test button, named "Kontrola pitot", with a space
 Q58_GAUGE(Vrtule)                    // propeller lever and engine knobs
 Q58_GAUGE(Kompresor)
 Q58_GAUGE(Vetrani)
@@ -73,7 +73,7 @@ Q58_GAUGE(Brzda)
 Q58_GAUGE(Pumpa)                     // hand fuel pump
 Q58_GAUGE(ExitOpen)
 Q58_GAUGE(Zatackomer)               // turn indicator
-// Q58_GAUGE(VAmetr)
+Q58_GAUGE(VAmetr)                    // volt-ammeter
 Q58_GAUGE(Odpovidac)
 Q58_GAUGE(Osvetleni_L)               // lighting dimmers
 Q58_GAUGE(Osvetleni_P)

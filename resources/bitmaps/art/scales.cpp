@@ -11,36 +11,22 @@ namespace q58art {
 
 namespace {
 
-// The needle tables of gauges not built yet, point (x, y) on the dial and value.
-constexpr TablePoint kBoost[] = {{90, 180, 0}, {7, 72, 60}, {90, 0, 90}, {177, 72, 120}, {90, 180, 160}};
-constexpr TablePoint kHeadTemp[] = {{8, 77, -30}, {18, 56, 0}, {70, 30, 100}, {135, 40, 200}, {170, 70, 300}};
-constexpr TablePoint kOilPressure[] = {{128, 185, 0}, {108, 139, 5}, {132, 93, 10}};
-constexpr TablePoint kFuelPressure[] = {{72, 93, 50}, {97, 138, 25}, {69, 185, 0}};
-constexpr TablePoint kOilTemp[] = {{34, 53, 0}, {69, 24, 50}, {130, 22, 100}, {165, 50, 150}};
-constexpr TablePoint kFuelRightMain[] = {{121, 189, 0}, {103, 167, 10}, {103, 138, 30}, {122, 113, 50}};
-constexpr TablePoint kFuelLeftMain[] = {{71, 112, 50}, {91, 138, 30}, {89, 166, 10}, {71, 188, 0}};
-constexpr TablePoint kFuelRightAux[] = {{124, 90, 0}, {110, 76, 10}, {102, 49, 30}, {117, 18, 50}, {125, 13, 60}};
-constexpr TablePoint kFuelLeftAux[] = {{72, 13, 60}, {78, 17, 50}, {94, 49, 30}, {86, 77, 10}, {72, 90, 0}};
-constexpr TablePoint kAmmeter[] = {{86, 18, -60},  {108, 22, -50}, {127, 35, -40}, {139, 53, -30}, {141, 75, -20},
-                                   {140, 96, -10}, {127, 115, 0},  {108, 126, 10}, {86, 132, 20}};
-constexpr TablePoint kVoltmeter[] = {{62, 132, 0}, {22, 115, 10}, {3, 75, 20}, {22, 33, 30}, {62, 17, 40}};
-
 // ORDER ScaleId
 constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
     {ScaleId::Airspeed, "Rychlomer", 4185, 0, {150, 150}, {}},                            // Airspeed
     {ScaleId::Vario, "Vario", 4172, 0, {127, 127}, {}},                                   // Vario
-    {ScaleId::Boost, "Boost", 4116, 0, {90, 90}, kBoost},                                 // Boost
-    {ScaleId::HeadTemp, "Teplota_hlav", 4118, 0, {90, 132}, kHeadTemp},                   // HeadTemp
-    {ScaleId::OilPressure, "Teplota_Tlak", 4123, 0, {155, 142}, kOilPressure},            // OilPressure
-    {ScaleId::FuelPressure, "Teplota_Tlak", 4123, 1, {45, 142}, kFuelPressure},           // FuelPressure
-    {ScaleId::OilTemp, "Teplota_Tlak", 4122, 0, {100, 90}, kOilTemp},                     // OilTemp
-    {ScaleId::FuelRightMain, "Palivomer", 4132, 0, {150, 150}, kFuelRightMain},           // FuelRightMain
-    {ScaleId::FuelLeftMain, "Palivomer", 4132, 1, {52, 151}, kFuelLeftMain},              // FuelLeftMain
-    {ScaleId::FuelRightAux, "Palivomer", 4132, 2, {150, 55}, kFuelRightAux},              // FuelRightAux
-    {ScaleId::FuelLeftAux, "Palivomer", 4132, 3, {52, 56}, kFuelLeftAux},                 // FuelLeftAux
+    {ScaleId::Boost, "Boost", 4116, 0, {90, 90}, {}},                                     // Boost
+    {ScaleId::HeadTemp, "Teplota_hlav", 4118, 0, {90, 132}, {}},                          // HeadTemp
+    {ScaleId::OilPressure, "Teplota_Tlak", 4123, 0, {155, 142}, {}},                      // OilPressure
+    {ScaleId::FuelPressure, "Teplota_Tlak", 4123, 1, {45, 142}, {}},                      // FuelPressure
+    {ScaleId::OilTemp, "Teplota_Tlak", 4122, 0, {100, 90}, {}},                           // OilTemp
+    {ScaleId::FuelRightMain, "Palivomer", 4132, 0, {150, 150}, {}},                       // FuelRightMain
+    {ScaleId::FuelLeftMain, "Palivomer", 4132, 1, {52, 151}, {}},                         // FuelLeftMain
+    {ScaleId::FuelRightAux, "Palivomer", 4132, 2, {150, 55}, {}},                         // FuelRightAux
+    {ScaleId::FuelLeftAux, "Palivomer", 4132, 3, {52, 56}, {}},                           // FuelLeftAux
     {ScaleId::GMeter, "Gmetr", 4138, 0, {46, 45}, {}},                                    // GMeter
-    {ScaleId::Ammeter, "VAmetr", 12291, 0, {86, 75}, kAmmeter},                           // Ammeter
-    {ScaleId::Voltmeter, "VAmetr", 12291, 1, {62, 75}, kVoltmeter},                       // Voltmeter
+    {ScaleId::Ammeter, "VAmetr", 12291, 0, {86, 75}, {}},                                 // Ammeter
+    {ScaleId::Voltmeter, "VAmetr", 12291, 1, {62, 75}, {}},                               // Voltmeter
 }};
 static_assert(kSources.size() == size_t(ScaleId::Count));
 
