@@ -14,10 +14,10 @@ Q58_GAUGE(Invis_LandL)
 Q58_GAUGE(Invis_TaxiL)
 Q58_GAUGE(Invis_AltKnob)            // virtual-cockpit instrument spots
 Q58_GAUGE(Invis_HorizontAretace)
-// Q58_GAUGE(Invis_Starter)
+Q58_GAUGE(Invis_Starter)             // starter click spot
 Q58_GAUGE(Invis_Radio)               // switch spots
 Q58_GAUGE(Invis_Inverter)
-// Q58_GAUGE(Invis_StarterSw)
+Q58_GAUGE(Invis_StarterSw)
 Q58_GAUGE(Invis_ClockSwL)           // clock knob spots
 Q58_GAUGE(Invis_ClockSwP)
 Q58_GAUGE(Spinac_hlavni)             // master switch
@@ -34,8 +34,8 @@ Q58_GAUGE(Spinac_pitot)
 Q58_GAUGE(Spinac_pristroje)
 Q58_GAUGE(Spinac_radio)
 Q58_GAUGE(Spinac_starter)
-// Q58_GAUGE(Smes)
-// Q58_GAUGE(Plyn)
+Q58_GAUGE(Smes)                      // power levers
+Q58_GAUGE(Plyn)
 Q58_GAUGE(Gmetr)                    // accelerometer
 Q58_GAUGE(Hodiny)                   // clock and chronometer
 Q58_GAUGE(Gyrokompas)                // directional gyro
@@ -54,8 +54,8 @@ Q58_GAUGE(Teplota_Tlak)
 Q58_GAUGE(Horizont)                  // attitude indicator
 Q58_GAUGE(Palivomer)                 // fuel quantity
 Q58_GAUGE(Kompas)                    // magnetic compass
-// Q58_GAUGE(Starter)
-// Q58_GAUGE(Magneta)
+Q58_GAUGE(Starter)                   // magnetos and starter
+Q58_GAUGE(Magneta)
 Q58_GAUGE(Kontrolka_minpal_L)        // low-fuel lamps
 Q58_GAUGE(Kontrolka_minpal_P)
 Q58_GAUGE(Smerove_vyvazeni)
@@ -64,13 +64,13 @@ Q58_GAUGE(Vyvazeni)
 Q58_GAUGE(Vyvazeni_ovl)
 Q58_GAUGE(Klapky)
 Q58_GAUGE(Kontrola_pitot)            // pitot test button, named "Kontrola pitot", with a space
-// Q58_GAUGE(Vrtule)
-// Q58_GAUGE(Kompresor)
-// Q58_GAUGE(Vetrani)
+Q58_GAUGE(Vrtule)                    // propeller lever and engine knobs
+Q58_GAUGE(Kompresor)
+Q58_GAUGE(Vetrani)
 Q58_GAUGE(Radio)
-// Q58_GAUGE(Nastrik)
+Q58_GAUGE(Nastrik)                   // primer
 Q58_GAUGE(Brzda)
-// Q58_GAUGE(Pumpa)
+Q58_GAUGE(Pumpa)                     // hand fuel pump
 Q58_GAUGE(ExitOpen)
 Q58_GAUGE(Zatackomer)               // turn indicator
 Q58_GAUGE(VAmetr)                    // volt-ammeter

@@ -1,13 +1,12 @@
-// State the engine instruments share with the engine controls, which keep it: the compressor
-// knob's flag (the manifold pressure needle reads it) and the extra fuel pressure that hand
-// pump strokes add (the fuel pressure needle shows it, caps it and lets it decay). Both are
-// plain module-wide variables, 0 at load and never reset.
+// State the engine instruments share with the engine controls, which keep it
+// (gauges/controls/engine_controls.h): the compressor knob's flag (the manifold pressure needle
+// reads it) and the extra fuel pressure that hand pump strokes add (the fuel pressure needle
+// shows it, caps it and lets it decay).
 #pragma once
 
 #include <cstdint>
 
-extern int32_t CompressorOn;       // 1 while the compressor knob is pulled out
-extern double FuelPressureBoost;   // hundredths of kg/cm2 added by the hand pump, 0..40 in use
+#include "gauges/controls/engine_controls.h"
 
 // Engine speed in rpm from the raw speed and its scaler, in this order: 0.25 x scaler, times
 // the raw speed, divided by 16000. The tachometer and the generator lamp both use it.
