@@ -1,7 +1,7 @@
 // The module's gauges in registry order: the one list the declarations and `Linkage` are made
 // from. Each row is Q58_GAUGE(Identifier): the definition is `gauge_Identifier`, defined in the
 // gauge's own file (its name, which may differ from the identifier, and its default size are
-// there). A gauge not built yet is a comment in its place, so the order stays visible.
+// there).
 //
 // Include with Q58_GAUGE defined; the file undefines it.
 
