@@ -62,7 +62,10 @@ class GaugePicture {
   std::vector<PixelBox> changes(const std::vector<DrawnElement>& now) const;
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
-  void paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box);
+  cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);
+  bool layered(const GaugeInstance& gauge, size_t i) const;
+  cairo_surface_t* layer(size_t i);
+  void paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box);
   void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);
 
   ImageCache& images_;
@@ -71,6 +74,13 @@ class GaugePicture {
   // part) drawn once per full draw: a redrawn area starts as a copy of them.
   SurfaceHandle base_;
   size_t base_elements_ = 0;
+  // The static pictures above the first moving part, each alone on a see-through picture at
+  // device size, drawn when first needed: a redraw lays each over as a copy would.
+  struct Layer {
+    SurfaceHandle pixels;
+    DrawnElement look;  // as it was drawn there
+  };
+  std::vector<Layer> layers_;
   const GaugeDefinition* definition_ = nullptr;
   PixelSize size_;
   double scale_x_ = 1, scale_y_ = 1;

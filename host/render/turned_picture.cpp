@@ -94,44 +94,50 @@ Steps steps_between(double start, double step, double lo, double hi, int32_t cou
   return Steps{first, std::max(first, end)};
 }
 
-// One target row: the sample position starts at (u, v) and steps (du, dv) a pixel. Only the
-// pixels whose samples reach the picture are visited.
-void draw_row(uint32_t* row, int32_t count, const Pixels& p, int32_t u, int32_t v, int32_t du, int32_t dv) {
-  const Steps across = steps_between(u, du, -kFixed, p.width * kFixed, count);
-  const Steps down = steps_between(v, dv, -kFixed, p.height * kFixed, count);
+int32_t fixed(double x) { return int32_t(std::lround(x * kFixed)); }
+
+// One target row: the sample position starts at (u, v) and steps (du, dv) a pixel, in picture
+// pixels. Only the pixels whose samples reach the picture's ink (`ink`) are visited, so the
+// fixed-point positions stay within the picture however far away the row starts.
+void draw_row(uint32_t* row, int32_t count, const Pixels& p, const PixelBox& ink, double u, double v, double du,
+              double dv) {
+  const Steps across = steps_between(u, du, ink.x0 - 1, ink.x1, count);
+  const Steps down = steps_between(v, dv, ink.y0 - 1, ink.y1, count);
   const int32_t first = std::max(across.first, down.first), end = std::min(across.end, down.end);
-  u += first * du, v += first * dv;
-  for (int32_t i = first; i < end; ++i, u += du, v += dv) {
-    const uint32_t s = sample(p, u, v);
+  if (first >= end) return;
+  int32_t fu = fixed(u + first * du), fv = fixed(v + first * dv);
+  const int32_t fdu = fixed(du), fdv = fixed(dv);
+  for (int32_t i = first; i < end; ++i, fu += fdu, fv += fdv) {
+    const uint32_t s = sample(p, fu, fv);
     if (s >= 0xFF000000u) row[i] = s;  // opaque: covers what is there
     else if (s != 0) row[i] = over(s, row[i]);
   }
 }
 
-int32_t fixed(double x) { return int32_t(std::lround(x * kFixed)); }
-
 }  // namespace
 
-bool turns_without_scaling(const cairo_matrix_t& m) {
-  const auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-  const bool unit_columns = near(m.xx * m.xx + m.yx * m.yx, 1) && near(m.xy * m.xy + m.yy * m.yy, 1);
-  const bool square = near(m.xx * m.xy + m.yx * m.yy, 0) && near(m.xx * m.yy - m.xy * m.yx, 1);
-  return unit_columns && square;
+bool samples_like_cairo(const cairo_matrix_t& m) {
+  cairo_matrix_t back = m;
+  if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) return false;
+  for (double e : {back.xx, back.yx, back.xy, back.yy})
+    if (!(std::abs(e) <= 16)) return false;  // shrunk past what the 16.16 steps hold exactly
+  return true;
 }
 
 void draw_turned(cairo_surface_t* target, const PixelBox& box, cairo_surface_t* picture,
-                 const cairo_matrix_t& to_target) {
+                 const cairo_matrix_t& to_target, const PixelBox* ink) {
   cairo_matrix_t back = to_target;
   if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) return;
   cairo_surface_flush(target);
   cairo_surface_flush(picture);
   const Pixels out(target), in(picture);
+  const PixelBox seen = ink != nullptr ? *ink : PixelBox{0, 0, in.width, in.height};
   const PixelBox b{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, out.width), std::min(box.y1, out.height)};
   for (int32_t y = b.y0; y < b.y1; ++y) {
     double u = b.x0 + 0.5, v = y + 0.5;  // the first pixel's centre, into picture pixels
     cairo_matrix_transform_point(&back, &u, &v);
-    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, fixed(u - 0.5), fixed(v - 0.5),
-             fixed(back.xx), fixed(back.yx));
+    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, seen, u - 0.5, v - 0.5, back.xx,
+             back.yx);
   }
   cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }
