@@ -129,12 +129,20 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
   return p;
 }
 
-std::vector<PixelBox> GaugePicture::changes(const std::vector<DrawnElement>& now) const {
+// Lays out again the elements whose inputs changed and returns the areas they leave and take;
+// `base_changed` tells whether one of them lies in the base.
+std::vector<PixelBox> GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed) {
   std::vector<PixelBox> boxes;
-  for (size_t i = 0; i < now.size(); ++i) {
-    if (now[i].same_look(drawn_[i])) continue;
-    for (const Box* b : {&drawn_[i].bounds, &now[i].bounds})
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    read_inputs(gauge.elements[i], night, scratch_);
+    if (scratch_ == inputs_[i]) continue;
+    std::swap(scratch_, inputs_[i]);
+    DrawnElement now = lay_out(inputs_[i], images_);
+    if (now.same_look(drawn_[i])) continue;
+    if (i < base_elements_) base_changed = true;
+    for (const Box* b : {&drawn_[i].bounds, &now.bounds})
       if (auto p = device_box(*b)) add_merged(boxes, *p);
+    drawn_[i] = std::move(now);
   }
   return boxes;
 }
@@ -235,36 +243,40 @@ size_t leading_static(const GaugeInstance& gauge) {
   return count;
 }
 
-bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options,
-                              const std::vector<DrawnElement>& now) const {
-  if (!same_size(gauge) || stale_ || !(options == options_) || definition_ != gauge.definition ||
-      now.size() != drawn_.size())
-    return true;
-  for (size_t i = 0; i < base_elements_; ++i)
-    if (!now[i].same_look(drawn_[i])) return true;  // the base itself changed
-  return false;
+bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options) const {
+  return stale_ || !(options == options_) || definition_ != gauge.definition || gauge.elements.size() != drawn_.size();
 }
 
 cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOptions& options) {
-  std::vector<DrawnElement> now;
-  now.reserve(gauge.elements.size());
-  for (const ElementView& v : gauge.elements) now.push_back(lay_out(v, images_, options.night));
-  const bool full = needs_full(gauge, options, now);
-  if (full && !same_size(gauge)) resize(gauge);
+  const bool resized = !same_size(gauge);
+  bool full = resized || needs_full(gauge, options);
+  if (resized) resize(gauge);
+  std::vector<PixelBox> boxes;
+  if (!full) boxes = relay_changed(gauge, options.night, full);
+  if (full) {
+    inputs_.resize(gauge.elements.size());
+    drawn_.resize(gauge.elements.size());
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      read_inputs(gauge.elements[i], options.night, inputs_[i]);
+      drawn_[i] = lay_out(inputs_[i], images_);
+    }
+    boxes = {PixelBox{0, 0, size_.width, size_.height}};
+  }
   stale_ = false;
-  const std::vector<PixelBox> boxes = full ? std::vector{PixelBox{0, 0, size_.width, size_.height}} : changes(now);
   options_ = options;
   definition_ = gauge.definition;
-  drawn_ = std::move(now);
   if (full) {
     base_elements_ = leading_static(gauge);
     paint_base();
     layers_.clear();
     layers_.resize(drawn_.size());
   }
-  stats_ = DrawStats{full, int(boxes.size()), 0, boxes};
+  stats_.full = full;
+  stats_.rectangles = int(boxes.size());
+  stats_.pixels = 0;
   for (const PixelBox& b : boxes) stats_.pixels += b.area();
-  if (!boxes.empty()) paint(gauge, boxes);
+  stats_.boxes = std::move(boxes);
+  if (!stats_.boxes.empty()) paint(gauge, stats_.boxes);
   return surface_.get();
 }
 

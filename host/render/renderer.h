@@ -55,11 +55,11 @@ class GaugePicture {
 
  private:
   bool same_size(const GaugeInstance& gauge) const;
-  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options, const std::vector<DrawnElement>& now) const;
+  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options) const;
   void resize(const GaugeInstance& gauge);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
-  std::vector<PixelBox> changes(const std::vector<DrawnElement>& now) const;
+  std::vector<PixelBox> relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed);
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
   cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);
@@ -86,6 +86,8 @@ class GaugePicture {
   double scale_x_ = 1, scale_y_ = 1;
   DrawOptions options_;
   std::vector<DrawnElement> drawn_;
+  std::vector<ElementInputs> inputs_;  // what each element was laid out from
+  ElementInputs scratch_;              // read this draw (kept to spare the allocations)
   DrawStats stats_;
   bool stale_ = false;
 };
