@@ -94,6 +94,7 @@ PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
 
 void GaugePicture::resize(const GaugeInstance& gauge) {
   size_ = placed_size(gauge, images_);
+  sized_for_ = SizedFor{gauge.elements.front().element->bitmap_id, gauge.placement.width, gauge.placement.height};
   const Image* own = images_.image(gauge.elements.front().element->bitmap_id, false, Look::Lit);
   scale_x_ = double(size_.width) / own->width;
   scale_y_ = double(size_.height) / own->height;
@@ -231,7 +232,12 @@ void GaugePicture::paint(const GaugeInstance& gauge, const std::vector<PixelBox>
   cairo_surface_flush(surface_.get());
 }
 
+// The root's bitmap and the placed sides decide the size: unchanged, it is not worked out again.
 bool GaugePicture::same_size(const GaugeInstance& gauge) const {
+  const int32_t root = gauge.elements.empty() ? -1 : gauge.elements.front().element->bitmap_id;
+  if (surface_ && root == sized_for_.root && gauge.placement.width == sized_for_.width &&
+      gauge.placement.height == sized_for_.height)
+    return true;
   const PixelSize size = placed_size(gauge, images_);
   return surface_ && size.width == size_.width && size.height == size_.height;
 }

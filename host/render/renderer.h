@@ -7,7 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -83,6 +83,10 @@ class GaugePicture {
   std::vector<Layer> layers_;
   const GaugeDefinition* definition_ = nullptr;
   PixelSize size_;
+  struct SizedFor {
+    int32_t root = -1;
+    double width = 0, height = 0;
+  } sized_for_;  // what size_ was worked out from
   double scale_x_ = 1, scale_y_ = 1;
   DrawOptions options_;
   std::vector<DrawnElement> drawn_;
@@ -108,7 +112,7 @@ class Renderer {
 
  private:
   ImageCache images_;
-  std::map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
+  std::unordered_map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
 };
 
 }  // namespace q58::render

@@ -81,28 +81,36 @@ inline uint32_t over(uint32_t s, uint32_t d) {
   return s + (rb | ag);
 }
 
-// The steps i in [0, count) at which start + i * step lies strictly between lo and hi.
+// floor() for values already held near [0, count]: a plain conversion, no call into libm.
+inline int32_t floor_small(double x) {
+  const int32_t t = int32_t(x);
+  return t > x ? t - 1 : t;
+}
+
+// The steps i in [0, count) at which start + i * step lies strictly between lo and hi;
+// `per_step` is 1 / step.
 struct Steps {
   int32_t first, end;
 };
-Steps steps_between(double start, double step, double lo, double hi, int32_t count) {
+Steps steps_between(double start, double step, double per_step, double lo, double hi, int32_t count) {
   if (step == 0) return start > lo && start < hi ? Steps{0, count} : Steps{0, 0};
-  double a = (lo - start) / step, b = (hi - start) / step;
+  double a = (lo - start) * per_step, b = (hi - start) * per_step;
   if (a > b) std::swap(a, b);
-  const int32_t first = int32_t(std::clamp(std::floor(a) + 1, 0.0, double(count)));
-  const int32_t end = int32_t(std::clamp(std::ceil(b), 0.0, double(count)));
+  a = std::clamp(a, -2.0, double(count) + 2), b = std::clamp(b, -2.0, double(count) + 2);
+  const int32_t first = std::clamp(floor_small(a) + 1, 0, count);
+  const int32_t end = std::clamp(-floor_small(-b), 0, count);  // ceil
   return Steps{first, std::max(first, end)};
 }
 
-int32_t fixed(double x) { return int32_t(std::lround(x * kFixed)); }
+int32_t fixed(double x) { return int32_t(std::lrint(x * kFixed)); }
 
 // One target row: the sample position starts at (u, v) and steps (du, dv) a pixel, in picture
 // pixels. Only the pixels whose samples reach the picture's ink (`ink`) are visited, so the
 // fixed-point positions stay within the picture however far away the row starts.
 void draw_row(uint32_t* row, int32_t count, const Pixels& p, const PixelBox& ink, double u, double v, double du,
               double dv) {
-  const Steps across = steps_between(u, du, ink.x0 - 1, ink.x1, count);
-  const Steps down = steps_between(v, dv, ink.y0 - 1, ink.y1, count);
+  const Steps across = steps_between(u, du, du == 0 ? 0 : 1 / du, ink.x0 - 1, ink.x1, count);
+  const Steps down = steps_between(v, dv, dv == 0 ? 0 : 1 / dv, ink.y0 - 1, ink.y1, count);
   const int32_t first = std::max(across.first, down.first), end = std::min(across.end, down.end);
   if (first >= end) return;
   int32_t fu = fixed(u + first * du), fv = fixed(v + first * dv);
