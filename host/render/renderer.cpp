@@ -64,11 +64,15 @@ PixelBox whole_pixels(const Box& b) {
   return PixelBox{int32_t(std::floor(b.x0)), int32_t(std::floor(b.y0)), int32_t(std::ceil(b.x1)), int32_t(std::ceil(b.y1))};
 }
 
-// A picture seen through no mask goes through our own bilinear loop, which samples as cairo's
-// filter does at a fraction of the cost; masked ones, and any our loop cannot hold, through cairo.
+bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0; }
+
+// A picture seen through no mask and turned goes through our own bilinear loop, which samples as
+// cairo's filter does at a fraction of the cost; one only scaled and moved goes through cairo,
+// whose own scaling loop is faster over a whole gauge; masked ones, and any our loop cannot
+// hold, through cairo.
 void draw_picture_in(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
   const cairo_matrix_t m = to_target(cr, d);
-  if (d.mask != nullptr || !samples_like_cairo(m)) return draw_picture(cr, d);
+  if (d.mask != nullptr || axis_aligned(m) || !samples_like_cairo(m)) return draw_picture(cr, d);
   const PixelBox ink = whole_pixels(d.image->ink);
   draw_turned(cairo_get_target(cr), box, d.image->surface.get(), m, &ink);
 }
@@ -178,12 +182,11 @@ cairo_t* GaugePicture::cairo_in(ContextHandle& cr, const PixelBox& box) {
   return cr.get();
 }
 
-// Whether element i can keep a picture of its own at device size: a static picture that our
-// loop draws, so drawing it over the picture is the same as drawing its picture over it.
+// Whether element i can keep a picture of its own at device size: a static picture seen through
+// no mask, so drawing its layer over the picture is drawing it (to within cairo's rounding).
 bool GaugePicture::layered(const GaugeInstance& gauge, size_t i) const {
   const DrawnElement& d = drawn_[i];
-  return gauge.elements[i].element->kind == kElementStaticImage && d.image != nullptr && d.mask == nullptr &&
-         !d.has_text && samples_like_cairo(scaled(d, scale_x_, scale_y_));
+  return gauge.elements[i].element->kind == kElementStaticImage && d.image != nullptr && d.mask == nullptr && !d.has_text;
 }
 
 // The static picture's layer, drawn now if it is not up to date.
@@ -193,9 +196,12 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
   if (!l.pixels) l.pixels = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
   else clear(l.pixels.get());
   l.look = drawn_[i];
-  const DrawnElement& d = drawn_[i];
-  const PixelBox ink = whole_pixels(d.image->ink);
-  if (auto box = device_box(d.bounds)) draw_turned(l.pixels.get(), *box, d.image->surface.get(), scaled(d, scale_x_, scale_y_), &ink);
+  if (auto box = device_box(drawn_[i].bounds)) {
+    ContextHandle cr(cairo_create(l.pixels.get()));
+    cairo_scale(cr.get(), scale_x_, scale_y_);
+    draw_element(cr.get(), drawn_[i], *box);
+    cairo_surface_flush(l.pixels.get());
+  }
   return l.pixels.get();
 }
 
