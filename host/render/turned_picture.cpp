@@ -92,7 +92,7 @@ inline int32_t floor_small(double x) {
 struct Steps {
   int32_t first, end;
 };
-Steps steps_between(double start, double step, double per_step, double lo, double hi, int32_t count) {
+inline Steps steps_between(double start, double step, double per_step, double lo, double hi, int32_t count) {
   if (step == 0) return start > lo && start < hi ? Steps{0, count} : Steps{0, 0};
   double a = (lo - start) * per_step, b = (hi - start) * per_step;
   if (a > b) std::swap(a, b);
@@ -104,18 +104,25 @@ Steps steps_between(double start, double step, double per_step, double lo, doubl
 
 int32_t fixed(double x) { return int32_t(std::lrint(x * kFixed)); }
 
-// One target row: the sample position starts at (u, v) and steps (du, dv) a pixel, in picture
-// pixels. Only the pixels whose samples reach the picture's ink (`ink`) are visited, so the
-// fixed-point positions stay within the picture however far away the row starts.
-void draw_row(uint32_t* row, int32_t count, const Pixels& p, const PixelBox& ink, double u, double v, double du,
-              double dv) {
-  const Steps across = steps_between(u, du, du == 0 ? 0 : 1 / du, ink.x0 - 1, ink.x1, count);
-  const Steps down = steps_between(v, dv, dv == 0 ? 0 : 1 / dv, ink.y0 - 1, ink.y1, count);
+// How the sample position moves across the target: (du, dv) a pixel along a row, with their
+// reciprocals for finding where a row meets the ink.
+struct Walk {
+  double du, dv, per_du, per_dv;
+  int32_t fixed_du, fixed_dv;
+  Walk(double du, double dv)
+      : du(du), dv(dv), per_du(du == 0 ? 0 : 1 / du), per_dv(dv == 0 ? 0 : 1 / dv), fixed_du(fixed(du)), fixed_dv(fixed(dv)) {}
+};
+
+// One target row: the sample position starts at (u, v), in picture pixels. Only the pixels
+// whose samples reach the picture's ink (`ink`) are visited, so the fixed-point positions stay
+// within the picture however far away the row starts.
+inline void draw_row(uint32_t* row, int32_t count, const Pixels& p, const PixelBox& ink, double u, double v, const Walk& w) {
+  const Steps across = steps_between(u, w.du, w.per_du, ink.x0 - 1, ink.x1, count);
+  const Steps down = steps_between(v, w.dv, w.per_dv, ink.y0 - 1, ink.y1, count);
   const int32_t first = std::max(across.first, down.first), end = std::min(across.end, down.end);
   if (first >= end) return;
-  int32_t fu = fixed(u + first * du), fv = fixed(v + first * dv);
-  const int32_t fdu = fixed(du), fdv = fixed(dv);
-  for (int32_t i = first; i < end; ++i, fu += fdu, fv += fdv) {
+  int32_t fu = fixed(u + first * w.du), fv = fixed(v + first * w.dv);
+  for (int32_t i = first; i < end; ++i, fu += w.fixed_du, fv += w.fixed_dv) {
     const uint32_t s = sample(p, fu, fv);
     if (s >= 0xFF000000u) row[i] = s;  // opaque: covers what is there
     else if (s != 0) row[i] = over(s, row[i]);
@@ -141,12 +148,12 @@ void draw_turned(cairo_surface_t* target, const PixelBox& box, cairo_surface_t* 
   const Pixels out(target), in(picture);
   const PixelBox seen = ink != nullptr ? *ink : PixelBox{0, 0, in.width, in.height};
   const PixelBox b{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, out.width), std::min(box.y1, out.height)};
-  for (int32_t y = b.y0; y < b.y1; ++y) {
-    double u = b.x0 + 0.5, v = y + 0.5;  // the first pixel's centre, into picture pixels
-    cairo_matrix_transform_point(&back, &u, &v);
-    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, seen, u - 0.5, v - 0.5, back.xx,
-             back.yx);
-  }
+  const Walk walk(back.xx, back.yx);
+  double u = b.x0 + 0.5, v = b.y0 + 0.5;  // the first pixel's centre, into picture pixels
+  cairo_matrix_transform_point(&back, &u, &v);
+  u -= 0.5, v -= 0.5;
+  for (int32_t y = b.y0; y < b.y1; ++y, u += back.xy, v += back.yy)  // a row down
+    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, seen, u, v, walk);
   cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }
 
