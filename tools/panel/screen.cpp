@@ -71,6 +71,7 @@ void Screen::set_size(int width, int height) {
 // the screen's height), at the corner, edge or centre its position names.
 void Screen::lay_out() {
   rects_.assign(panel_.section_count(), WindowRect{});
+  gauge_boxes_.assign(panel_.section_count(), {});
   backgrounds_.clear();
   night_backgrounds_.clear();
   for (size_t s = 0; s < panel_.section_count(); ++s) {
@@ -96,6 +97,8 @@ void Screen::lay_out() {
 // The renderer draws a gauge at the size of its placement: its box on the screen.
 void Screen::place_gauges(size_t section) {
   const WindowRect& r = rects_[section];
+  gauge_boxes_[section].clear();
+  for (const PanelPlacement& p : panel_.placements(section)) gauge_boxes_[section].push_back(gauge_box(r, p));
   for (const PanelPlacement& p : panel_.placements(section)) {
     if (p.id == 0) continue;
     const ScreenBox b = gauge_box(r, p);
@@ -263,8 +266,10 @@ void Screen::redraw_window_part(cairo_t* cr, size_t section, const ScreenBox& cl
   cairo_surface_t* screen = surface_.get();
   render::copy_pixels(screen, options.night ? night_background(section) : background(section),
                       {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
-  for (const PanelPlacement& p : panel_.placements(section)) {
-    const ScreenBox g = intersect(part, gauge_box(r, p));
+  const std::vector<PanelPlacement>& placements = panel_.placements(section);
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const PanelPlacement& p = placements[i];
+    const ScreenBox g = intersect(part, i < gauge_boxes_[section].size() ? gauge_boxes_[section][i] : gauge_box(r, p));
     if (g.empty()) continue;
     if (p.id == 0) {
       SavedState state(cr);

@@ -89,6 +89,7 @@ class Screen {
   render::Renderer renderer_;
   int width_ = 0, height_ = 0;
   std::vector<WindowRect> rects_;
+  std::vector<std::vector<ScreenBox>> gauge_boxes_;  // each window's placements on the screen, in order
   std::vector<bool> drawn_open_;
   std::map<size_t, render::SurfaceHandle> backgrounds_;  // scaled to the window
   std::map<size_t, render::SurfaceHandle> night_backgrounds_;  // and darkened for the night
