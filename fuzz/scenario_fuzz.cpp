@@ -1,0 +1,55 @@
+// The bench's scenario language on arbitrary bytes, run on the real module: a script error, a
+// failed expectation, a host failure with its message, or a script that runs; never a crash,
+// undefined behaviour or another exception. Scripts that would run more than a few thousand
+// updates are left out (they are slow, not wrong).
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "host/host.h"
+#include "tools/bench/scenario.h"
+
+namespace {
+
+q58::Host& host() {
+  static auto* h = new q58::Host(Q58_MODULE_PATH);  // once: reading the resources is slow
+  return *h;
+}
+
+// The updates a script asks for, roughly: every whole number after "run" or "hold ... ".
+bool too_long(const std::string& text) {
+  std::istringstream in(text);
+  std::string word, previous;
+  unsigned long long total = 0;
+  int after_hold = -1;
+  while (in >> word) {
+    if (after_hold >= 0) ++after_hold;
+    if (word == "hold") after_hold = 0;
+    if (previous == "run" || after_hold == 4) total += std::strtoull(word.c_str(), nullptr, 0);
+    if (total > 5000) return true;
+    previous = word;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (too_long(text)) return -1;
+  q58::Host& h = host();
+  std::ostringstream out;
+  try {
+    q58::ScenarioRunner runner(h, out, {.quiet = true});
+    runner.run_text(text, "fuzz.q58");
+  } catch (const q58::ScenarioError& e) {
+    if (e.message.empty()) std::abort();
+  } catch (const q58::HostError& e) {
+    if (std::string(e.what()).empty()) std::abort();
+  }
+  for (q58::InstanceId id : h.instances()) h.remove(id);
+  (void)h.take_errors();
+  h.clear_events();
+  return 0;
+}
