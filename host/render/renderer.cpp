@@ -280,7 +280,7 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
   if (full) {
     base_elements_ = leading_static(gauge);
     paint_base();
-    layers_.clear();
+    if (resized) layers_.clear();  // a layer still showing what its element shows is kept
     layers_.resize(drawn_.size());
   }
   stats_.full = full;
