@@ -87,9 +87,11 @@ void draw_element(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
 PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
   const ElementCommon* root = gauge.elements.empty() ? nullptr : gauge.elements.front().element;
   const Image* own = root == nullptr ? nullptr : images.image(root->bitmap_id, false, Look::Lit);
-  if (own == nullptr)
-    throw RenderError("gauge \"" + std::string(gauge.definition && gauge.definition->name ? gauge.definition->name : "?") + "\": its root picture (bitmap " + std::to_string(root ? root->bitmap_id : -1) +
+  if (own == nullptr) {
+    const std::string name = gauge.definition && gauge.definition->name ? gauge.definition->name : "?";
+    throw RenderError("gauge \"" + name + "\": its root picture (bitmap " + std::to_string(root ? root->bitmap_id : -1) +
                       ") is not among the module's bitmaps, so the gauge has no size to draw at");
+  }
   double w = gauge.placement.width, h = gauge.placement.height;
   if (w <= 0 && h > 0) w = h * own->width / own->height;
   if (h <= 0 && w > 0) h = w * own->height / own->width;
