@@ -20,6 +20,28 @@ void set_to(AircraftState& s, uint32_t) {
   s.variables.set(Token, Value);
 }
 
+// The simulator's levers run 0..16383; an increase or decrease event moves one 64th of that.
+constexpr int kLeverFull = 16383;
+constexpr int kLeverStep = 256;
+
+// A stepped control of the simulator: the event moves it by Step, within Low..High. A value
+// outside the range (only a script sets one) lands on its nearer end; a pinned one holds.
+template <uint32_t Token, int Step, int Low, int High>
+void step_within(AircraftState& s, uint32_t) {
+  double v = s.variables.get(Token).value_or(0) + Step;
+  if (v < Low) v = Low;
+  if (v > High) v = High;
+  s.variables.derive(Token, v);
+}
+
+// The tank selector goes where the event puts it, unless a script holds it elsewhere.
+template <int Position>
+void select_tanks(AircraftState& s, uint32_t) {
+  s.variables.derive(kTokenFuelTankSelector, Position);
+}
+
+void engage_starter(AircraftState& s, uint32_t) { s.engine.engage_starter(); }
+
 template <uint32_t Window>
 void toggle_window(AircraftState& s, uint32_t) {
   if (!s.open_windows.erase(Window)) s.open_windows.insert(Window);
@@ -41,6 +63,17 @@ const EventInfo kEvents[] = {
     {kEventPanelLightOff, "panel light off", set_to<kTokenLightPanel, 0>},
     {kEventCabinLight, "cabin light", nullptr},
     {kEventRecognitionLight, "recognition light", nullptr},
+    {kEventThrottleIncrease, "throttle up", step_within<kTokenThrottle, kLeverStep, 0, kLeverFull>},
+    {kEventThrottleDecrease, "throttle down", step_within<kTokenThrottle, -kLeverStep, 0, kLeverFull>},
+    {kEventPropellerIncrease, "propeller up", step_within<kTokenPropeller, kLeverStep, 0, kLeverFull>},
+    {kEventPropellerDecrease, "propeller down", step_within<kTokenPropeller, -kLeverStep, 0, kLeverFull>},
+    {kEventMagnetoIncrease, "magnetos up", step_within<kTokenMagnetos, 1, 0, 3>},
+    {kEventMagnetoDecrease, "magnetos down", step_within<kTokenMagnetos, -1, 0, 3>},
+    {kEventEngineStart, "engine start", engage_starter},
+    {kEventPrimer, "primer", nullptr},  // the stand-in engine starts unprimed
+    {kEventFuelSelectorOff, "fuel selector off", select_tanks<0>},
+    {kEventFuelSelectorLeft, "fuel selector left tanks", select_tanks<2>},
+    {kEventFuelSelectorRight, "fuel selector right tanks", select_tanks<3>},
     {kEventAltimeterSettingUp, "altimeter setting up", altimeter_setting_up},
     {kEventAltimeterSettingDown, "altimeter setting down", altimeter_setting_down},
     {kEventRudderTrimLeft, "rudder trim left", rudder_trim_left},
@@ -74,10 +107,6 @@ const PanelWindowInfo kWindows[] = {
     {kCentrePanelWindow, "centre_panel"},
 };
 
-// Volts on the bus: the generator's when it is switched on, else the battery's.
-constexpr double kBatteryVolts = 24.0;
-constexpr double kGeneratorVolts = 28.0;
-
 }  // namespace
 
 std::span<const EventInfo> event_table() { return {kEvents, std::size(kEvents) - 1}; }
@@ -91,28 +120,17 @@ const EventInfo* find_event(uint32_t id) {
 void Aircraft::queue(uint32_t id, uint32_t value) { pending_.push_back({id, value, 0}); }
 
 void Aircraft::apply_pending() {
-  AircraftState state{variables_, open_windows_, cabin_};
+  AircraftState state{variables_, open_windows_, cabin_, engine_};
   for (const SentEvent& e : pending_) {
     const EventInfo* info = find_event(e.id);
     if (info != nullptr && info->effect != nullptr) info->effect(state, e.value);
   }
   pending_.clear();
-  derive_electrics();
+  engine_.step(variables_);
   clock_.update(variables_);
   advance_flight(variables_, 1.0 / updates_per_second_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }
-
-// The bus is live with the battery or the generator switched on; the instruments are fed from
-// it through the master and instruments switches.
-void Aircraft::derive_electrics() {
-  auto on = [&](uint32_t token) { return variables_.get(token).value_or(0) != 0; };
-  const double bus = on(kTokenGeneratorSwitch) ? kGeneratorVolts : on(kTokenBatterySwitch) ? kBatteryVolts : 0.0;
-  variables_.derive(kTokenBusVoltage, bus);
-  const bool fed = on(kTokenMasterSwitch) && on(kTokenAvionicsSwitch);
-  const double bus_now = variables_.get(kTokenBusVoltage).value_or(0);  // a pinned bus feeds them too
-  variables_.derive(kTokenInstrumentSupply, fed ? bus_now : 0.0);
-}
 
 }  // namespace q58

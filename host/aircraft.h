@@ -1,6 +1,6 @@
 // The stand-in aircraft: what each event the module sends does to the simulator's variables,
-// and the electrical system derived from the switches. Events take effect on the next update,
-// as in the simulator.
+// and the engine, fuel and electrical systems derived from them (host/engine_model.h). Events
+// take effect on the next update, as in the simulator.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/engine_model.h"
 #include "host/clock_model.h"
 #include "host/variable_store.h"
 
@@ -26,12 +27,13 @@ struct CabinState {
   bool exit_open = false;         // the aircraft's door
 };
 
-// What the aircraft lets an event touch: its variables, which panel windows are open and the
-// cabin state.
+// What the aircraft lets an event touch: its variables, which panel windows are open, the
+// cabin state and the engine (for its starter).
 struct AircraftState {
   VariableStore& variables;
   std::set<uint32_t>& open_windows;  // panel window idents
   CabinState& cabin;
+  EngineModel& engine;
 };
 
 using EventEffect = void (*)(AircraftState& state, uint32_t value);
@@ -60,9 +62,9 @@ std::span<const PanelWindowInfo> panel_windows();
 
 class Aircraft {
  public:
-  // The host's update rate sets the time step of the aircraft's clock and of its flight.
+  // The host's update rate sets the time step of the aircraft's clock, engine and flight.
   explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
-      : variables_(variables), clock_(updates_per_second),
+      : variables_(variables), engine_(updates_per_second), clock_(updates_per_second),
         updates_per_second_(updates_per_second == 0 ? 1 : updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
@@ -73,13 +75,14 @@ class Aircraft {
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
   std::set<uint32_t>& open_windows() { return open_windows_; }
+  const EngineModel& engine() const { return engine_; }
+  EngineModel& engine() { return engine_; }
   const CabinState& cabin() const { return cabin_; }
   CabinState& cabin() { return cabin_; }
 
  private:
-  void derive_electrics();
-
   VariableStore& variables_;
+  EngineModel engine_;
   ClockModel clock_;
   double updates_per_second_;
   std::set<uint32_t> open_windows_;

@@ -226,8 +226,8 @@ void Host::update_needle(GaugeInstance& gauge, NeedleElement& n, NeedleView& v) 
 void Host::update_icon(GaugeInstance& gauge, IconElement& ic, IconView& v) {
   double r = 0;
   refresh(gauge, ic.source);
-  if (!call_update(ic.update, &ic, r) || !finite_or_keep(r, v.value)) return;
-  v.image = image_index(v.value);
+  // An icon without an update callback is a fixed overlay: it shows its image 0.
+  if (call_update(ic.update, &ic, r) && finite_or_keep(r, v.value)) v.image = image_index(v.value);
   const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic.image_count, 1);
   const int32_t bitmap = in_range ? ic.common.bitmap_id + v.image : -1;
   v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;

@@ -11,8 +11,12 @@ enum Token : uint32_t {
 };
 
 enum Event : uint32_t {
+  kEventThrottleIncrease = 0x1003E,
+  kEventThrottleDecrease = 0x10042,
   kEventElevatorTrimDown = 0x10047,
   kEventElevatorTrimUp = 0x1004F,
+  kEventMagnetoDecrease = 0x10062,
+  kEventMagnetoIncrease = 0x10063,
   kEventComWholeDown = 0x10064,
   kEventComWholeUp = 0x10065,
   kEventComFractionDown = 0x10066,
@@ -26,10 +30,16 @@ enum Event : uint32_t {
   kEventParkingBrake = 0x100D8,
   kEventFlapsDown = 0x100DE,
   kEventFlapsUp = 0x100DF,
+  kEventPropellerIncrease = 0x100E9,
+  kEventPropellerDecrease = 0x100EB,
   kEventAltimeterSettingUp = 0x1015B,
   kEventAltimeterSettingDown = 0x1015C,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
+  kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed
+  kEventFuelSelectorLeft = 0x101A5,  // lever in the middle: left tanks
+  kEventFuelSelectorRight = 0x101A6, // lever to the right: right tanks
+  kEventEngineStart = 0x101EB,
   kEventPanelLightOn = 0x10208,
   kEventPanelLightOff = 0x10209,
   kEventPitotHeatOn = 0x10218,
@@ -41,6 +51,7 @@ enum Event : uint32_t {
   kEventRudderTrimLeft = 0x102E6,
   kEventRudderTrimRight = 0x102E7,
   kEventAvionicsSwitch = 0x102F5,
+  kEventPrimer = 0x10328,
   kEventComSwap = 0x10344,        // exchange the active and standby communication frequencies
   kEventMasterSwitch = 0x10348,   // also the logo light
   kEventRecognitionLight = 0x10349,

@@ -22,9 +22,8 @@ constexpr int32_t kSpotSwitchMarker = kBmpSpotBarLeft;  // kBmpSpotBarLeft bar o
 Q58_SWITCH_SPOT(Invis_Radio, "Radio switch", radio_switch_lever, radio_switch_click);
 Q58_SWITCH_SPOT(Invis_Inverter, "Inverter switch", inverter_lever, inverter_click);
 
-// Invis_StarterSw goes here, built the same way from "Starter switch", starter_switch_lever and
-// starter_switch_click.
-//
+Q58_SWITCH_SPOT(Invis_StarterSw, "Starter switch", starter_switch_lever, starter_switch_click);
+
 // The other virtual-cockpit spots (Invis_AltKnob, Invis_HorizontAretace, Invis_Starter,
 // Invis_ClockSwL, Invis_ClockSwP) sit on the 50x50 plate kBmpClickSpotPlate and carry the click routines of
 // their instruments; each is built beside its instrument.

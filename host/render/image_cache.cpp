@@ -63,7 +63,7 @@ Image to_mask(const IndexedBitmap& b) {
 }  // namespace
 
 const Image* ImageCache::image(int32_t id, bool see_through, Look look) {
-  const auto key = std::make_tuple(id, see_through, look);
+  const uint64_t key = uint64_t(uint32_t(id)) << 2 | uint64_t(see_through) << 1 | uint64_t(look == Look::Night);
   if (auto it = images_.find(key); it != images_.end()) return &it->second;
   const IndexedBitmap* b = source_.find(id);
   if (b == nullptr) return nullptr;

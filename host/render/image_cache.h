@@ -3,8 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include "host/render/bitmap_source.h"
 #include "host/render/cairo_handles.h"
@@ -44,8 +43,10 @@ class ImageCache {
 
  private:
   const BitmapSource& source_;
-  std::map<std::tuple<int32_t, bool, Look>, Image> images_;
-  std::map<int32_t, Image> masks_;
+  // Looked up for every element of every gauge each frame: hashed on the id and the way drawn.
+  // Nodes stay put as the tables grow, so the pictures handed out stay valid.
+  std::unordered_map<uint64_t, Image> images_;
+  std::unordered_map<int32_t, Image> masks_;
 };
 
 }  // namespace q58::render

@@ -48,9 +48,11 @@ double travel(double position, double lo, double hi, int32_t mask_size, int32_t 
   return fraction * double(mask_size - picture_size);
 }
 
+using Inputs = ElementInputs::Numbers;
+
 struct Context {
-  const ElementView& view;
-  const ElementCommon& e;
+  const Inputs& in;
+  const std::string& text;
   ImageCache& images;
   Look look;
   bool see_through;
@@ -65,25 +67,24 @@ DrawnElement picture(Context& c, int32_t bitmap, const cairo_matrix_t& m) {
 }
 
 DrawnElement flat(Context& c, int32_t bitmap, double dx, double dy) {
-  return picture(c, bitmap, translation(c.e.x - c.e.offset_x + dx, c.e.y - c.e.offset_y + dy));
+  return picture(c, bitmap, translation(c.in.x - c.in.offset_x + dx, c.in.y - c.in.offset_y + dy));
 }
 
 // The image the icon's index selects, when the index is one of its images; none otherwise,
 // and none when the module has no bitmap for that image: the parent shows through.
 DrawnElement icon(Context& c) {
-  const auto& ic = reinterpret_cast<const IconElement&>(c.e);
-  const int32_t image = c.view.get<IconView>().image;
-  const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(ic.image_count, 1);
-  return in_range ? flat(c, c.e.bitmap_id + image, 0, 0) : DrawnElement{};
+  const int32_t image = c.in.image;
+  const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(c.in.image_count, 1);
+  return in_range ? flat(c, c.in.bitmap_id + image, 0, 0) : DrawnElement{};
 }
 
 DrawnElement needle(Context& c) {
-  return picture(c, c.e.bitmap_id, turned_about(c.e.x, c.e.y, c.e.offset_x, c.e.offset_y, c.view.get<NeedleView>().angle));
+  return picture(c, c.in.bitmap_id, turned_about(c.in.x, c.in.y, c.in.offset_x, c.in.offset_y, c.in.angle));
 }
 
 // Limits a picture to what shows through the mask at id + 1 placed at (x, y); no mask, nothing shows.
 DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
-  d.mask = c.images.mask(c.e.bitmap_id + 1);
+  d.mask = c.images.mask(c.in.bitmap_id + 1);
   d.mask_x = x, d.mask_y = y;
   if (d.mask == nullptr) return DrawnElement{};
   const Box ink = d.mask->ink;
@@ -92,49 +93,79 @@ DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
 }
 
 DrawnElement moving(Context& c) {
-  const auto& m = reinterpret_cast<const MovingImageElement&>(c.e);
-  const Image* mask = c.images.mask(c.e.bitmap_id + 1);
-  const Image* pic = c.images.image(c.e.bitmap_id, c.see_through, c.look);
+  const Image* mask = c.images.mask(c.in.bitmap_id + 1);
+  const Image* pic = c.images.image(c.in.bitmap_id, c.see_through, c.look);
   if (mask == nullptr || pic == nullptr) return {};
-  const double x = c.e.x - c.e.offset_x, y = c.e.y - c.e.offset_y;
-  const MovingView& v = c.view.get<MovingView>();
-  const double dx = travel(v.position_x, m.min_x, m.max_x, mask->width, pic->width);
-  const double dy = travel(v.position_y, m.min_y, m.max_y, mask->height, pic->height);
-  return through_mask(c, picture(c, c.e.bitmap_id, translation(x + dx, y + dy)), x, y);
+  const double x = c.in.x - c.in.offset_x, y = c.in.y - c.in.offset_y;
+  const double dx = travel(c.in.move_x, c.in.min_x, c.in.max_x, mask->width, pic->width);
+  const double dy = travel(c.in.move_y, c.in.min_y, c.in.max_y, mask->height, pic->height);
+  return through_mask(c, picture(c, c.in.bitmap_id, translation(x + dx, y + dy)), x, y);
 }
 
 // The sprite's picture is stored turned half a turn; its centre stands on the offset point
 // (relative to the position), moved by the X and Y offsets along the picture's own axes and
 // turned clockwise by the rotation, all seen through the mask placed on the position.
 DrawnElement sprite(Context& c) {
-  const auto& s = reinterpret_cast<const SpriteElement&>(c.e);
-  const Image* pic = c.images.image(c.e.bitmap_id, c.see_through, c.look);
+  const Image* pic = c.images.image(c.in.bitmap_id, c.see_through, c.look);
   if (pic == nullptr) return {};
-  cairo_matrix_t m = translation(c.e.x + c.e.offset_x + 0.5, c.e.y + c.e.offset_y + 0.5);
-  const SpriteView& v = c.view.get<SpriteView>();
-  cairo_matrix_rotate(&m, radians(v.rotation + 180));
-  cairo_matrix_translate(&m, v.offset_x, v.offset_y);
-  const float sx = s.texture_scale_x, sy = s.texture_scale_y;
+  cairo_matrix_t m = translation(c.in.x + c.in.offset_x + 0.5, c.in.y + c.in.offset_y + 0.5);
+  cairo_matrix_rotate(&m, radians(c.in.rotation + 180));
+  cairo_matrix_translate(&m, c.in.move_x, c.in.move_y);
+  const float sx = c.in.texture_scale_x, sy = c.in.texture_scale_y;
   cairo_matrix_scale(&m, sx > 0 ? sx : 1.0, sy > 0 ? sy : 1.0);
   cairo_matrix_translate(&m, -pic->width / 2.0, -pic->height / 2.0);
-  return through_mask(c, picture(c, c.e.bitmap_id, m), c.e.x, c.e.y);
+  return through_mask(c, picture(c, c.in.bitmap_id, m), c.in.x, c.in.y);
 }
 
 DrawnElement text(Context& c) {
-  const auto& s = reinterpret_cast<const StringElement&>(c.e);
   DrawnElement d;
   d.has_text = true;
-  const double x = c.e.x - c.e.offset_x, y = c.e.y - c.e.offset_y;
-  d.text.box = Box{x, y, x + s.box_width, y + s.box_height};
-  d.text.text = c.view.get<StringView>().text;
-  d.text.style = TextStyle{windows_colour(s.text_colour), s.draw_flags, std::max<uint32_t>(s.max_length, 1)};
-  d.text.background = windows_colour(s.background_colour);
+  const double x = c.in.x - c.in.offset_x, y = c.in.y - c.in.offset_y;
+  d.text.box = Box{x, y, x + c.in.box_width, y + c.in.box_height};
+  d.text.text = c.text;
+  d.text.style = TextStyle{windows_colour(c.in.text_colour), c.in.draw_flags, std::max<uint32_t>(c.in.max_length, 1)};
+  d.text.background = windows_colour(c.in.background_colour);
   d.text.opaque_background = !(c.see_through && d.text.background == kSeeThrough);
   if (c.look == Look::Night) {
     for (Rgb* rgb : {&d.text.style.colour, &d.text.background}) *rgb = Rgb{darkened(rgb->r), darkened(rgb->g), darkened(rgb->b)};
   }
   d.bounds = d.text.box;
   return d;
+}
+
+// The kind's own fields of the record and the update's results, by kind.
+void read_kind(const ElementView& view, Inputs& in, std::string& text) {
+  const ElementCommon& e = *view.element;
+  switch (e.kind) {
+    case kElementNeedle: in.angle = view.get<NeedleView>().angle; break;
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      in.box_width = s.box_width, in.box_height = s.box_height;
+      in.text_colour = s.text_colour, in.background_colour = s.background_colour;
+      in.draw_flags = s.draw_flags, in.max_length = s.max_length;
+      text = view.get<StringView>().text;
+      break;
+    }
+    case kElementSlider: in.move_x = view.get<SliderView>().offset_x, in.move_y = view.get<SliderView>().offset_y; break;
+    case kElementIcon:
+      in.image_count = reinterpret_cast<const IconElement&>(e).image_count;
+      in.image = view.get<IconView>().image;
+      break;
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      in.min_x = m.min_x, in.max_x = m.max_x, in.min_y = m.min_y, in.max_y = m.max_y;
+      in.move_x = view.get<MovingView>().position_x, in.move_y = view.get<MovingView>().position_y;
+      break;
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      in.texture_scale_x = s.texture_scale_x, in.texture_scale_y = s.texture_scale_y;
+      const SpriteView& v = view.get<SpriteView>();
+      in.move_x = v.offset_x, in.move_y = v.offset_y, in.rotation = v.rotation;
+      break;
+    }
+    default: break;
+  }
 }
 
 }  // namespace
@@ -149,20 +180,37 @@ bool DrawnElement::same_look(const DrawnElement& o) const {
          mask_y == o.mask_y && has_text == o.has_text && text == o.text;
 }
 
-DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night) {
+void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
   const ElementCommon& e = *view.element;
-  const Look look = night && !(e.image_flags & kImageBright) ? Look::Night : Look::Lit;
-  Context c{view, e, images, look, (e.image_flags & kImageTransparent) != 0};
-  switch (e.kind) {
-    case kElementStaticImage: return flat(c, e.bitmap_id, 0, 0);
+  Inputs& in = out.numbers;
+  in = Inputs{};
+  in.kind = e.kind, in.bitmap_id = e.bitmap_id, in.x = e.x, in.y = e.y, in.offset_x = e.offset_x, in.offset_y = e.offset_y;
+  in.image_flags = e.image_flags;
+  in.night = night;
+  out.text.clear();
+  read_kind(view, in, out.text);
+}
+
+DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
+  const Inputs& in = inputs.numbers;
+  const Look look = in.night && !(in.image_flags & kImageBright) ? Look::Night : Look::Lit;
+  Context c{in, inputs.text, images, look, (in.image_flags & kImageTransparent) != 0};
+  switch (in.kind) {
+    case kElementStaticImage: return flat(c, in.bitmap_id, 0, 0);
     case kElementNeedle: return needle(c);
     case kElementString: return text(c);
-    case kElementSlider: return flat(c, e.bitmap_id, view.get<SliderView>().offset_x, view.get<SliderView>().offset_y);
+    case kElementSlider: return flat(c, in.bitmap_id, in.move_x, in.move_y);
     case kElementIcon: return icon(c);
     case kElementMovingImage: return moving(c);
     case kElementSprite: return sprite(c);
     default: return {};
   }
+}
+
+DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night) {
+  ElementInputs inputs;
+  read_inputs(view, night, inputs);
+  return lay_out(inputs, images);
 }
 
 }  // namespace q58::render

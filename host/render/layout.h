@@ -1,5 +1,7 @@
 // Where and how each element of a gauge is drawn, from what the host derived for it on the
-// last update. Two layouts that compare equal draw the same pixels.
+// last update. Two layouts that compare equal draw the same pixels; an element is laid out from
+// its inputs alone, so equal inputs lay out the same and a gauge lays out again only the
+// elements whose inputs changed.
 #pragma once
 
 #include <cairo.h>
@@ -32,6 +34,34 @@ struct DrawnElement {
 
   bool same_look(const DrawnElement& other) const;
 };
+
+// Everything the drawing of an element depends on: its record's placing and its kind's own
+// fields, and what the last update derived for it.
+struct ElementInputs {
+  struct Numbers {
+    uint32_t kind = 0;
+    int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
+    uint32_t image_flags = 0;
+    bool night = false;                                  // darkened unless flagged bright
+    uint32_t image_count = 0;                            // icon
+    double min_x = 0, max_x = 0, min_y = 0, max_y = 0;   // moving image
+    float texture_scale_x = 0, texture_scale_y = 0;      // sprite
+    int32_t box_width = 0, box_height = 0;               // string
+    uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;
+    double angle = 0;               // needle
+    int32_t image = 0;              // icon
+    double move_x = 0, move_y = 0;  // slider offsets, moving image positions, sprite offsets
+    double rotation = 0;            // sprite
+    bool operator==(const Numbers&) const = default;
+  } numbers;
+  std::string text;  // string
+  bool operator==(const ElementInputs&) const = default;
+};
+
+// Reads the element's inputs into `out` (its text reusing the room it has).
+void read_inputs(const ElementView& view, bool night, ElementInputs& out);
+
+DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 
 // The element as drawn; `night` darkens every element not flagged bright.
 DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night);

@@ -5,11 +5,18 @@
 #include <string>
 
 #include "host/render/overlay.h"
+#include "host/render/pixel_rows.h"
 #include "host/render/text.h"
 
 namespace q58::render {
 
 namespace {
+
+void clear(cairo_surface_t* s) {
+  ContextHandle cr(cairo_create(s));
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr.get());
+}
 
 int32_t side(double placed, int32_t own) { return std::max<int32_t>(1, int32_t(std::lround(placed > 0 ? placed : own))); }
 
@@ -46,16 +53,28 @@ cairo_matrix_t to_target(cairo_t* cr, const DrawnElement& d) {
   return out;
 }
 
-bool is_whole_translation(const cairo_matrix_t& m) {
-  return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
+cairo_matrix_t scaled(const DrawnElement& d, double sx, double sy) {
+  cairo_matrix_t scale, out;
+  cairo_matrix_init_scale(&scale, sx, sy);
+  cairo_matrix_multiply(&out, &d.to_gauge, &scale);
+  return out;
 }
 
-// A plain moved picture is cairo's fast copy; one turned without scaling goes through our own
-// loop, and the rest (scaled, masked) through cairo's filtering.
+PixelBox whole_pixels(const Box& b) {
+  return PixelBox{int32_t(std::floor(b.x0)), int32_t(std::floor(b.y0)), int32_t(std::ceil(b.x1)), int32_t(std::ceil(b.y1))};
+}
+
+bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0; }
+
+// A picture seen through no mask and turned goes through our own bilinear loop, which samples as
+// cairo's filter does at a fraction of the cost; one only scaled and moved goes through cairo,
+// whose own scaling loop is faster over a whole gauge; masked ones, and any our loop cannot
+// hold, through cairo.
 void draw_picture_in(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
   const cairo_matrix_t m = to_target(cr, d);
-  if (d.mask != nullptr || is_whole_translation(m) || !turns_without_scaling(m)) return draw_picture(cr, d);
-  draw_turned(cairo_get_target(cr), box, d.image->surface.get(), m);
+  if (d.mask != nullptr || axis_aligned(m) || !samples_like_cairo(m)) return draw_picture(cr, d);
+  const PixelBox ink = whole_pixels(d.image->ink);
+  draw_turned(cairo_get_target(cr), box, d.image->surface.get(), m, &ink);
 }
 
 void draw_element(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
@@ -68,10 +87,11 @@ void draw_element(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
 PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
   const ElementCommon* root = gauge.elements.empty() ? nullptr : gauge.elements.front().element;
   const Image* own = root == nullptr ? nullptr : images.image(root->bitmap_id, false, Look::Lit);
-  const std::string name = gauge.definition && gauge.definition->name ? gauge.definition->name : "?";
-  if (own == nullptr)
+  if (own == nullptr) {
+    const std::string name = gauge.definition && gauge.definition->name ? gauge.definition->name : "?";
     throw RenderError("gauge \"" + name + "\": its root picture (bitmap " + std::to_string(root ? root->bitmap_id : -1) +
                       ") is not among the module's bitmaps, so the gauge has no size to draw at");
+  }
   double w = gauge.placement.width, h = gauge.placement.height;
   if (w <= 0 && h > 0) w = h * own->width / own->height;
   if (h <= 0 && w > 0) h = w * own->height / own->width;
@@ -80,6 +100,7 @@ PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
 
 void GaugePicture::resize(const GaugeInstance& gauge) {
   size_ = placed_size(gauge, images_);
+  sized_for_ = SizedFor{gauge.elements.front().element->bitmap_id, gauge.placement.width, gauge.placement.height};
   const Image* own = images_.image(gauge.elements.front().element->bitmap_id, false, Look::Lit);
   scale_x_ = double(size_.width) / own->width;
   scale_y_ = double(size_.height) / own->height;
@@ -115,12 +136,20 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
   return p;
 }
 
-std::vector<PixelBox> GaugePicture::changes(const std::vector<DrawnElement>& now) const {
+// Lays out again the elements whose inputs changed and returns the areas they leave and take;
+// `base_changed` tells whether one of them lies in the base.
+std::vector<PixelBox> GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed) {
   std::vector<PixelBox> boxes;
-  for (size_t i = 0; i < now.size(); ++i) {
-    if (now[i].same_look(drawn_[i])) continue;
-    for (const Box* b : {&drawn_[i].bounds, &now[i].bounds})
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    read_inputs(gauge.elements[i], night, scratch_);
+    if (scratch_ == inputs_[i]) continue;
+    std::swap(scratch_, inputs_[i]);
+    DrawnElement now = lay_out(inputs_[i], images_);
+    if (now.same_look(drawn_[i])) continue;
+    if (i < base_elements_) base_changed = true;
+    for (const Box* b : {&drawn_[i].bounds, &now.bounds})
       if (auto p = device_box(*b)) add_merged(boxes, *p);
+    drawn_[i] = std::move(now);
   }
   return boxes;
 }
@@ -136,35 +165,87 @@ void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const
 }
 
 void GaugePicture::paint_base() {
+  clear(base_.get());
   ContextHandle cr(cairo_create(base_.get()));
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
-  cairo_paint(cr.get());
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
   cairo_scale(cr.get(), scale_x_, scale_y_);
   draw_overlapping(cr.get(), 0, base_elements_, PixelBox{0, 0, size_.width, size_.height});
   cairo_surface_flush(base_.get());
 }
 
-void GaugePicture::paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box) {
-  SavedState saved(cr);
-  cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  cairo_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, base_.get(), 0, 0);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_scale(cr, scale_x_, scale_y_);
-  draw_overlapping(cr, base_elements_, drawn_.size(), box);
-  if (options_.overlay) draw_mouse_areas(cr, gauge.areas, 1.0 / scale_x_);
+// The context for drawing through cairo inside `box`, made on first need: most redraws are
+// copies and our own loops alone.
+cairo_t* GaugePicture::cairo_in(ContextHandle& cr, const PixelBox& box) {
+  if (!cr) cr.reset(cairo_create(surface_.get()));
+  cairo_reset_clip(cr.get());
+  cairo_identity_matrix(cr.get());
+  cairo_rectangle(cr.get(), box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  cairo_clip(cr.get());
+  cairo_scale(cr.get(), scale_x_, scale_y_);
+  return cr.get();
+}
+
+// Whether element i can keep a picture of its own at device size: a static picture seen through
+// no mask, so drawing its layer over the picture is drawing it (to within cairo's rounding).
+bool GaugePicture::layered(const GaugeInstance& gauge, size_t i) const {
+  const DrawnElement& d = drawn_[i];
+  return gauge.elements[i].element->kind == kElementStaticImage && d.image != nullptr && d.mask == nullptr && !d.has_text;
+}
+
+// The static picture's layer, drawn now if it is not up to date.
+cairo_surface_t* GaugePicture::layer(size_t i) {
+  Layer& l = layers_[i];
+  if (l.pixels && l.look.same_look(drawn_[i])) return l.pixels.get();
+  if (!l.pixels) l.pixels = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
+  else clear(l.pixels.get());
+  l.look = drawn_[i];
+  if (auto box = device_box(drawn_[i].bounds)) {
+    ContextHandle cr(cairo_create(l.pixels.get()));
+    cairo_scale(cr.get(), scale_x_, scale_y_);
+    draw_element(cr.get(), drawn_[i], *box);
+    cairo_surface_flush(l.pixels.get());
+  }
+  return l.pixels.get();
+}
+
+void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box) {
+  copy_pixels(surface_.get(), base_.get(), box);
+  bool cairo_set = false;
+  for (size_t i = base_elements_; i < drawn_.size(); ++i) {
+    const DrawnElement& d = drawn_[i];
+    const auto mine = device_box(d.bounds);
+    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
+    const PixelBox part{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1),
+                        std::min(box.y1, mine->y1)};
+    if (layered(gauge, i)) {
+      over_pixels(surface_.get(), layer(i), part);
+      continue;
+    }
+    if (!d.has_text && d.image != nullptr && d.mask == nullptr) {
+      const cairo_matrix_t m = scaled(d, scale_x_, scale_y_);
+      if (samples_like_cairo(m)) {
+        const PixelBox ink = whole_pixels(d.image->ink);
+        draw_turned(surface_.get(), part, d.image->surface.get(), m, &ink);
+        continue;
+      }
+    }
+    draw_element(cairo_set ? cr.get() : cairo_in(cr, box), d, part);
+    cairo_set = true;
+  }
+  if (options_.overlay) draw_mouse_areas(cairo_set ? cr.get() : cairo_in(cr, box), gauge.areas, 1.0 / scale_x_);
 }
 
 void GaugePicture::paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes) {
-  ContextHandle cr(cairo_create(surface_.get()));
-  for (const PixelBox& box : boxes) paint_box(cr.get(), gauge, box);
+  ContextHandle cr;
+  for (const PixelBox& box : boxes) paint_box(cr, gauge, box);
   cairo_surface_flush(surface_.get());
 }
 
+// The root's bitmap and the placed sides decide the size: unchanged, it is not worked out again.
 bool GaugePicture::same_size(const GaugeInstance& gauge) const {
+  const int32_t root = gauge.elements.empty() ? -1 : gauge.elements.front().element->bitmap_id;
+  if (surface_ && root == sized_for_.root && gauge.placement.width == sized_for_.width &&
+      gauge.placement.height == sized_for_.height)
+    return true;
   const PixelSize size = placed_size(gauge, images_);
   return surface_ && size.width == size_.width && size.height == size_.height;
 }
@@ -176,34 +257,40 @@ size_t leading_static(const GaugeInstance& gauge) {
   return count;
 }
 
-bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options,
-                              const std::vector<DrawnElement>& now) const {
-  if (!same_size(gauge) || stale_ || !(options == options_) || definition_ != gauge.definition ||
-      now.size() != drawn_.size())
-    return true;
-  for (size_t i = 0; i < base_elements_; ++i)
-    if (!now[i].same_look(drawn_[i])) return true;  // the base itself changed
-  return false;
+bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options) const {
+  return stale_ || !(options == options_) || definition_ != gauge.definition || gauge.elements.size() != drawn_.size();
 }
 
 cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOptions& options) {
-  std::vector<DrawnElement> now;
-  now.reserve(gauge.elements.size());
-  for (const ElementView& v : gauge.elements) now.push_back(lay_out(v, images_, options.night));
-  const bool full = needs_full(gauge, options, now);
-  if (full && !same_size(gauge)) resize(gauge);
+  const bool resized = !same_size(gauge);
+  bool full = resized || needs_full(gauge, options);
+  if (resized) resize(gauge);
+  std::vector<PixelBox> boxes;
+  if (!full) boxes = relay_changed(gauge, options.night, full);
+  if (full) {
+    inputs_.resize(gauge.elements.size());
+    drawn_.resize(gauge.elements.size());
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      read_inputs(gauge.elements[i], options.night, inputs_[i]);
+      drawn_[i] = lay_out(inputs_[i], images_);
+    }
+    boxes = {PixelBox{0, 0, size_.width, size_.height}};
+  }
   stale_ = false;
-  const std::vector<PixelBox> boxes = full ? std::vector{PixelBox{0, 0, size_.width, size_.height}} : changes(now);
   options_ = options;
   definition_ = gauge.definition;
-  drawn_ = std::move(now);
   if (full) {
     base_elements_ = leading_static(gauge);
     paint_base();
+    if (resized) layers_.clear();  // a layer still showing what its element shows is kept
+    layers_.resize(drawn_.size());
   }
-  stats_ = DrawStats{full, int(boxes.size()), 0, boxes};
+  stats_.full = full;
+  stats_.rectangles = int(boxes.size());
+  stats_.pixels = 0;
   for (const PixelBox& b : boxes) stats_.pixels += b.area();
-  if (!boxes.empty()) paint(gauge, boxes);
+  stats_.boxes = std::move(boxes);
+  if (!stats_.boxes.empty()) paint(gauge, stats_.boxes);
   return surface_.get();
 }
 

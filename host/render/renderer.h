@@ -7,7 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,14 +55,17 @@ class GaugePicture {
 
  private:
   bool same_size(const GaugeInstance& gauge) const;
-  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options, const std::vector<DrawnElement>& now) const;
+  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options) const;
   void resize(const GaugeInstance& gauge);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
-  std::vector<PixelBox> changes(const std::vector<DrawnElement>& now) const;
+  std::vector<PixelBox> relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed);
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
-  void paint_box(cairo_t* cr, const GaugeInstance& gauge, const PixelBox& box);
+  cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);
+  bool layered(const GaugeInstance& gauge, size_t i) const;
+  cairo_surface_t* layer(size_t i);
+  void paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box);
   void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);
 
   ImageCache& images_;
@@ -71,11 +74,24 @@ class GaugePicture {
   // part) drawn once per full draw: a redrawn area starts as a copy of them.
   SurfaceHandle base_;
   size_t base_elements_ = 0;
+  // The static pictures above the first moving part, each alone on a see-through picture at
+  // device size, drawn when first needed: a redraw lays each over as a copy would.
+  struct Layer {
+    SurfaceHandle pixels;
+    DrawnElement look;  // as it was drawn there
+  };
+  std::vector<Layer> layers_;
   const GaugeDefinition* definition_ = nullptr;
   PixelSize size_;
+  struct SizedFor {
+    int32_t root = -1;
+    double width = 0, height = 0;
+  } sized_for_;  // what size_ was worked out from
   double scale_x_ = 1, scale_y_ = 1;
   DrawOptions options_;
   std::vector<DrawnElement> drawn_;
+  std::vector<ElementInputs> inputs_;  // what each element was laid out from
+  ElementInputs scratch_;              // read this draw (kept to spare the allocations)
   DrawStats stats_;
   bool stale_ = false;
 };
@@ -96,7 +112,7 @@ class Renderer {
 
  private:
   ImageCache images_;
-  std::map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
+  std::unordered_map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
 };
 
 }  // namespace q58::render

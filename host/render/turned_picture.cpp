@@ -81,58 +81,79 @@ inline uint32_t over(uint32_t s, uint32_t d) {
   return s + (rb | ag);
 }
 
-// The steps i in [0, count) at which start + i * step lies strictly between lo and hi.
+// floor() for values already held near [0, count]: a plain conversion, no call into libm.
+inline int32_t floor_small(double x) {
+  const int32_t t = int32_t(x);
+  return t > x ? t - 1 : t;
+}
+
+// The steps i in [0, count) at which start + i * step lies strictly between lo and hi;
+// `per_step` is 1 / step.
 struct Steps {
   int32_t first, end;
 };
-Steps steps_between(double start, double step, double lo, double hi, int32_t count) {
+inline Steps steps_between(double start, double step, double per_step, double lo, double hi, int32_t count) {
   if (step == 0) return start > lo && start < hi ? Steps{0, count} : Steps{0, 0};
-  double a = (lo - start) / step, b = (hi - start) / step;
+  double a = (lo - start) * per_step, b = (hi - start) * per_step;
   if (a > b) std::swap(a, b);
-  const int32_t first = int32_t(std::clamp(std::floor(a) + 1, 0.0, double(count)));
-  const int32_t end = int32_t(std::clamp(std::ceil(b), 0.0, double(count)));
+  a = std::clamp(a, -2.0, double(count) + 2), b = std::clamp(b, -2.0, double(count) + 2);
+  const int32_t first = std::clamp(floor_small(a) + 1, 0, count);
+  const int32_t end = std::clamp(-floor_small(-b), 0, count);  // ceil
   return Steps{first, std::max(first, end)};
 }
 
-// One target row: the sample position starts at (u, v) and steps (du, dv) a pixel. Only the
-// pixels whose samples reach the picture are visited.
-void draw_row(uint32_t* row, int32_t count, const Pixels& p, int32_t u, int32_t v, int32_t du, int32_t dv) {
-  const Steps across = steps_between(u, du, -kFixed, p.width * kFixed, count);
-  const Steps down = steps_between(v, dv, -kFixed, p.height * kFixed, count);
+int32_t fixed(double x) { return int32_t(std::lrint(x * kFixed)); }
+
+// How the sample position moves across the target: (du, dv) a pixel along a row, with their
+// reciprocals for finding where a row meets the ink.
+struct Walk {
+  double du, dv, per_du, per_dv;
+  int32_t fixed_du, fixed_dv;
+  Walk(double du, double dv)
+      : du(du), dv(dv), per_du(du == 0 ? 0 : 1 / du), per_dv(dv == 0 ? 0 : 1 / dv), fixed_du(fixed(du)), fixed_dv(fixed(dv)) {}
+};
+
+// One target row: the sample position starts at (u, v), in picture pixels. Only the pixels
+// whose samples reach the picture's ink (`ink`) are visited, so the fixed-point positions stay
+// within the picture however far away the row starts.
+inline void draw_row(uint32_t* row, int32_t count, const Pixels& p, const PixelBox& ink, double u, double v, const Walk& w) {
+  const Steps across = steps_between(u, w.du, w.per_du, ink.x0 - 1, ink.x1, count);
+  const Steps down = steps_between(v, w.dv, w.per_dv, ink.y0 - 1, ink.y1, count);
   const int32_t first = std::max(across.first, down.first), end = std::min(across.end, down.end);
-  u += first * du, v += first * dv;
-  for (int32_t i = first; i < end; ++i, u += du, v += dv) {
-    const uint32_t s = sample(p, u, v);
+  if (first >= end) return;
+  int32_t fu = fixed(u + first * w.du), fv = fixed(v + first * w.dv);
+  for (int32_t i = first; i < end; ++i, fu += w.fixed_du, fv += w.fixed_dv) {
+    const uint32_t s = sample(p, fu, fv);
     if (s >= 0xFF000000u) row[i] = s;  // opaque: covers what is there
     else if (s != 0) row[i] = over(s, row[i]);
   }
 }
 
-int32_t fixed(double x) { return int32_t(std::lround(x * kFixed)); }
-
 }  // namespace
 
-bool turns_without_scaling(const cairo_matrix_t& m) {
-  const auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-  const bool unit_columns = near(m.xx * m.xx + m.yx * m.yx, 1) && near(m.xy * m.xy + m.yy * m.yy, 1);
-  const bool square = near(m.xx * m.xy + m.yx * m.yy, 0) && near(m.xx * m.yy - m.xy * m.yx, 1);
-  return unit_columns && square;
+bool samples_like_cairo(const cairo_matrix_t& m) {
+  cairo_matrix_t back = m;
+  if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) return false;
+  for (double e : {back.xx, back.yx, back.xy, back.yy})
+    if (!(std::abs(e) <= 16)) return false;  // shrunk past what the 16.16 steps hold exactly
+  return true;
 }
 
 void draw_turned(cairo_surface_t* target, const PixelBox& box, cairo_surface_t* picture,
-                 const cairo_matrix_t& to_target) {
+                 const cairo_matrix_t& to_target, const PixelBox* ink) {
   cairo_matrix_t back = to_target;
   if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) return;
   cairo_surface_flush(target);
   cairo_surface_flush(picture);
   const Pixels out(target), in(picture);
+  const PixelBox seen = ink != nullptr ? *ink : PixelBox{0, 0, in.width, in.height};
   const PixelBox b{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, out.width), std::min(box.y1, out.height)};
-  for (int32_t y = b.y0; y < b.y1; ++y) {
-    double u = b.x0 + 0.5, v = y + 0.5;  // the first pixel's centre, into picture pixels
-    cairo_matrix_transform_point(&back, &u, &v);
-    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, fixed(u - 0.5), fixed(v - 0.5),
-             fixed(back.xx), fixed(back.yx));
-  }
+  const Walk walk(back.xx, back.yx);
+  double u = b.x0 + 0.5, v = b.y0 + 0.5;  // the first pixel's centre, into picture pixels
+  cairo_matrix_transform_point(&back, &u, &v);
+  u -= 0.5, v -= 0.5;
+  for (int32_t y = b.y0; y < b.y1; ++y, u += back.xy, v += back.yy)  // a row down
+    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, seen, u, v, walk);
   cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }
 

@@ -1,7 +1,8 @@
-// Draws a picture turned (and moved) onto another, with bilinear sampling: the needles' path.
-// Cairo's general transformed-image path costs about 13 ns a pixel here; a needle turning every
-// update on a large knob made it the whole cost of a redraw, so turned pictures that are not
-// scaled come through this loop (about 2 ns a pixel) and everything else through cairo.
+// Draws a picture turned, scaled and moved onto another, with bilinear sampling: the needles'
+// path. Cairo's general transformed-image path costs about 13 ns a pixel here; a needle turning
+// every update on a large knob made it the whole cost of a redraw, so pictures drawn through any
+// plain affine transformation come through this loop (about 2 ns a pixel), which samples the
+// same points with the same 7-bit weights as pixman's bilinear filter.
 #pragma once
 
 #include <cairo.h>
@@ -16,14 +17,16 @@ struct PixelBox {
   int64_t area() const { return int64_t(x1 - x0) * (y1 - y0); }
 };
 
-// True when `to_target` only turns and moves (no scaling, no shear): the pictures this loop
-// draws as well as cairo does. Scaled pictures need cairo's filtering.
-bool turns_without_scaling(const cairo_matrix_t& to_target);
+// True when this loop draws a picture through `to_target` as cairo's bilinear filter does: the
+// transformation is invertible and a target pixel steps at most 16 picture pixels (shrunk more,
+// the 16.16 steps lose the precision cairo keeps).
+bool samples_like_cairo(const cairo_matrix_t& to_target);
 
 // Draws `picture` (premultiplied ARGB32) over `target` (ARGB32) through `to_target`, which maps
 // picture pixels to target pixels, touching only `box` of the target. Samples outside the
-// picture are see-through, as cairo's EXTEND_NONE.
+// picture are see-through, as cairo's EXTEND_NONE. With `ink` (in picture pixels), only the
+// target pixels whose samples reach it are visited: the rest of the picture must be see-through.
 void draw_turned(cairo_surface_t* target, const PixelBox& box, cairo_surface_t* picture,
-                 const cairo_matrix_t& to_target);
+                 const cairo_matrix_t& to_target, const PixelBox* ink = nullptr);
 
 }  // namespace q58::render

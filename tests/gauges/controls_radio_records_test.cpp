@@ -1,5 +1,5 @@
-// The records of the trim, flap, brake and door gauges, the radio and the transponder as the
-// simulator reads them: element trees with the fields only its drawing uses (mask ranges,
+// The records of the engine controls, the magnetos and starter, the trim, flap, brake and door
+// gauges, the radio and the transponder as the simulator reads them: element trees with the fields only its drawing uses (mask ranges,
 // slider scales, the text fields' boxes, look and failure lists), mouse areas with the event
 // ids the simulator sends itself, and the text callbacks' writes kept within their buffers.
 #include <gtest/gtest.h>
@@ -130,7 +130,28 @@ struct GaugeRecords {
 #define CODE_WINDOW(x) " > string -1 at " #x ",22 " TEXT_FAILS " token 38 box 20x24 length 1 " TEXT_LOOK
 #define KNOB(x, y, cursor, flags) "child " x "," y ",20,40 cursor " #cursor " " flags " click"
 
+#define PARENT(help) "parent 0,0,0,0 help " #help " cursor -1 | "
+#define ENDS " | end parent | end"
+
 const GaugeRecords kGauges[] = {
+    {"Plyn", 100, "static 4187 at 0,0 0x1 > slider 4190 at 0,0 0x3 x 0 scale 1 no update y 128 scale 1",
+     PARENT(43884) "child 7,0,100,60 cursor 1 0x20200000 click | child 7,61,100,60 cursor 2 0x20200000 click" ENDS},
+    {"Smes", 100, "static 4153 at 0,0 0x1 > needle 4154 at 102,69 pivot 34,59 0x3 token 130 move 6",
+     PARENT(0) "child 0,0,90,160 cursor 1 0x20200000 click | child 93,0,90,160 cursor 2 0x20200000 click" ENDS},
+    {"Vrtule", 20, "static 4196 at 0,0 0x1 > slider 4197 at 0,0 0x3 x 0 scale 1 no update y 129 scale 1",
+     PARENT(43882) "child 4,0,65,45 cursor 1 0x20200000 click | child 4,60,65,45 cursor 2 0x20200000 click" ENDS},
+    {"Vetrani", 20, "static 4201 at 0,0 0x1 > slider 4208 at 0,0 0x3 x 0 scale 1 no update y 129 scale 1",
+     PARENT(0) "child 0,57,55,55 cursor 1 0x20200000 click | child 0,0,55,55 cursor 2 0x20200000 click" ENDS},
+    {"Kompresor", 40, "static 4198 at 0,0 0x1 > icon 4199 at 0,0 0x3 token 13 mode 3 images 2",
+     PARENT(0) "child 2,0,60,120 cursor 5 0x20000000 click" ENDS},
+    {"Nastrik", 50, "static 4209 at 0,0 0x1", PARENT(41021) "child 0,0,50,30 cursor 5 0x20000000 click" ENDS},
+    {"Pumpa", 50, "static 4212 at 0,0 0x1 > slider 4213 at 0,0 0x3 x 0 scale 1 no update y 0 scale 1",
+     PARENT(0) "child 0,0,60,60 cursor 5 0x20200000 click" ENDS},
+    {"Magneta", 100, "static 4157 at 0,0 0x1 > icon 4160 at 0,0 0x3 token 0 mode 0 images 4",
+     PARENT(0) "child 37,22,30,60 cursor 1 0x20000000 click | child 6,22,30,60 cursor 2 0x20000000 click" ENDS},
+    {"Starter", 100, "static 4164 at 0,0 0x1 > icon 4165 at 0,0 0x3 token 0 mode 0 images 2",
+     PARENT(0) "child 11,14,25,28 cursor 5 0x20200000 click" ENDS},
+    {"Invis_Starter", 100, "static 4240 at 0,0 0x1", PARENT(0) "child 0,0,80,80 cursor 5 0x20200000 click" ENDS},
     {"Smerove_vyvazeni", 100, "static 4167 at 0,0 0x1 > moving 4168 at 0,0 0x3 x 787 -15..15 y 0 0..0",
      "parent 0,0,0,0 help 43897 cursor -1 | end parent | end"},
     {"Smerove_vyvazeni_ovl", 100, "static 4170 at 0,0 0x1",

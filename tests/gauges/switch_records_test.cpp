@@ -43,6 +43,7 @@ const GaugeRecords kGauges[] = {
     {"Invis_TaxiL", 100, "static 4240 at 0,0 0x1", LIGHT_SPOT_AREAS},
     {"Invis_Radio", 100, SPOT_TREE, SPOT_AREAS("Radio switch")},
     {"Invis_Inverter", 100, SPOT_TREE, SPOT_AREAS("Inverter switch")},
+    {"Invis_StarterSw", 100, SPOT_TREE, SPOT_AREAS("Starter switch")},
     {"Spinac_hlavni", 100, "static 16384 at 0,0 0x1 > icon 16387 at 0,0 0x3 token 620 mode 3 images 2",
      "parent 0,0,0,0 help 43850 cursor -1 | child 0,0,80,49 cursor 5 0x20000000 | end parent | end"},
     {"Spinac_landlight", 100, LEVER(14), LEVER_AREAS(43838)},

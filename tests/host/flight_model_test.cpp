@@ -58,7 +58,8 @@ TEST(FlightModel, AltimeterKnobStepsTheSettingWithinItsRange) {
   q58::VariableStore v;
   std::set<uint32_t> windows;
   q58::CabinState cabin{};
-  q58::AircraftState s{v, windows, cabin};
+  q58::EngineModel engine{18};
+  q58::AircraftState s{v, windows, cabin, engine};
   EXPECT_EQ(*v.get(kTokenAltimeterSetting), 1013.25);
   q58::altimeter_setting_up(s, 0);
   EXPECT_EQ(*v.get(kTokenAltimeterSetting), 1014.25);

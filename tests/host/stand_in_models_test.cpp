@@ -92,7 +92,8 @@ TEST(StandInRadio, KnobClickStepsTheActiveFrequencyAndRestoresTheStandby) {
   EXPECT_EQ(host.aircraft().cabin().com_standby, 0x2190u);
   // The 32 bits of an odd active frequency come back as they went.
   host.variables().set(kTokenComFrequency, -1);
-  q58::AircraftState state{host.variables(), host.aircraft().open_windows(), host.aircraft().cabin()};
+  q58::AircraftState state{host.variables(), host.aircraft().open_windows(), host.aircraft().cabin(),
+                           host.aircraft().engine()};
   q58::com_swap(state, 0);
   EXPECT_EQ(host.aircraft().cabin().com_standby, 0xFFFFFFFFu);
   q58::com_swap(state, 0);

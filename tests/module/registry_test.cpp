@@ -1,5 +1,5 @@
-// The registry against the full table of the module's gauges: every gauge present stands in
-// its place, in order, with its default size; the gauges not built yet are listed.
+// The registry against the full table of the module's gauges: all 72 stand in their places,
+// in order, with their default sizes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,7 +50,7 @@ class Registry : public ::testing::Test {
   q58::Host host{Q58_MODULE_PATH};
 };
 
-TEST_F(Registry, GaugesPresentStandInRegistryOrderWithTheirSizes) {
+TEST_F(Registry, All72GaugesStandInRegistryOrderWithTheirSizes) {
   const auto gauges = host.gauges();
   size_t row = 0;
   std::vector<std::string> missing;
@@ -64,7 +64,8 @@ TEST_F(Registry, GaugesPresentStandInRegistryOrderWithTheirSizes) {
   while (row < std::size(kRegistry)) missing.push_back(kRegistry[row++].name);
   std::string list;
   for (const auto& m : missing) list += " " + m;
-  std::cout << "gauges not built yet (" << missing.size() << "):" << list << "\n";
+  EXPECT_TRUE(missing.empty()) << "gauges missing from the registry:" << list;
+  EXPECT_EQ(gauges.size(), 72u);
 }
 
 TEST_F(Registry, LinkageRecordHoldsTheModuleIdentityAndEndsInNull) {

@@ -63,8 +63,10 @@ TEST(ModuleDrawing, EveryGaugeDrawsAtItsOwnSizeFromTheModulesBitmaps) {
       cairo_surface_t* out = r.draw(gauge, options);
       EXPECT_EQ(cairo_image_surface_get_width(out), own->width) << gauge.definition->name;
       EXPECT_EQ(cairo_image_surface_get_height(out), own->height) << gauge.definition->name;
-      // The click spots on the see-through plate alone show nothing unless outlined.
-      const bool invisible = gauge.elements.size() == 1 && gauge.elements.front().element->bitmap_id == 4240;
+      // The click spots on the see-through plate, and the primer (the panel's picture shows it),
+      // show nothing unless outlined.
+      const int32_t root = gauge.elements.front().element->bitmap_id;
+      const bool invisible = gauge.elements.size() == 1 && (root == 4240 || root == 4209);
       EXPECT_EQ(has_ink(out), !invisible || options.overlay) << gauge.definition->name;
     }
   }

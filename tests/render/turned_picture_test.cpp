@@ -1,4 +1,4 @@
-// The needles' own turning loop against cairo's bilinear drawing of the same picture: the same
+// The pictures' own bilinear loop against cairo's bilinear drawing of the same picture: the same
 // pixels to within rounding, at the edges of the picture as well as inside it.
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST(TurnedPicture, DrawsWhatCairosBilinearDrawingDraws) {
     fill_grey(ours.get());
     fill_grey(theirs.get());
     const cairo_matrix_t m = turned(degrees, 30.25, 29.75);
-    ASSERT_TRUE(q58::render::turns_without_scaling(m));
+    ASSERT_TRUE(q58::render::samples_like_cairo(m));
     q58::render::draw_turned(ours.get(), q58::render::PixelBox{0, 0, 60, 60}, picture.get(), m);
     cairo_draw(theirs.get(), picture.get(), m);
     EXPECT_LE(largest_difference(ours.get(), theirs.get()), 3) << degrees << " degrees";
@@ -95,14 +95,61 @@ TEST(TurnedPicture, TouchesNothingOutsideItsBox) {
   EXPECT_GT(largest_difference(target.get(), untouched.get()), 100) << "the top half should show the picture";
 }
 
-TEST(TurnedPicture, ScaledOrShearedPicturesAreLeftToCairo) {
+// Gauges are drawn scaled to the screen, so their needles come through the loop scaled as
+// well as turned: shrunk, enlarged, squeezed unevenly, sheared and mirrored.
+TEST(TurnedPicture, DrawsScaledPicturesAsCairosBilinearDrawingDoes) {
+  const SurfaceHandle picture = test_picture();
+  const struct {
+    double sx, sy, shear, degrees;
+  } cases[] = {{0.5, 0.5, 0, 0},   {0.56, 0.56, 0, 33.3}, {0.47, 0.53, 0, 237}, {1.7, 1.7, 0, -12.5},
+               {0.8, 1.25, 0.3, 5}, {-0.6, 0.6, 0, 90},   {0.07, 0.07, 0, 20}};
+  for (const auto& c : cases) {
+    SurfaceHandle ours = surface(80, 80), theirs = surface(80, 80);
+    fill_grey(ours.get());
+    fill_grey(theirs.get());
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, 40.3, 39.6);
+    cairo_matrix_rotate(&m, c.degrees * std::numbers::pi / 180);
+    cairo_matrix_t shear;
+    cairo_matrix_init(&shear, 1, 0, c.shear, 1, 0, 0);
+    cairo_matrix_multiply(&m, &shear, &m);
+    cairo_matrix_scale(&m, c.sx, c.sy);
+    cairo_matrix_translate(&m, -18.5, -11.5);
+    ASSERT_TRUE(q58::render::samples_like_cairo(m)) << c.sx;
+    q58::render::draw_turned(ours.get(), q58::render::PixelBox{0, 0, 80, 80}, picture.get(), m);
+    cairo_draw(theirs.get(), picture.get(), m);
+    EXPECT_LE(largest_difference(ours.get(), theirs.get()), 3) << c.sx << " x " << c.sy << ", " << c.degrees << " degrees";
+  }
+}
+
+// Restricted to the picture's ink, the loop draws the same pixels where the rest is see-through.
+TEST(TurnedPicture, DrawingOnlyTheInkDrawsTheSame) {
+  SurfaceHandle picture = surface(40, 30);
+  cairo_t* cr = cairo_create(picture.get());
+  cairo_set_source_rgba(cr, 0.9, 0.2, 0.1, 0.8);
+  cairo_rectangle(cr, 11, 7, 17, 9);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  const q58::render::PixelBox ink{11, 7, 28, 16};
+  for (double degrees : {0.0, 17.0, 90.0, 211.0}) {
+    SurfaceHandle whole = surface(70, 70), inked = surface(70, 70);
+    fill_grey(whole.get());
+    fill_grey(inked.get());
+    const cairo_matrix_t m = turned(degrees, 35.5, 34.25);
+    q58::render::draw_turned(whole.get(), q58::render::PixelBox{0, 0, 70, 70}, picture.get(), m);
+    q58::render::draw_turned(inked.get(), q58::render::PixelBox{0, 0, 70, 70}, picture.get(), m, &ink);
+    EXPECT_EQ(largest_difference(whole.get(), inked.get()), 0) << degrees << " degrees";
+  }
+}
+
+TEST(TurnedPicture, PicturesShrunkPastTheLoopsPrecisionAreLeftToCairo) {
   cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, 0.5, 0.5);
-  EXPECT_FALSE(q58::render::turns_without_scaling(m));
-  cairo_matrix_init(&m, 1, 0, 0.3, 1, 0, 0);
-  EXPECT_FALSE(q58::render::turns_without_scaling(m));
-  cairo_matrix_init_rotate(&m, 1.0);
-  EXPECT_TRUE(q58::render::turns_without_scaling(m));
+  cairo_matrix_init_scale(&m, 0.05, 0.05);
+  EXPECT_FALSE(q58::render::samples_like_cairo(m));
+  cairo_matrix_init(&m, 1, 0, 1, 0, 0, 0);  // flattened onto a line
+  EXPECT_FALSE(q58::render::samples_like_cairo(m));
+  cairo_matrix_init(&m, 0.5, 0, 0.3, 0.5, 7, 9);
+  EXPECT_TRUE(q58::render::samples_like_cairo(m));
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(ModuleResourcesTest, EveryBitmapTheGaugesNameExists) {
 
 TEST_F(ModuleResourcesTest, NoBitmapIsLeftThatNoGaugeNames) {
   const Named named = walk_gauges(*host_, tables_);
-  if (named.gauges < 72) GTEST_SKIP() << "only " << named.gauges << " of the 72 gauges are in the registry yet";
+  ASSERT_EQ(named.gauges, 72u) << "every gauge of the module names its bitmaps";
   std::set<std::string> numbered;
   for (const auto& [name, language] : present("BITMAP"))
     if (name != "BMP_ZATACKOMER_MASKA") numbered.insert(name);

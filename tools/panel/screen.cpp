@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/render/pixel_rows.h"
 #include "host/render/text.h"
 
 namespace q58::panel {
@@ -70,7 +71,9 @@ void Screen::set_size(int width, int height) {
 // the screen's height), at the corner, edge or centre its position names.
 void Screen::lay_out() {
   rects_.assign(panel_.section_count(), WindowRect{});
+  gauge_boxes_.assign(panel_.section_count(), {});
   backgrounds_.clear();
+  night_backgrounds_.clear();
   for (size_t s = 0; s < panel_.section_count(); ++s) {
     const PanelWindow& w = panel_.section(s);
     const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
@@ -94,6 +97,8 @@ void Screen::lay_out() {
 // The renderer draws a gauge at the size of its placement: its box on the screen.
 void Screen::place_gauges(size_t section) {
   const WindowRect& r = rects_[section];
+  gauge_boxes_[section].clear();
+  for (const PanelPlacement& p : panel_.placements(section)) gauge_boxes_[section].push_back(gauge_box(r, p));
   for (const PanelPlacement& p : panel_.placements(section)) {
     if (p.id == 0) continue;
     const ScreenBox b = gauge_box(r, p);
@@ -144,6 +149,28 @@ cairo_surface_t* Screen::background(size_t section) {
   return backgrounds_.emplace(section, std::move(out)).first->second.get();
 }
 
+// The window's picture as the night shows it: darkened as a full draw darkens it.
+cairo_surface_t* Screen::night_background(size_t section) {
+  auto it = night_backgrounds_.find(section);
+  if (it != night_backgrounds_.end()) return it->second.get();
+  cairo_surface_t* lit = background(section);
+  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(lit),
+                                               cairo_image_surface_get_height(lit)));
+  render::ContextHandle cr(cairo_create(out.get()));
+  cairo_set_source_surface(cr.get(), lit, 0, 0);
+  cairo_paint(cr.get());
+  cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
+  cairo_paint(cr.get());
+  cairo_surface_flush(out.get());
+  return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
+}
+
+cairo_surface_t* Screen::picture_drawn(InstanceId id) const {
+  for (const auto& [drawn, picture] : pictures_)
+    if (drawn == id) return picture;
+  return nullptr;
+}
+
 void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p) {
   const ScreenBox b = gauge_box(r, p);
   SavedState s(cr);
@@ -165,9 +192,8 @@ void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, co
   if (p.id == 0) return draw_pending(cr, r, p);
   const GaugeInstance& g = host_.instance(p.id);
   // Pictures brought up to date earlier in this frame are used as they are.
-  auto known = pictures_.find(p.id);
-  cairo_surface_t* picture = known != pictures_.end() ? known->second : renderer_.draw(g, gauge_options(section));
-  pictures_[p.id] = picture;
+  cairo_surface_t* picture = picture_drawn(p.id);
+  if (picture == nullptr) pictures_.emplace_back(p.id, picture = renderer_.draw(g, gauge_options(section)));
   cairo_set_source_surface(cr, picture, g.placement.x, g.placement.y);
   cairo_paint(cr);
 }
@@ -207,46 +233,57 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     return surface_.get();
   }
   // Bring every open gauge's picture up to date and note the screen areas that changed.
-  std::vector<ScreenBox> dirty;
+  dirty_.clear();
   for (size_t s = 0; s < open.size(); ++s) {
     if (!open[s]) continue;
     for (const PanelPlacement& p : panel_.placements(s)) {
       if (p.id == 0) continue;
       const GaugeInstance& g = host_.instance(p.id);
-      pictures_[p.id] = renderer_.draw(g, gauge_options(s));
-      const render::DrawStats& st = renderer_.stats(p.id);
-      for (const render::PixelBox& b : st.boxes)
-        dirty.push_back({int(g.placement.x) + b.x0, int(g.placement.y) + b.y0, int(g.placement.x) + b.x1, int(g.placement.y) + b.y1});
+      pictures_.emplace_back(p.id, renderer_.draw(g, gauge_options(s)));
+      const int gx = int(g.placement.x), gy = int(g.placement.y);
+      for (const render::PixelBox& b : renderer_.stats(p.id).boxes) dirty_.push_back({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1});
     }
   }
-  // Each changed area again from the bottom window up: what lies over it stays on top.
-  for (const ScreenBox& d : dirty) {
+  // Each changed area again from the bottom window up: what lies over it stays on top. The
+  // pictures are copied and laid over directly; cairo only draws gauges still pending.
+  for (const ScreenBox& d : dirty_) {
     const ScreenBox clip = intersect(d, {0, 0, width_, height_});
     if (clip.empty()) continue;
-    SavedState state(cr.get());
-    cairo_rectangle(cr.get(), clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0);
-    cairo_clip(cr.get());
-    for (size_t s = 0; s < open.size(); ++s) {
-      if (!open[s]) continue;
-      const WindowRect& r = rects_[s];
-      if (intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height}).empty()) continue;
-      SavedState window_state(cr.get());
-      cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
-      cairo_clip(cr.get());
-      cairo_set_source_surface(cr.get(), background(s), r.x, r.y);
-      cairo_paint(cr.get());
-      if (options.night) {
-        cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
-        cairo_paint(cr.get());
-      }
-      for (const PanelPlacement& p : panel_.placements(s))
-        if (!intersect(clip, gauge_box(r, p)).empty()) draw_gauge(cr.get(), s, p, options);
-    }
+    for (size_t s = 0; s < open.size(); ++s)
+      if (open[s]) redraw_window_part(cr.get(), s, clip, options);
     stats_.pixels += int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
     stats_.boxes.push_back(clip);
   }
   cairo_surface_flush(surface_.get());
   return surface_.get();
+}
+
+// What one window shows inside `clip`: its picture, then its gauges in order.
+void Screen::redraw_window_part(cairo_t* cr, size_t section, const ScreenBox& clip, const render::DrawOptions& options) {
+  const WindowRect& r = rects_[section];
+  const ScreenBox part = intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height});
+  if (part.empty()) return;
+  cairo_surface_t* screen = surface_.get();
+  render::copy_pixels(screen, options.night ? night_background(section) : background(section),
+                      {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
+  const std::vector<PanelPlacement>& placements = panel_.placements(section);
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const PanelPlacement& p = placements[i];
+    const ScreenBox g = intersect(part, i < gauge_boxes_[section].size() ? gauge_boxes_[section][i] : gauge_box(r, p));
+    if (g.empty()) continue;
+    if (p.id == 0) {
+      SavedState state(cr);
+      cairo_rectangle(cr, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+      cairo_clip(cr);
+      draw_pending(cr, r, p);
+      continue;
+    }
+    const Placement& at = host_.instance(p.id).placement;
+    const int gx = int(at.x), gy = int(at.y);
+    cairo_surface_t* picture = picture_drawn(p.id);
+    if (picture == nullptr) continue;  // every open gauge was drawn above
+    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy);
+  }
 }
 
 std::optional<size_t> Screen::window_at(double x, double y) const {

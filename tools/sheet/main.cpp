@@ -1,11 +1,14 @@
 // q58sheet: pictures of a module's gauges as the host draws them, at chosen token values:
-// one gauge, a few side by side, or a contact sheet of every gauge with its name under it.
+// one gauge, a few side by side, or a contact sheet of every gauge with its name under it; or
+// the gauges a scenario script places, as they stand at its end or at one of its moments.
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "host/host.h"
 #include "host/render/renderer.h"
@@ -19,6 +22,8 @@ struct Options {
   std::string out;
   std::vector<std::string> gauges;  // none: every gauge of the module
   std::vector<std::string> settings;
+  std::string script;  // a scenario script run before the updates: its gauges are drawn
+  std::string moment;  // ... only up to its line "# moment: NAME"
   uint32_t updates = 60;
   double scale = 1.0;
   int width = 1400;
@@ -80,6 +85,35 @@ q58::Placement scaled(const q58::Host& host, const GaugeDefinition& g, double sc
   return q58::Placement{0, 0, own->width * scale, own->height * scale};
 }
 
+// The script's text, up to (not including) the line "# moment: NAME" when a moment is named.
+std::string script_text(const Options& o) {
+  std::ifstream in(o.script);
+  if (!in) throw UsageError{"cannot read the script " + o.script};
+  std::stringstream text;
+  text << in.rdbuf();
+  if (o.moment.empty()) return text.str();
+  const std::string mark = "# moment: " + o.moment;
+  std::string kept, line;
+  while (std::getline(text, line)) {
+    if (line == mark) return kept;
+    kept += line + "\n";
+  }
+  throw UsageError{"the script " + o.script + " has no line \"" + mark + "\""};
+}
+
+// Runs the script quietly; its failures are the user's to see.
+std::vector<q58::InstanceId> run_script(q58::Host& host, const Options& o) {
+  const std::string text = script_text(o);
+  std::ostringstream ignored;
+  q58::ScenarioRunner runner(host, ignored, q58::ScenarioOptions{.quiet = true});
+  try {
+    runner.run_text(text, o.script);
+  } catch (const q58::ScenarioError& e) {
+    throw UsageError{e.message};
+  }
+  return host.instances();
+}
+
 std::vector<q58::InstanceId> place(q58::Host& host, const Options& o) {
   std::vector<q58::InstanceId> ids;
   if (o.gauges.empty())
@@ -106,7 +140,8 @@ void run(const Options& o) {
     if (token->derived_by != nullptr) host.variables().pin(token->token, value);
     else host.variables().set(token->token, value);
   }
-  const std::vector<q58::InstanceId> ids = place(host, o);
+  std::vector<q58::InstanceId> ids = o.script.empty() ? place(host, o) : run_script(host, o);
+  if (ids.empty()) throw UsageError{"the script places no gauge"};
   host.step(o.updates);
   q58::render::ResourceBitmaps bitmaps(host.resources(), o.language);
   q58::render::Renderer renderer(bitmaps);
@@ -130,6 +165,9 @@ int main(int argc, char** argv) {
   app.add_option("--set,-s", o.settings,
                  "TOKEN=VALUE before the gauges are placed and updated, a token by name or number (repeatable); "
                  "a derived token is held there");
+  app.add_option("--script", o.script, "a scenario script to run first; its gauges are drawn (with no --gauge)")
+      ->excludes(app.get_option("--gauge"));
+  app.add_option("--moment", o.moment, "stop the script at its line \"# moment: NAME\"")->needs(app.get_option("--script"));
   app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")
       ->capture_default_str()
       ->transform(decimal, "", "decimal")

@@ -37,7 +37,7 @@ void place_needle(cairo_t* cr, const ElementCommon& e) {
   if (n.point_count == 0) return place(cr, e.bitmap_id, x, y, ox, oy, 0);
   std::vector<TablePoint> table;
   for (uint32_t i = 0; i < n.point_count; ++i) table.push_back({n.table[i].x, n.table[i].y, n.table[i].value});
-  const Scale s = Scale::from_table({double(e.x), double(e.y)}, table, true);
+  const Scale s = Scale::from_table({double(e.x), double(e.y)}, table);
   for (const TablePoint& tp : table) place(cr, e.bitmap_id, x, y, ox, oy, s.angle(tp.value));
 }
 

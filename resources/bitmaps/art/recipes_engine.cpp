@@ -36,7 +36,7 @@ constexpr Colour kLampGreen{0.20, 0.90, 0.30};
 
 namespace {
 
-Point rpm_centre() { return pivot_of("Rpm", 4174, {150, 150}); }
+Point rpm_centre() { return pivot_of("Rpm", kBmpRpmNeedle); }
 // The needle's callback: rpm x 0.09 - 180 degrees clockwise from up.
 double rpm_angle(double rpm) { return rpm * 0.09 - 180 - 90; }
 

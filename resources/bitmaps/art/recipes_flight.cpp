@@ -31,7 +31,7 @@ std::string digits(double v) { return std::to_string(std::lround(v)); }
 
 namespace {
 
-Point altimeter_centre() { return pivot_of("Vyskomer", 4113, {171, 153}); }
+Point altimeter_centre() { return pivot_of("Vyskomer", kBmpAltimeter100mHand); }
 // The thin hand's callback: metres x 180 / 500 + 180 degrees from up.
 double altimeter_angle(double metres) { return from_up(metres * 180.0 / 500.0 + 180.0); }
 
@@ -170,7 +170,7 @@ void horizon_symbol(const Painter& p) {
 
 namespace {
 
-Point gyro_centre() { return pivot_of("Gyrokompas", 4182, {148, 151}); }
+Point gyro_centre() { return pivot_of("Gyrokompas", kBmpGyroPointer); }
 double heading_angle(double heading) { return from_up(heading); }
 
 const char* rose_label(int heading) {
@@ -265,7 +265,7 @@ void compass_strip_mask(const Painter& p) {
 
 namespace {
 
-Point turn_pivot() { return pivot_of("Zatackomer", 12300, {127, 214}); }
+Point turn_pivot() { return pivot_of("Zatackomer", kBmpTurnPointer); }
 constexpr Point kTurnDial{127.5, 127.5};
 
 void turn_tube(const Painter& p) {
@@ -433,7 +433,7 @@ void clock_seconds_hand(const Painter& p) {
 
 namespace {
 
-Point radio_compass_centre() { return pivot_of("Radiokompas", 12355, {125, 125}); }
+Point radio_compass_centre() { return pivot_of("Radiokompas", kBmpRadioCompassNeedle); }
 
 }  // namespace
 

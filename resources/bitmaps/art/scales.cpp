@@ -11,36 +11,22 @@ namespace q58art {
 
 namespace {
 
-// The needle tables of gauges not built yet, point (x, y) on the dial and value.
-constexpr TablePoint kBoost[] = {{90, 180, 0}, {7, 72, 60}, {90, 0, 90}, {177, 72, 120}, {90, 180, 160}};
-constexpr TablePoint kHeadTemp[] = {{8, 77, -30}, {18, 56, 0}, {70, 30, 100}, {135, 40, 200}, {170, 70, 300}};
-constexpr TablePoint kOilPressure[] = {{128, 185, 0}, {108, 139, 5}, {132, 93, 10}};
-constexpr TablePoint kFuelPressure[] = {{72, 93, 50}, {97, 138, 25}, {69, 185, 0}};
-constexpr TablePoint kOilTemp[] = {{34, 53, 0}, {69, 24, 50}, {130, 22, 100}, {165, 50, 150}};
-constexpr TablePoint kFuelRightMain[] = {{121, 189, 0}, {103, 167, 10}, {103, 138, 30}, {122, 113, 50}};
-constexpr TablePoint kFuelLeftMain[] = {{71, 112, 50}, {91, 138, 30}, {89, 166, 10}, {71, 188, 0}};
-constexpr TablePoint kFuelRightAux[] = {{124, 90, 0}, {110, 76, 10}, {102, 49, 30}, {117, 18, 50}, {125, 13, 60}};
-constexpr TablePoint kFuelLeftAux[] = {{72, 13, 60}, {78, 17, 50}, {94, 49, 30}, {86, 77, 10}, {72, 90, 0}};
-constexpr TablePoint kAmmeter[] = {{86, 18, -60},  {108, 22, -50}, {127, 35, -40}, {139, 53, -30}, {141, 75, -20},
-                                   {140, 96, -10}, {127, 115, 0},  {108, 126, 10}, {86, 132, 20}};
-constexpr TablePoint kVoltmeter[] = {{62, 132, 0}, {22, 115, 10}, {3, 75, 20}, {22, 33, 30}, {62, 17, 40}};
-
 // ORDER ScaleId
 constexpr std::array<ScaleSource, size_t(ScaleId::Count)> kSources = {{
-    {ScaleId::Airspeed, "Rychlomer", 4185, 0, {150, 150}, {}},                            // Airspeed
-    {ScaleId::Vario, "Vario", 4172, 0, {127, 127}, {}},                                   // Vario
-    {ScaleId::Boost, "Boost", 4116, 0, {90, 90}, kBoost},                                 // Boost
-    {ScaleId::HeadTemp, "Teplota_hlav", 4118, 0, {90, 132}, kHeadTemp},                   // HeadTemp
-    {ScaleId::OilPressure, "Teplota_Tlak", 4123, 0, {155, 142}, kOilPressure},            // OilPressure
-    {ScaleId::FuelPressure, "Teplota_Tlak", 4123, 1, {45, 142}, kFuelPressure},           // FuelPressure
-    {ScaleId::OilTemp, "Teplota_Tlak", 4122, 0, {100, 90}, kOilTemp},                     // OilTemp
-    {ScaleId::FuelRightMain, "Palivomer", 4132, 0, {150, 150}, kFuelRightMain},           // FuelRightMain
-    {ScaleId::FuelLeftMain, "Palivomer", 4132, 1, {52, 151}, kFuelLeftMain},              // FuelLeftMain
-    {ScaleId::FuelRightAux, "Palivomer", 4132, 2, {150, 55}, kFuelRightAux},              // FuelRightAux
-    {ScaleId::FuelLeftAux, "Palivomer", 4132, 3, {52, 56}, kFuelLeftAux},                 // FuelLeftAux
-    {ScaleId::GMeter, "Gmetr", 4138, 0, {46, 45}, {}},                                    // GMeter
-    {ScaleId::Ammeter, "VAmetr", 12291, 0, {86, 75}, kAmmeter},                           // Ammeter
-    {ScaleId::Voltmeter, "VAmetr", 12291, 1, {62, 75}, kVoltmeter},                       // Voltmeter
+    {ScaleId::Airspeed, "Rychlomer", kBmpAirspeedNeedle, 0},
+    {ScaleId::Vario, "Vario", kBmpVarioNeedle, 0},
+    {ScaleId::Boost, "Boost", kBmpBoostNeedle, 0},
+    {ScaleId::HeadTemp, "Teplota_hlav", kBmpHeadTempNeedle, 0},
+    {ScaleId::OilPressure, "Teplota_Tlak", kBmpSmallEngineNeedle, 0},
+    {ScaleId::FuelPressure, "Teplota_Tlak", kBmpSmallEngineNeedle, 1},
+    {ScaleId::OilTemp, "Teplota_Tlak", kBmpOilTempNeedle, 0},
+    {ScaleId::FuelRightMain, "Palivomer", kBmpFuelNeedle, 0},
+    {ScaleId::FuelLeftMain, "Palivomer", kBmpFuelNeedle, 1},
+    {ScaleId::FuelRightAux, "Palivomer", kBmpFuelNeedle, 2},
+    {ScaleId::FuelLeftAux, "Palivomer", kBmpFuelNeedle, 3},
+    {ScaleId::GMeter, "Gmetr", kBmpGmeterNeedle, 0},
+    {ScaleId::Ammeter, "VAmetr", kBmpVoltAmmeterNeedle, 0},
+    {ScaleId::Voltmeter, "VAmetr", kBmpVoltAmmeterNeedle, 1},
 }};
 static_assert(kSources.size() == size_t(ScaleId::Count));
 
@@ -54,45 +40,31 @@ std::vector<TablePoint> table_of(const NeedleElement& needle) {
 
 std::span<const ScaleSource> scale_sources() { return kSources; }
 
-Scale Scale::from_table(Point pivot, std::vector<TablePoint> table, bool from_records) {
+Scale Scale::from_table(Point pivot, std::vector<TablePoint> table) {
   if (table.empty()) throw ArtError("a dial scale needs at least one table point");
   Scale s;
   s.pivot_ = {pivot.x + 0.5, pivot.y + 0.5};  // the centre of the pivot pixel
   for (const TablePoint& p : table) s.points_.push_back({p.x, p.y, p.value, 0});
   s.angles_ = q58::unwrapped_table_angles(s.points_, int32_t(pivot.x), int32_t(pivot.y));
   s.table_ = std::move(table);
-  s.from_records_ = from_records;
   return s;
 }
 
-// A built gauge gives its needle's table; a copy still kept here for it is a leftover that
-// would go unnoticed when the gauge's table changes, so it stops the build.
 Scale Scale::of(ScaleId id) {
   const ScaleSource& src = kSources.at(size_t(id));
-  const std::string needle = "the needle " + std::to_string(src.needle_bitmap) + " of " + src.gauge;
-  if (find_gauge(src.gauge) != nullptr) {
-    const NeedleElement* n = find_needle(src.gauge, src.needle_bitmap, src.occurrence);
-    if (n == nullptr || n->point_count == 0)
-      throw ArtError("the dial of " + std::string(src.gauge) + " takes its scale from " + needle +
-                     ", and the gauge has no such needle with a needle table");
-    if (!src.table.empty())
-      throw ArtError(std::string(src.gauge) + " is built: delete the copy of " + needle +
-                     "'s table in scales.cpp, the records now give it");
-    return from_table(Point{double(n->common.x), double(n->common.y)}, table_of(*n), true);
-  }
-  if (src.table.empty())
-    throw ArtError("the dial of " + std::string(src.gauge) + " takes its scale from " + needle +
-                   ", and the module has no such gauge yet");
-  return from_table(src.pivot, std::vector<TablePoint>(src.table.begin(), src.table.end()));
+  const NeedleElement* n = find_needle(src.gauge, src.needle_bitmap, src.occurrence);
+  if (n == nullptr || n->point_count == 0)
+    throw ArtError("the dial of " + std::string(src.gauge) + " takes its scale from the needle " +
+                   std::to_string(src.needle_bitmap) + ", and the gauge has no such needle with a needle table");
+  return from_table(Point{double(n->common.x), double(n->common.y)}, table_of(*n));
 }
 
 double Scale::angle(double value) const { return q58::table_angle(points_, angles_, value); }
 
-Point pivot_of(const char* gauge, int bitmap, Point planned) {
-  if (find_gauge(gauge) == nullptr) return {planned.x + 0.5, planned.y + 0.5};
+Point pivot_of(const char* gauge, int bitmap) {
   const NeedleElement* n = find_needle(gauge, bitmap);
   if (n == nullptr)
-    throw ArtError(std::string(gauge) + " is built but has no needle drawn with bitmap " + std::to_string(bitmap) +
+    throw ArtError(std::string(gauge) + " has no needle drawn with bitmap " + std::to_string(bitmap) +
                    ": the art places its dial about that needle's pivot");
   return {n->common.x + 0.5, n->common.y + 0.5};
 }

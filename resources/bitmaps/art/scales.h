@@ -1,7 +1,7 @@
 // Where a needle points for each value of its dial, so that marks and numbers are painted
 // exactly there, by the rule the host turns needles with. A needle with a needle table takes
-// the table and the pivot from the gauge's own records once the gauge is built; the copy kept
-// here serves only until then, and a copy left after it stops the build.
+// the table and the pivot from the gauge's own records, so a dial cannot disagree with its
+// needle.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basics.h"
+#include "resources/bitmaps/bitmap_ids.h"
 #include "module/records.h"
 
 namespace q58art {
@@ -42,8 +43,6 @@ struct ScaleSource {
   const char* gauge;
   int needle_bitmap;
   int occurrence;  // which needle drawn with that bitmap, from 0 in drawing order
-  Point pivot;     // the needle's position on the gauge
-  std::span<const TablePoint> table;  // the needle table the gauge carries; empty: records only
 };
 
 std::span<const ScaleSource> scale_sources();
@@ -51,17 +50,15 @@ std::span<const ScaleSource> scale_sources();
 // A dial scale: the needle's pivot and its direction for a value.
 class Scale {
  public:
-  // From the gauge's records when the gauge is built, else from the copy kept here.
-  // Throws ArtError when neither is there.
+  // From the gauge's records. Throws ArtError when the gauge has no such needle table.
   static Scale of(ScaleId id);
-  static Scale from_table(Point pivot, std::vector<TablePoint> table, bool from_records = false);
+  static Scale from_table(Point pivot, std::vector<TablePoint> table);
 
   // The centre of the needle's pivot pixel on the dial.
   Point pivot() const { return pivot_; }
   // Degrees clockwise from the +x axis (y grows downwards), the way the host turns a needle
   // drawn pointing right. Values beyond the table stop at its nearer end.
   double angle(double value) const;
-  bool from_records() const { return from_records_; }
   std::span<const TablePoint> table() const { return table_; }
 
  private:
@@ -69,12 +66,10 @@ class Scale {
   std::vector<TablePoint> table_;
   std::vector<NeedlePoint> points_;  // the same table as the host turns needles along it
   std::vector<double> angles_;       // unwrapped by the host's rule, one per table point
-  bool from_records_ = false;
 };
 
 // The pivot of the gauge's needle drawn with `bitmap` (the first in drawing order), at the
-// centre of its pixel; `planned` while the gauge is not built. Throws ArtError when the gauge
-// is built and has no such needle.
-Point pivot_of(const char* gauge, int bitmap, Point planned);
+// centre of its pixel. Throws ArtError when the gauge has no such needle.
+Point pivot_of(const char* gauge, int bitmap);
 
 }  // namespace q58art

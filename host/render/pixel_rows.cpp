@@ -1,0 +1,115 @@
+#include "host/render/pixel_rows.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace q58::render {
+
+namespace {
+
+struct Rows {
+  unsigned char* data;
+  int32_t width, height, stride;
+
+  explicit Rows(cairo_surface_t* s)
+      : data(cairo_image_surface_get_data(s)),
+        width(cairo_image_surface_get_width(s)),
+        height(cairo_image_surface_get_height(s)),
+        stride(cairo_image_surface_get_stride(s)) {}
+  uint32_t* row(int32_t x, int32_t y) const {
+    return reinterpret_cast<uint32_t*>(data + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 4);
+  }
+};
+
+// `box` of the source held within the source and, moved by (dx, dy), within the target.
+PixelBox within_both(const Rows& to, const Rows& from, const PixelBox& box, int32_t dx, int32_t dy) {
+  return PixelBox{std::max({box.x0, 0, -dx}), std::max({box.y0, 0, -dy}), std::min({box.x1, from.width, to.width - dx}),
+                  std::min({box.y1, from.height, to.height - dy})};
+}
+
+// Premultiplied `s` over `d`, pixman's rounding: d * (255 - alpha) / 255 as (t + (t >> 8)) >> 8
+// with t = d * (255 - alpha) + 128, added with saturation.
+inline uint32_t over(uint32_t s, uint32_t d) {
+  const uint32_t keep = 255 - (s >> 24);
+  uint32_t rb = (d & 0xFF00FFu) * keep + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  uint32_t ag = ((d >> 8) & 0xFF00FFu) * keep + 0x800080u;
+  ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+  const uint32_t kept = rb | ag;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= std::min<uint32_t>(((s >> shift) & 0xFF) + ((kept >> shift) & 0xFF), 255) << shift;
+  return out;
+}
+
+#if defined(__SSE2__)
+// Four pixels at once; see-through groups are skipped and opaque ones copied.
+void over_row(uint32_t* d, const uint32_t* s, int32_t count) {
+  int32_t i = 0;
+  const __m128i alpha_bits = _mm_set1_epi32(int32_t(0xFF000000u)), zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xFF);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i alpha = _mm_and_si128(src, alpha_bits);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bits)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+      continue;
+    }
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i out[2];
+    for (int half_index = 0; half_index < 2; ++half_index) {
+      const __m128i s16 = half_index == 0 ? _mm_unpacklo_epi8(src, zero) : _mm_unpackhi_epi8(src, zero);
+      const __m128i d16 = half_index == 0 ? _mm_unpacklo_epi8(dst, zero) : _mm_unpackhi_epi8(dst, zero);
+      // each pixel's alpha in all four of its lanes, then 255 less it
+      const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), half);
+      const __m128i kept = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+      out[half_index] = _mm_adds_epu8(s16, kept);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(out[0], out[1]));
+  }
+  for (; i < count; ++i) {
+    const uint32_t p = s[i];
+    if (p >= 0xFF000000u) d[i] = p;
+    else if (p != 0) d[i] = over(p, d[i]);
+  }
+}
+#else
+void over_row(uint32_t* d, const uint32_t* s, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    const uint32_t p = s[i];
+    if (p >= 0xFF000000u) d[i] = p;
+    else if (p != 0) d[i] = over(p, d[i]);
+  }
+}
+#endif
+
+}  // namespace
+
+void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy) {
+  cairo_surface_flush(to);
+  cairo_surface_flush(from);
+  const Rows out(to), in(from);
+  const PixelBox b = within_both(out, in, box, dx, dy);
+  if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  for (int32_t y = b.y0; y < b.y1; ++y) std::memcpy(out.row(b.x0 + dx, y + dy), in.row(b.x0, y), size_t(b.x1 - b.x0) * 4);
+  cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy) {
+  cairo_surface_flush(to);
+  cairo_surface_flush(from);
+  const Rows out(to), in(from);
+  const PixelBox b = within_both(out, in, box, dx, dy);
+  if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  for (int32_t y = b.y0; y < b.y1; ++y) over_row(out.row(b.x0 + dx, y + dy), in.row(b.x0, y), b.x1 - b.x0);
+  cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+}  // namespace q58::render

@@ -1,0 +1,20 @@
+// Whole-pixel copies and compositing between ARGB32/RGB24 pictures, without cairo: a redraw of
+// a few small areas a frame spent more in cairo's setting up of each paint than in the pixels.
+// The results are the same bits cairo's pixman gives for the same operations.
+#pragma once
+
+#include <cairo.h>
+
+#include "host/render/turned_picture.h"
+
+namespace q58::render {
+
+// Copies `box` of `from` onto `to`, moved by (dx, dy); both pictures of 32-bit pixels. The box
+// is held within both pictures.
+void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0);
+
+// Draws `box` of `from` (premultiplied ARGB32) over `to` (ARGB32 or RGB24), moved by (dx, dy),
+// as cairo's OVER: each pixel keeps (255 - alpha) / 255 of what was there, rounded.
+void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0);
+
+}  // namespace q58::render

@@ -1,0 +1,101 @@
+// The copies and OVER compositing done without cairo against cairo's own: the same bits, on
+// every alpha over every background, at every length of row (the four-pixel groups and the rest).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "host/render/cairo_handles.h"
+#include "host/render/pixel_rows.h"
+
+namespace {
+
+using q58::render::PixelBox;
+using q58::render::SurfaceHandle;
+
+SurfaceHandle surface(cairo_format_t format, int w, int h) { return SurfaceHandle(cairo_image_surface_create(format, w, h)); }
+
+uint32_t* row(cairo_surface_t* s, int y) {
+  return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+}
+
+// Premultiplied pixels: each row a run of one alpha (0, 255 and the values between), so some
+// groups of four are wholly see-through, some wholly opaque and some mixed.
+SurfaceHandle source(int w, int h) {
+  SurfaceHandle s = surface(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_flush(s.get());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t a = (x / 5 + y) % 4 == 0 ? 0 : (x / 5 + y) % 4 == 1 ? 255 : uint32_t(x * 37 + y * 11) & 0xFF;
+      const auto premultiplied = [&](uint32_t c) { return c * a / 255; };
+      row(s.get(), y)[x] = a << 24 | premultiplied((x * 7) & 0xFF) << 16 | premultiplied((y * 13) & 0xFF) << 8 |
+                           premultiplied((x * y) & 0xFF);
+    }
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+void fill_background(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) row(s, y)[x] = 0xFF000000u | uint32_t(x * 5) << 16 | uint32_t(255 - y * 3) << 8 | uint32_t(x + y);
+  cairo_surface_mark_dirty(s);
+}
+
+void cairo_over(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& b, int dx, int dy) {
+  cairo_t* cr = cairo_create(to);
+  cairo_rectangle(cr, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, from, dx, dy);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(to);
+}
+
+// Pixels that differ, comparing only colour on RGB24 (its top byte is not kept).
+int differing(cairo_surface_t* a, cairo_surface_t* b, uint32_t compared) {
+  int count = 0;
+  for (int y = 0; y < cairo_image_surface_get_height(a); ++y)
+    for (int x = 0; x < cairo_image_surface_get_width(a); ++x) count += ((row(a, y)[x] ^ row(b, y)[x]) & compared) != 0;
+  return count;
+}
+
+TEST(PixelRows, OverGivesCairosBits) {
+  const SurfaceHandle from = source(41, 23);
+  for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
+    const uint32_t compared = format == CAIRO_FORMAT_RGB24 ? 0xFFFFFFu : 0xFFFFFFFFu;
+    for (const PixelBox box : {PixelBox{0, 0, 41, 23}, PixelBox{3, 2, 10, 20}, PixelBox{1, 0, 2, 23}, PixelBox{5, 5, 38, 6}}) {
+      SurfaceHandle ours = surface(format, 60, 40), theirs = surface(format, 60, 40);
+      fill_background(ours.get());
+      fill_background(theirs.get());
+      q58::render::over_pixels(ours.get(), from.get(), box, 7, 9);
+      cairo_over(theirs.get(), from.get(), box, 7, 9);
+      cairo_surface_flush(ours.get());
+      EXPECT_EQ(differing(ours.get(), theirs.get(), compared), 0) << "box " << box.x0 << "," << box.y0;
+    }
+  }
+}
+
+// Boxes reaching past either picture are held within both; nothing else is touched.
+TEST(PixelRows, CopyAndOverStayWithinBothPictures) {
+  const SurfaceHandle from = source(20, 10);
+  SurfaceHandle copied = surface(CAIRO_FORMAT_ARGB32, 16, 16), laid = surface(CAIRO_FORMAT_ARGB32, 16, 16);
+  SurfaceHandle theirs = surface(CAIRO_FORMAT_ARGB32, 16, 16);
+  for (cairo_surface_t* s : {copied.get(), laid.get(), theirs.get()}) fill_background(s);
+  q58::render::copy_pixels(copied.get(), from.get(), PixelBox{-5, -5, 30, 30}, 4, 8);
+  q58::render::over_pixels(laid.get(), from.get(), PixelBox{-5, -5, 30, 30}, 4, 8);
+  cairo_over(theirs.get(), from.get(), PixelBox{0, 0, 20, 10}, 4, 8);
+  cairo_surface_flush(copied.get());
+  cairo_surface_flush(laid.get());
+  EXPECT_EQ(differing(laid.get(), theirs.get(), 0xFFFFFFFFu), 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool inside = x >= 4 && y >= 8;
+      const uint32_t expected = inside ? row(from.get(), y - 8)[x - 4]
+                                       : 0xFF000000u | uint32_t(x * 5) << 16 | uint32_t(255 - y * 3) << 8 | uint32_t(x + y);
+      ASSERT_EQ(row(copied.get(), y)[x], expected) << x << "," << y;
+    }
+}
+
+}  // namespace
