@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -502,6 +503,32 @@ TEST_F(Faults, EveryKindOfChangeSinceTheReadIsRefused) {
       EXPECT_FALSE(test::Exists(path));  // not created again
     }
   }
+}
+
+// --- what an earlier Save left behind ----------------------------------------------------------
+
+// A Save killed after naming its new file and before the rename leaves it beside the file; the
+// next Save removes it, but not the new file of a Save running now (it holds a lock on it), nor
+// anything else that merely looks alike.
+TEST_F(Faults, AnEarlierSavesUnfinishedNewFileIsRemoved) {
+  test::WriteFile(path, test::SmallConfig());
+  const std::string left = dir / ".aircraft.cfg.q58lm-a1B2c3";
+  const std::string running = dir / ".aircraft.cfg.q58lm-d4E5f6";
+  const std::string alike[] = {dir / ".aircraft.cfg.q58lm-1234567", dir / ".other.cfg.q58lm-a1B2c3",
+                               dir / "aircraft.cfg.q58lm-a1B2c3"};
+  test::WriteFile(left, "station_load.0= \"1");
+  test::WriteFile(running, "station_load.0= \"2");
+  for (const std::string& p : alike) test::WriteFile(p, "x");
+  const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  SaveResult r = SaveNow();
+  ::close(held);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(test::ReadFile(path), SmallFileSaved());
+  EXPECT_FALSE(test::Exists(left));
+  EXPECT_TRUE(test::Exists(running));
+  for (const std::string& p : alike) EXPECT_TRUE(test::Exists(p)) << p;
 }
 
 // --- extended attributes and access control lists ------------------------------------------------

@@ -39,12 +39,18 @@ struct Io {
   static const Io& System();
 };
 #else
+// Makes the new file of a Save in the folder of name_template (which ends in "XXXXXX"): an
+// unnamed file, without a name until it is complete, where the file system has them (the
+// template then stays as it is); elsewhere a file named as mkostemp names it. -1 and errno
+// when neither can be made.
+int MakeNewFile(char* name_template, int flags);
+
 // The system calls of the write-back, replaceable so that tests can make them fail.
 struct Io {
   ssize_t (*write)(int fd, const void* buf, size_t count) = ::write;
   int (*fsync)(int fd) = ::fsync;
   int (*rename)(const char* from, const char* to) = ::rename;
-  int (*make_temp)(char* name_template, int flags) = ::mkostemp;
+  int (*make_temp)(char* name_template, int flags) = MakeNewFile;
   // The file's status just before the new file takes its place, or just before an in-place
   // write empties it: the last check that nobody else has written it since it was read.
   int (*stat)(const char* path, struct stat* st) = ::stat;
@@ -97,7 +103,7 @@ struct WriteResult {
 // writing or that is read-only (on Linux: no write permission bit at all, read-only even for a
 // user who may override permissions), and a file that is no longer the one read (its stamp
 // differs from read_stamp, or it is gone). Then writes the bytes into a new file beside it in
-// the same folder, gives it everything that made the old file what it was (owner, group,
+// the same folder (unnamed until it is complete, where the file system allows), gives it everything that made the old file what it was (owner, group,
 // permission bits, access control list and extended attributes; on Windows its attributes
 // and security), flushes it to the disk and puts it in the old one's place, so that any
 // failure leaves the old file as it was. Where the new file cannot take the old one's place

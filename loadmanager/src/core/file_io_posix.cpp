@@ -2,10 +2,13 @@
 #include <attr/libattr.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +167,55 @@ void SyncDirectory(const std::string& dir) {
   if (d.get() >= 0) ::fsync(d.get());  // best effort: the new file is in place already
 }
 
+// The new file beside the target that a Save writes before it takes the target's place.
+std::string NewFilePrefix(const std::string& dir, const std::string& base) { return dir + "/." + base + ".q58lm-"; }
+constexpr size_t kNewFileSuffixLength = 6;  // mkostemp's XXXXXX
+
+// Removes what earlier Saves left beside the file when they ended before their new file took
+// its place (the program killed, the machine gone down): files of the new-file name that no
+// running Save holds locked. Best effort: whatever cannot be removed stays.
+void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  const std::string name_prefix = "." + base + ".q58lm-";
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (!name.starts_with(name_prefix) || name.size() != name_prefix.size() + kNewFileSuffixLength) continue;
+    const std::string p = dir + "/" + std::string(name);
+    Fd f(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    if (f.get() < 0) continue;
+    struct stat st{};
+    if (::fstat(f.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
+    if (::flock(f.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a Save writing it now
+    struct stat named{};
+    if (::lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+      ::unlink(p.c_str());
+  }
+  ::closedir(d);
+}
+
+// Gives the unnamed file open as fd a name of the new-file form (name: the template, which
+// gets the name given). 0, or the error number.
+int NameUnnamedFile(int fd, std::string& name) {
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  const size_t suffix = name.size() - kNewFileSuffixLength;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  uint64_t seed = static_cast<uint64_t>(::getpid()) * 0x9e3779b97f4a7c15u ^
+                  static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    for (size_t i = 0; i < kNewFileSuffixLength; ++i) {
+      seed = seed * 6364136223846793005u + 1442695040888963407u;
+      name[suffix + i] = kLetters[(seed >> 33) % (sizeof kLetters - 1)];
+    }
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno == EEXIST) continue;
+    // Without /proc: the descriptor itself (for a user who may).
+    if (errno != ENOENT || ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) != 0) return errno;
+    return 0;
+  }
+  return EEXIST;
+}
+
 // Gives the new file the old one's owner and group, permission bits, access control list and
 // extended attributes. False when any of them cannot be given.
 bool CopyIdentity(const std::string& old_path, int old_fd, const struct stat& old_st, const std::string& new_path,
@@ -183,6 +235,15 @@ bool CopyIdentity(const std::string& old_path, int old_fd, const struct stat& ol
 }
 
 }  // namespace
+
+int MakeNewFile(char* name_template, int flags) {
+  const std::string dir = DirName(name_template);
+  const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | flags, 0600);
+  if (fd >= 0) return fd;
+  // A file system (or kernel) without unnamed files says so in one of these ways.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+  return ::mkostemp(name_template, flags);
+}
 
 ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
   ReadResult result;
@@ -262,7 +323,8 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   }
 
   const std::string dir = DirName(target);
-  std::string name = dir + "/." + BaseName(target) + ".q58lm-XXXXXX";
+  RemoveUnfinishedNewFiles(dir, BaseName(target));
+  std::string name = NewFilePrefix(dir, BaseName(target)) + std::string(kNewFileSuffixLength, 'X');
   Fd tmp(io.make_temp(name.data(), O_CLOEXEC));
   if (tmp.get() < 0) {
     int err = errno;
@@ -272,10 +334,24 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
     }
     return Failed(err, true);
   }
+  // An unnamed new file (no link yet) is named only when it is complete, just before it takes
+  // the old one's place: a Save that ends before then leaves nothing behind.
+  struct stat tmp_st{};
+  bool named = ::fstat(tmp.get(), &tmp_st) != 0 || tmp_st.st_nlink != 0;
+  // Locked while this Save writes it, through a second descriptor that stays open until the
+  // new file is in place (and that names an unnamed one after the first is closed): a Save
+  // beside this one leaves it alone.
+  Fd lock(::fcntl(tmp.get(), F_DUPFD_CLOEXEC, 0));
+  if (lock.get() >= 0) ::flock(lock.get(), LOCK_EX | LOCK_NB);
   auto discard = [&]() {
     tmp.reset();
-    ::unlink(name.c_str());
+    if (named) ::unlink(name.c_str());
   };
+  if (!named && lock.get() < 0) {
+    int err = errno;
+    discard();
+    return Failed(err, true);
+  }
 
   if (!CopyIdentity(target, old.get(), st, name, tmp.get())) {
     // The new file could not be what the old one was: write in place instead.
@@ -295,13 +371,17 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   }
   if (tmp.close_checked() != 0) {
     int err = errno;
-    ::unlink(name.c_str());
+    if (named) ::unlink(name.c_str());
     return Failed(err, true);
   }
   // The last look before the replace: another program's change since the read is kept.
   if (int r = CheckUnchanged(io, target, read_stamp); r != 0) {
-    ::unlink(name.c_str());
+    if (named) ::unlink(name.c_str());
     return r < 0 ? Changed() : Failed(r, true);
+  }
+  if (!named) {
+    if (int err = NameUnnamedFile(lock.get(), name)) return Failed(err, true);
+    named = true;
   }
   if (io.rename(name.c_str(), target.c_str()) != 0) {
     int err = errno;

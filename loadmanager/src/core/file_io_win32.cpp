@@ -158,6 +158,37 @@ std::wstring DirName(const std::wstring& path) {
   return path.substr(0, slash);
 }
 
+// The name GetTempFileNameW gives the new file of a Save: "q58", one to four hexadecimal
+// digits, ".tmp" (in either case).
+bool IsNewFileName(const std::wstring& n) {
+  if (n.size() < 8 || n.size() > 11) return false;
+  auto lower = [](wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+  if (lower(n[0]) != L'q' || n[1] != L'5' || n[2] != L'8') return false;
+  const size_t dot = n.size() - 4;
+  if (n[dot] != L'.' || lower(n[dot + 1]) != L't' || lower(n[dot + 2]) != L'm' || lower(n[dot + 3]) != L'p') return false;
+  for (size_t i = 3; i < dot; ++i) {
+    const wchar_t c = lower(n[i]);
+    if (!((c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'))) return false;
+  }
+  return true;
+}
+
+// Removes what earlier Saves left beside the file when they ended before their new file took
+// its place (the program ended from outside, the machine gone down). A Save running now holds
+// its new file open without sharing, so that one cannot be removed. Best effort.
+void RemoveUnfinishedNewFiles(const std::wstring& dir) {
+  WIN32_FIND_DATAW data;
+  const std::wstring folder = (dir.back() == L'\\' || dir.back() == L'/') ? dir : dir + L"\\";
+  HANDLE find = ::FindFirstFileW((folder + L"q58*.tmp").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0 &&
+        IsNewFileName(data.cFileName))
+      ::DeleteFileW((folder + data.cFileName).c_str());
+  } while (::FindNextFileW(find, &data));
+  ::FindClose(find);
+}
+
 }  // namespace
 
 ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
@@ -231,6 +262,7 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
 
   // The new file beside the old one, in the same folder.
   const std::wstring dir = DirName(target);
+  RemoveUnfinishedNewFiles(dir);
   wchar_t temp[MAX_PATH + 16];
   if (dir.size() > MAX_PATH - 14 || !::GetTempFileNameW(dir.c_str(), L"q58", 0, temp)) {
     const int err = dir.size() > MAX_PATH - 14 ? ERROR_FILENAME_EXCED_RANGE : LastError();
@@ -274,16 +306,19 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
     return r < 0 ? Changed() : Failed(r, true);
   }
   // ReplaceFileW gives the new file the old one's security and streams too. Where it cannot,
-  // the old file is still there: MoveFileExW puts the new one in its place, written through
-  // to the disk.
+  // MoveFileExW puts the new one in its place, written through to the disk: the old file is
+  // still there, or (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) it has been moved aside already and
+  // the new file is the only complete contents left for that name.
   if (!io.replace(target.c_str(), name.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     const int err = LastError();
-    if (err == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 || err == ERROR_UNABLE_TO_REMOVE_REPLACED) {
+    if (err == ERROR_UNABLE_TO_REMOVE_REPLACED) {
       ::DeleteFileW(name.c_str());
       return Failed(err, true);
     }
     if (!io.move(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       const int move_err = LastError();
+      // Where the old file is no longer under its name, the new one is not deleted as well.
+      if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return Failed(move_err, false);
       ::DeleteFileW(name.c_str());
       return Failed(move_err, true);
     }

@@ -1,0 +1,186 @@
+// Save against failing file calls and a sudden end. Each file call Save makes (opening,
+// reading, writing, flushing, closing, renaming, the new file, its attributes...) fails in
+// turn, with each of a few error numbers, through a preloaded library (fault_shim.cpp) in a
+// program that saves once (save_once.cpp); and Save is killed at a random moment a thousand
+// times. The file is always either the old one or the complete new one, a failure says which,
+// and nothing is left beside it.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "save.h"
+#include "test_util.h"
+
+namespace q58lm {
+namespace {
+
+// A small file with an attribute where the file system holds one (so that copying it is
+// one of the calls that fail), mode 0640.
+bool WriteOld(const std::string& path, const std::string& bytes) {
+  test::WriteFile(path, bytes, 0640);
+  const char kNote[] = "set up by the club";
+  return ::setxattr(path.c_str(), "user.q58.note", kNote, sizeof kNote - 1, 0) == 0;
+}
+
+struct Outcome {
+  std::map<std::string, int> counts;
+  std::string result;   // "saved", "failed kept", "failed may be incomplete", or what went wrong
+  std::string message;  // the message of a failed Save
+};
+
+Outcome SaveOnce(const std::string& path, const std::string& fault) {
+  std::map<std::string, std::string> env = {{"LD_PRELOAD", Q58LM_FAULT_SHIM},
+                                            {"ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0"}};
+  if (!fault.empty()) env["Q58LM_FAULT"] = fault;
+  const test::ProcessResult run = test::Run({Q58LM_SAVE_ONCE, path}, ".", env, 30);
+  Outcome o;
+  if (run.exit_code != 0) {
+    o.result = "exit " + std::to_string(run.exit_code) + ": " + run.err;
+    return o;
+  }
+  std::istringstream in(run.out);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == "saved" || line.starts_with("failed ")) {
+      o.result = line;
+      std::getline(in, o.message, '\0');
+      break;
+    }
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) o.counts[line.substr(0, space)] = std::stoi(line.substr(space + 1));
+  }
+  return o;
+}
+
+TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
+  test::TempDir dir;
+  const std::string path = dir / "aircraft.cfg";
+  const std::string old_bytes = test::SmallConfig();
+  const bool with_attribute = WriteOld(path, old_bytes);
+  const Outcome clean = SaveOnce(path, "");
+  ASSERT_EQ(clean.result, "saved") << clean.message;
+  ASSERT_FALSE(clean.counts.empty()) << "the fault library counted no call: is it preloaded?";
+  const std::string new_bytes = test::ReadFile(path);
+  ASSERT_NE(new_bytes, old_bytes);
+  ASSERT_NE(new_bytes.find("station_load.0= \"209, -0.32, 0, -0.72, Pilot\"\r\n"), std::string::npos);
+  if (!with_attribute) std::cout << "(no user attributes here: their copy is not among the calls)\n";
+
+  int runs = 0, saved = 0;
+  for (const auto& [kind, count] : clean.counts) {
+    for (int n = 1; n <= count; ++n) {
+      for (int err : {EIO, ENOSPC, EACCES, EINTR, EOPNOTSUPP}) {
+        const std::string fault = kind + ":" + std::to_string(n) + ":" + std::to_string(err);
+        SCOPED_TRACE(fault);
+        WriteOld(path, old_bytes);
+        const Outcome o = SaveOnce(path, fault);
+        const std::string now = test::ReadFile(path);
+        ++runs;
+        if (o.result == "saved") {
+          ++saved;
+          EXPECT_EQ(now, new_bytes);
+        } else if (o.result == "failed kept") {
+          EXPECT_EQ(now, old_bytes);
+          EXPECT_NE(o.message, "");
+        } else {
+          ADD_FAILURE() << "one failing call gave: " << o.result << "\n" << o.message;
+        }
+        struct stat st{};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+  std::cout << runs << " Saves with one failing call, " << saved << " of them saved all the same\n";
+}
+
+// Save in a child process killed at a random moment between the start of Save and a little
+// after the time a whole Save takes here.
+TEST(SaveFaults, KilledAtARandomMomentTheFileIsTheOldOneOrTheNewOne) {
+  test::TempDir dir;
+  const std::string path = dir / "aircraft.cfg";
+  const std::string old_bytes = test::SmallConfig();
+  using Clock = std::chrono::steady_clock;
+
+  // One Save in a child; killed after delay_us unless negative. Returns the microseconds from
+  // the start of Save to the end of the child.
+  auto run = [&](long delay_us) -> long {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(ready[0]);
+      ConfigLines table;
+      ValuesForm form;
+      form.weights[0] = "95";
+      char c = 1;
+      if (::write(ready[1], &c, 1) != 1) _exit(3);
+      Save(table, form, path);
+      _exit(0);
+    }
+    ::close(ready[1]);
+    char c;
+    const bool started = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    const auto t0 = Clock::now();
+    if (started && delay_us >= 0) {
+      while (std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count() < delay_us) {
+      }
+      ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
+  };
+
+  long total = 0;
+  for (int i = 0; i < 10; ++i) {
+    WriteOld(path, old_bytes);
+    total += run(-1);
+  }
+  const std::string new_bytes = test::ReadFile(path);
+  ASSERT_NE(new_bytes, old_bytes);
+  const long span = total / 10 + total / 40 + 1;
+
+  std::mt19937 random(58);
+  std::uniform_int_distribution<long> delay(0, span);
+  int kept = 0, replaced = 0, left_beside = 0;
+  for (int i = 0; i < 1000; ++i) {
+    WriteOld(path, old_bytes);
+    run(delay(random));
+    const std::string now = test::ReadFile(path);
+    if (now == old_bytes) {
+      ++kept;
+    } else if (now == new_bytes) {
+      ++replaced;
+    } else {
+      FAIL() << "after kill " << i << " the file is neither the old one nor the new one:\n" << now;
+    }
+    std::vector<std::string> entries = test::Entries(dir.path());
+    if (entries.size() > 1) ++left_beside;
+    // At most the new file of the killed Save, which the next Save removes.
+    ASSERT_LE(entries.size(), 2u);
+    for (const std::string& e : entries)
+      ASSERT_TRUE(e == "aircraft.cfg" || e.starts_with(".aircraft.cfg.q58lm-")) << e;
+  }
+  std::cout << "1000 kills within " << span << " us of the start of Save: " << kept << " left the old file, "
+            << replaced << " the new one; " << left_beside << " left Save's unfinished new file beside it\n";
+  // A Save that runs to its end leaves nothing but the file.
+  WriteOld(path, old_bytes);
+  run(-1);
+  EXPECT_EQ(test::ReadFile(path), new_bytes);
+  EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+}
+
+}  // namespace
+}  // namespace q58lm
