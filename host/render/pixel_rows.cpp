@@ -48,20 +48,24 @@ inline uint32_t over(uint32_t s, uint32_t d) {
 }
 
 #if defined(__SSE2__)
-// Four pixels at once; see-through groups are skipped and opaque ones copied.
-void over_row(uint32_t* d, const uint32_t* s, int32_t count) {
+// `s` over `u`, written to `d` (which may be `u`): four pixels at once; see-through groups take
+// `u` as it is and opaque ones `s`.
+void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) {
   int32_t i = 0;
   const __m128i alpha_bits = _mm_set1_epi32(int32_t(0xFF000000u)), zero = _mm_setzero_si128();
   const __m128i half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xFF);
   for (; i + 4 <= count; i += 4) {
     const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     const __m128i alpha = _mm_and_si128(src, alpha_bits);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+      if (u != d) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)));
+      continue;
+    }
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bits)) == 0xFFFF) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
       continue;
     }
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
     __m128i out[2];
     for (int half_index = 0; half_index < 2; ++half_index) {
       const __m128i s16 = half_index == 0 ? _mm_unpacklo_epi8(src, zero) : _mm_unpackhi_epi8(src, zero);
@@ -76,16 +80,14 @@ void over_row(uint32_t* d, const uint32_t* s, int32_t count) {
   }
   for (; i < count; ++i) {
     const uint32_t p = s[i];
-    if (p >= 0xFF000000u) d[i] = p;
-    else if (p != 0) d[i] = over(p, d[i]);
+    d[i] = p >= 0xFF000000u ? p : p == 0 ? u[i] : over(p, u[i]);
   }
 }
 #else
-void over_row(uint32_t* d, const uint32_t* s, int32_t count) {
+void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     const uint32_t p = s[i];
-    if (p >= 0xFF000000u) d[i] = p;
-    else if (p != 0) d[i] = over(p, d[i]);
+    d[i] = p >= 0xFF000000u ? p : p == 0 ? u[i] : over(p, u[i]);
   }
 }
 #endif
@@ -108,8 +110,28 @@ void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
   const Rows out(to), in(from);
   const PixelBox b = within_both(out, in, box, dx, dy);
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
-  for (int32_t y = b.y0; y < b.y1; ++y) over_row(out.row(b.x0 + dx, y + dy), in.row(b.x0, y), b.x1 - b.x0);
+  for (int32_t y = b.y0; y < b.y1; ++y) {
+    uint32_t* d = out.row(b.x0 + dx, y + dy);
+    over_row(d, d, in.row(b.x0, y), b.x1 - b.x0);
+  }
   cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
+                      cairo_surface_t* over, int32_t over_x, int32_t over_y) {
+  cairo_surface_flush(to);
+  cairo_surface_flush(under);
+  cairo_surface_flush(over);
+  const Rows out(to), below(under), above(over);
+  PixelBox b = within_both(out, below, {box.x0 - under_x, box.y0 - under_y, box.x1 - under_x, box.y1 - under_y}, under_x, under_y);
+  b = within_both(out, above, {b.x0 + under_x - over_x, b.y0 + under_y - over_y, b.x1 + under_x - over_x, b.y1 + under_y - over_y},
+                  over_x, over_y);
+  if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  // b is now in `over`'s pixels
+  const int32_t ux = over_x - under_x, uy = over_y - under_y;
+  for (int32_t y = b.y0; y < b.y1; ++y)
+    over_row(out.row(b.x0 + over_x, y + over_y), below.row(b.x0 + ux, y + uy), above.row(b.x0, y), b.x1 - b.x0);
+  cairo_surface_mark_dirty_rectangle(to, b.x0 + over_x, b.y0 + over_y, b.x1 - b.x0, b.y1 - b.y0);
 }
 
 }  // namespace q58::render

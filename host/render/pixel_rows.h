@@ -17,4 +17,10 @@ void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
 // as cairo's OVER: each pixel keeps (255 - alpha) / 255 of what was there, rounded.
 void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0);
 
+// copy_pixels of `under` then over_pixels of `over` in one pass over each row: `box` of `to` gets
+// `over` (placed at over_x, over_y) laid over `under` (placed at under_x, under_y). The box is
+// held within all three pictures.
+void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
+                      cairo_surface_t* over, int32_t over_x, int32_t over_y);
+
 }  // namespace q58::render

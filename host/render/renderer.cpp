@@ -208,14 +208,25 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
 }
 
 void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box) {
-  copy_pixels(surface_.get(), base_.get(), box);
+  const auto part_of = [&](size_t i) -> std::optional<PixelBox> {
+    const auto mine = device_box(drawn_[i].bounds);
+    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) return std::nullopt;
+    return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)};
+  };
+  // The base and the first layer over the box in one pass when that layer covers all of it.
+  size_t first = base_elements_;
+  while (first < drawn_.size() && !part_of(first)) ++first;
+  const auto first_part = first < drawn_.size() ? part_of(first) : std::nullopt;
+  const bool fused = first_part && first_part->x0 == box.x0 && first_part->y0 == box.y0 && first_part->x1 == box.x1 &&
+                     first_part->y1 == box.y1 && layered(gauge, first);
+  if (fused) copy_over_pixels(surface_.get(), box, base_.get(), 0, 0, layer(first), 0, 0);
+  else copy_pixels(surface_.get(), base_.get(), box);
   bool cairo_set = false;
-  for (size_t i = base_elements_; i < drawn_.size(); ++i) {
+  for (size_t i = fused ? first + 1 : first; i < drawn_.size(); ++i) {
     const DrawnElement& d = drawn_[i];
-    const auto mine = device_box(d.bounds);
-    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
-    const PixelBox part{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1),
-                        std::min(box.y1, mine->y1)};
+    const auto found = part_of(i);
+    if (!found) continue;
+    const PixelBox part = *found;
     if (layered(gauge, i)) {
       over_pixels(surface_.get(), layer(i), part);
       continue;

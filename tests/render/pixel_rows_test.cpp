@@ -2,6 +2,7 @@
 // every alpha over every background, at every length of row (the four-pixel groups and the rest).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -99,3 +100,28 @@ TEST(PixelRows, CopyAndOverStayWithinBothPictures) {
 }
 
 }  // namespace
+
+// The one-pass copy and OVER gives what the copy followed by the OVER gives, on a target the
+// under and over pictures are both moved on, and touches nothing outside the box.
+TEST(PixelRows, CopyOverInOnePassMatchesCopyThenOver) {
+  const SurfaceHandle over = source(41, 23);
+  SurfaceHandle under = surface(CAIRO_FORMAT_RGB24, 50, 36);
+  fill_background(under.get());
+  for (const PixelBox box : {PixelBox{9, 11, 48, 32}, PixelBox{12, 14, 13, 30}, PixelBox{10, 12, 45, 17}, PixelBox{0, 0, 70, 50}}) {
+    SurfaceHandle ours = surface(CAIRO_FORMAT_RGB24, 60, 40), theirs = surface(CAIRO_FORMAT_RGB24, 60, 40);
+    for (cairo_surface_t* s : {ours.get(), theirs.get()}) {
+      cairo_surface_flush(s);
+      std::memset(cairo_image_surface_get_data(s), 0x5A, size_t(cairo_image_surface_get_stride(s)) * 40);
+      cairo_surface_mark_dirty(s);
+    }
+    q58::render::copy_over_pixels(ours.get(), box, under.get(), 3, 4, over.get(), 7, 9);
+    // the same box as the copy and the OVER see it, each held within its own picture
+    const PixelBox in_over{std::max(box.x0, 3) - 7, std::max(box.y0, 4) - 9, std::min(box.x1, 53) - 7, std::min(box.y1, 40) - 9};
+    const PixelBox held{std::max(in_over.x0, 0), std::max(in_over.y0, 0), std::min(in_over.x1, 41), std::min(in_over.y1, 23)};
+    q58::render::copy_pixels(theirs.get(), under.get(), {held.x0 + 4, held.y0 + 5, held.x1 + 4, held.y1 + 5}, 3, 4);
+    q58::render::over_pixels(theirs.get(), over.get(), held, 7, 9);
+    cairo_surface_flush(ours.get());
+    cairo_surface_flush(theirs.get());
+    EXPECT_EQ(differing(ours.get(), theirs.get(), 0xFFFFFFu), 0) << "box " << box.x0 << "," << box.y0;
+  }
+}

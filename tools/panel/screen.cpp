@@ -264,12 +264,33 @@ void Screen::redraw_window_part(cairo_t* cr, size_t section, const ScreenBox& cl
   const ScreenBox part = intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height});
   if (part.empty()) return;
   cairo_surface_t* screen = surface_.get();
-  render::copy_pixels(screen, options.night ? night_background(section) : background(section),
-                      {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
+  cairo_surface_t* under = options.night ? night_background(section) : background(section);
   const std::vector<PanelPlacement>& placements = panel_.placements(section);
-  for (size_t i = 0; i < placements.size(); ++i) {
+  const auto box_of = [&](size_t i) {
+    return intersect(part, i < gauge_boxes_[section].size() ? gauge_boxes_[section][i] : gauge_box(r, placements[i]));
+  };
+  // The first gauge over the part: when it covers the whole part, the window's picture and the
+  // gauge are laid in one pass.
+  size_t first = 0;
+  while (first < placements.size() && box_of(first).empty()) ++first;
+  cairo_surface_t* first_picture = first < placements.size() && placements[first].id != 0 ? picture_drawn(placements[first].id) : nullptr;
+  const ScreenBox first_box = first < placements.size() ? box_of(first) : ScreenBox{};
+  bool fused = first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
+               first_box.y1 == part.y1;
+  if (fused) {
+    // ... and its picture covers it too
+    const Placement& at = host_.instance(placements[first].id).placement;
+    const int gx = int(at.x), gy = int(at.y);
+    fused = gx <= part.x0 && gy <= part.y0 && gx + cairo_image_surface_get_width(first_picture) >= part.x1 &&
+            gy + cairo_image_surface_get_height(first_picture) >= part.y1;
+    if (fused) render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy);
+  }
+  if (!fused) {
+    render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
+  }
+  for (size_t i = fused ? first + 1 : first; i < placements.size(); ++i) {
     const PanelPlacement& p = placements[i];
-    const ScreenBox g = intersect(part, i < gauge_boxes_[section].size() ? gauge_boxes_[section][i] : gauge_box(r, p));
+    const ScreenBox g = box_of(i);
     if (g.empty()) continue;
     if (p.id == 0) {
       SavedState state(cr);
