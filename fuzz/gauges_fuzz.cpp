@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "soundlib/fssound_control.h"
 #include "module/records.h"
 
 namespace {
@@ -85,6 +86,11 @@ void run(FuzzedDataProvider& in) {
     }
   }
   for (q58::InstanceId id : h.instances()) h.remove(id);
+  // The sound library keeps every sound loaded and every call made until it is reset, and a
+  // second install leaves its first sound loaded (as the slots mean it to): over millions of
+  // inputs that is memory without end, so each input starts with an empty library. The slots
+  // still hold their handles, which are dead now: the next play takes the reload path.
+  FSSoundReset();
   for (const std::string& e : h.take_errors()) {
     std::fprintf(stderr, "host reported: %s\n", e.c_str());
     std::abort();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "soundlib/fssound_control.h"
 #include "tools/bench/scenario.h"
 
 namespace {
@@ -49,6 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::string(e.what()).empty()) std::abort();
   }
   for (q58::InstanceId id : h.instances()) h.remove(id);
+  // The sound library keeps every sound loaded and every call made until it is reset, and a
+  // second install leaves its first sound loaded (as the slots mean it to): over millions of
+  // inputs that is memory without end, so each input starts with an empty library. The slots
+  // still hold their handles, which are dead now: the next play takes the reload path.
+  FSSoundReset();
   (void)h.take_errors();
   h.clear_events();
   return 0;
