@@ -218,15 +218,15 @@ class Reader {
 
   void on_gauge(int n, const std::string& key, std::string_view value) {
     const auto fields = split_commas(value);
-    const std::string_view spec = fields[0];
-    const size_t bang = spec.find('!');
+    const std::string_view reference = fields[0];
+    const size_t bang = reference.find('!');
     if (bang == std::string_view::npos)
       fail(key + " wants MODULE!GAUGE, X, Y[, W[, H]], not " + in_quotes(value));
     PanelGauge g;
     g.key = key;
     g.line = line_;
-    g.module = trim(spec.substr(0, bang));
-    g.name = trim(spec.substr(bang + 1));
+    g.module = trim(reference.substr(0, bang));
+    g.name = trim(reference.substr(bang + 1));
     if (!iequal(g.module, catalog_.module))
       fail(key + ": unknown module " + in_quotes(g.module) + " (this panel is read against " + catalog_.module + ")");
     if (g.name.empty()) fail(key + ": no gauge name after " + in_quotes(g.module + "!"));

@@ -39,11 +39,11 @@ void ReadFaultOnce() {
   static bool read = false;
   if (read) return;
   read = true;
-  const char* spec = std::getenv("Q58LM_FAULT");
-  if (spec == nullptr) return;
+  const char* fault = std::getenv("Q58LM_FAULT");
+  if (fault == nullptr) return;
   char name[32] = {};
   int at = 0, err = 0;
-  if (std::sscanf(spec, "%31[a-z]:%d:%d", name, &at, &err) != 3) return;
+  if (std::sscanf(fault, "%31[a-z]:%d:%d", name, &at, &err) != 3) return;
   for (int k = 0; k < kKindCount; ++k)
     if (std::strcmp(kKindNames[k], name) == 0) g_fail_kind = k;
   g_fail_at = at;

@@ -35,6 +35,19 @@ std::string ConfigLines::Joined() const {
   return out;
 }
 
+bool LineLimitWatch::passed(std::string_view bytes) {
+  while (after_last_allowed_ == std::string_view::npos) {
+    const size_t lf = bytes.find('\n', scanned_);
+    if (lf == std::string_view::npos) {
+      scanned_ = bytes.size();
+      break;
+    }
+    scanned_ = lf + 1;
+    if (++line_feeds_ == static_cast<size_t>(ConfigLines::kMaxLines)) after_last_allowed_ = scanned_;
+  }
+  return after_last_allowed_ != std::string_view::npos && bytes.size() > after_last_allowed_;
+}
+
 bool FillFromBytes(ConfigLines& table, std::string_view bytes) {
   table.Reset();
   size_t pos = 0;

@@ -40,6 +40,19 @@ class ConfigLines {
 // when the bytes hold more than 999 lines.
 bool FillFromBytes(ConfigLines& table, std::string_view bytes);
 
+// Watches a file's bytes as they are read, chunk by chunk, for the start of a 1000th line, so
+// that reading can stop there instead of taking a huge file whole.
+class LineLimitWatch {
+ public:
+  // The bytes read so far (each call passes all of them); true once a 1000th line has begun.
+  bool passed(std::string_view bytes);
+
+ private:
+  size_t line_feeds_ = 0;
+  size_t scanned_ = 0;
+  size_t after_last_allowed_ = std::string_view::npos;  // first byte after the 999th line feed
+};
+
 // Step 3: the numbers of the last line beginning with "station_load.0" (s) and of the last
 // line beginning with "eyepoint" (e), case-sensitive from the first character; 0 when none.
 struct KeyLines {

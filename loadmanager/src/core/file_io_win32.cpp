@@ -209,9 +209,7 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
   result.stamp = StampOf(info);
 
   std::string bytes;
-  size_t line_feeds = 0;
-  size_t scanned = 0;
-  size_t after_last_allowed = std::string::npos;  // first byte after the 999th line feed
+  LineLimitWatch limit;
   std::vector<char> chunk(65536);
   for (;;) {
     DWORD got = 0;
@@ -220,16 +218,7 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
     if (got == 0) break;
     bytes.append(chunk.data(), got);
     // Stop reading as soon as a 1000th line begins.
-    while (after_last_allowed == std::string::npos) {
-      size_t lf = bytes.find('\n', scanned);
-      if (lf == std::string::npos) {
-        scanned = bytes.size();
-        break;
-      }
-      scanned = lf + 1;
-      if (++line_feeds == static_cast<size_t>(ConfigLines::kMaxLines)) after_last_allowed = scanned;
-    }
-    if (after_last_allowed != std::string::npos && bytes.size() > after_last_allowed) {
+    if (limit.passed(bytes)) {
       result.status = ReadStatus::TooManyLines;
       return result;
     }
