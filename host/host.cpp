@@ -140,7 +140,9 @@ InstanceId Host::create(std::string_view gauge_name, Placement placement) {
     throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   }
   GaugeInstance& g = *gauge;
+  if (by_id_.size() <= g.id) by_id_.resize(size_t(g.id) + 1, nullptr);
   instances_.emplace(g.id, std::move(gauge));
+  by_id_[g.id] = &g;
   call_service(g, kServiceInstall, module_handle_);
   call_service(g, kServiceInitialise, 0);
   return g.id;
@@ -149,13 +151,13 @@ InstanceId Host::create(std::string_view gauge_name, Placement placement) {
 void Host::remove(InstanceId id) {
   GaugeInstance& g = instance(id);
   call_service(g, kServiceKill, 0);
+  by_id_[id] = nullptr;
   instances_.erase(id);
 }
 
 GaugeInstance& Host::instance(InstanceId id) {
-  auto it = instances_.find(id);
-  if (it == instances_.end()) throw HostError("no gauge instance " + std::to_string(id));
-  return *it->second;
+  if (id >= by_id_.size() || by_id_[id] == nullptr) throw HostError("no gauge instance " + std::to_string(id));
+  return *by_id_[id];
 }
 
 const GaugeInstance& Host::instance(InstanceId id) const { return const_cast<Host*>(this)->instance(id); }

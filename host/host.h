@@ -122,6 +122,7 @@ class Host {
   VariableStore variables_;
   Aircraft aircraft_{variables_, config_.updates_per_second};
   std::map<InstanceId, std::unique_ptr<GaugeInstance>> instances_;
+  std::vector<GaugeInstance*> by_id_;  // instances_ indexed by id, null once removed: a lookup a gauge a frame
   InstanceId next_id_ = 1;
   uint64_t frame_ = 0;
   std::vector<SentEvent> events_;

@@ -191,6 +191,56 @@ void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
   read_kind(view, in, out.text);
 }
 
+namespace {
+
+// The kind's own fields and the update's results, compared as read_kind reads them.
+bool same_kind(const ElementView& view, const Inputs& in, const std::string& text) {
+  const ElementCommon& e = *view.element;
+  switch (e.kind) {
+    case kElementNeedle: {
+      const auto* v = view.as<NeedleView>();
+      return v != nullptr && in.angle == v->angle;
+    }
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      const auto* v = view.as<StringView>();
+      return v != nullptr && in.box_width == s.box_width && in.box_height == s.box_height &&
+             in.text_colour == s.text_colour && in.background_colour == s.background_colour &&
+             in.draw_flags == s.draw_flags && in.max_length == s.max_length && text == v->text;
+    }
+    case kElementSlider: {
+      const auto* v = view.as<SliderView>();
+      return v != nullptr && in.move_x == v->offset_x && in.move_y == v->offset_y;
+    }
+    case kElementIcon: {
+      const auto* v = view.as<IconView>();
+      return v != nullptr && in.image_count == reinterpret_cast<const IconElement&>(e).image_count && in.image == v->image;
+    }
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      const auto* v = view.as<MovingView>();
+      return v != nullptr && in.min_x == m.min_x && in.max_x == m.max_x && in.min_y == m.min_y && in.max_y == m.max_y &&
+             in.move_x == v->position_x && in.move_y == v->position_y;
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      const auto* v = view.as<SpriteView>();
+      return v != nullptr && in.texture_scale_x == s.texture_scale_x && in.texture_scale_y == s.texture_scale_y &&
+             in.move_x == v->offset_x && in.move_y == v->offset_y && in.rotation == v->rotation;
+    }
+    default: return true;  // nothing of its own is read
+  }
+}
+
+}  // namespace
+
+bool same_inputs(const ElementView& view, bool night, const ElementInputs& inputs) {
+  const ElementCommon& e = *view.element;
+  const Inputs& in = inputs.numbers;
+  return in.kind == e.kind && in.bitmap_id == e.bitmap_id && in.x == e.x && in.y == e.y && in.offset_x == e.offset_x &&
+         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night && same_kind(view, in, inputs.text);
+}
+
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
   const Inputs& in = inputs.numbers;
   const Look look = in.night && !(in.image_flags & kImageBright) ? Look::Night : Look::Lit;

@@ -61,6 +61,11 @@ struct ElementInputs {
 // Reads the element's inputs into `out` (its text reusing the room it has).
 void read_inputs(const ElementView& view, bool night, ElementInputs& out);
 
+// True when read_inputs would read exactly `in` now: compared field by field where they stand,
+// without copying them (most elements of a panel change nothing from one frame to the next).
+// False for a view of another kind than its element, which read_inputs reports.
+bool same_inputs(const ElementView& view, bool night, const ElementInputs& in);
+
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 
 // The element as drawn; `night` darkens every element not flagged bright.

@@ -136,11 +136,11 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
   return p;
 }
 
-// Lays out again the elements whose inputs changed and returns the areas they leave and take;
-// `base_changed` tells whether one of them lies in the base.
-std::vector<PixelBox> GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed) {
-  std::vector<PixelBox> boxes;
+// Lays out again the elements whose inputs changed and adds the areas they leave and take to
+// `boxes`; `base_changed` tells whether one of them lies in the base.
+void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes) {
   for (size_t i = 0; i < drawn_.size(); ++i) {
+    if (same_inputs(gauge.elements[i], night, inputs_[i])) continue;
     read_inputs(gauge.elements[i], night, scratch_);
     if (scratch_ == inputs_[i]) continue;
     std::swap(scratch_, inputs_[i]);
@@ -151,7 +151,6 @@ std::vector<PixelBox> GaugePicture::relay_changed(const GaugeInstance& gauge, bo
       if (auto p = device_box(*b)) add_merged(boxes, *p);
     drawn_[i] = std::move(now);
   }
-  return boxes;
 }
 
 // Draws the elements [first, end) that overlap `box`, each limited to it.
@@ -276,8 +275,9 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
   const bool resized = !same_size(gauge);
   bool full = resized || needs_full(gauge, options);
   if (resized) resize(gauge);
-  std::vector<PixelBox> boxes;
-  if (!full) boxes = relay_changed(gauge, options.night, full);
+  std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations
+  boxes.clear();
+  if (!full) relay_changed(gauge, options.night, full, boxes);
   if (full) {
     inputs_.resize(gauge.elements.size());
     drawn_.resize(gauge.elements.size());
@@ -285,7 +285,7 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
       read_inputs(gauge.elements[i], options.night, inputs_[i]);
       drawn_[i] = lay_out(inputs_[i], images_);
     }
-    boxes = {PixelBox{0, 0, size_.width, size_.height}};
+    boxes.assign(1, PixelBox{0, 0, size_.width, size_.height});
   }
   stale_ = false;
   options_ = options;
@@ -300,25 +300,40 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
   stats_.rectangles = int(boxes.size());
   stats_.pixels = 0;
   for (const PixelBox& b : boxes) stats_.pixels += b.area();
-  stats_.boxes = std::move(boxes);
-  if (!stats_.boxes.empty()) paint(gauge, stats_.boxes);
+  if (!boxes.empty()) paint(gauge, boxes);
   return surface_.get();
 }
 
+GaugePicture* Renderer::find(InstanceId id) const {
+  if (id < kDenseIds) return id < dense_.size() ? dense_[id].get() : nullptr;
+  auto it = pictures_.find(id);
+  return it == pictures_.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<GaugePicture>& Renderer::slot(InstanceId id) {
+  if (id >= kDenseIds) return pictures_[id];
+  if (id >= dense_.size()) dense_.resize(size_t(id) + 1);
+  return dense_[id];
+}
+
 cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawOptions& options) {
-  auto& picture = pictures_[gauge.id];
-  if (!picture) picture = std::make_unique<GaugePicture>(images_);
+  GaugePicture* picture = find(gauge.id);
+  if (picture == nullptr) picture = (slot(gauge.id) = std::make_unique<GaugePicture>(images_)).get();
   return picture->draw(gauge, options);
 }
 
 const DrawStats& Renderer::stats(InstanceId id) const {
-  auto it = pictures_.find(id);
-  if (it == pictures_.end()) throw RenderError("instance " + std::to_string(id) + " has not been drawn");
-  return it->second->stats();
+  const GaugePicture* picture = find(id);
+  if (picture == nullptr) throw RenderError("instance " + std::to_string(id) + " has not been drawn");
+  return picture->stats();
 }
 
 void Renderer::invalidate(InstanceId id) {
-  if (auto it = pictures_.find(id); it != pictures_.end()) it->second->invalidate();
+  if (GaugePicture* picture = find(id)) picture->invalidate();
+}
+
+void Renderer::forget(InstanceId id) {
+  if (find(id) != nullptr) slot(id).reset();
 }
 
 }  // namespace q58::render

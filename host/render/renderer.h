@@ -59,7 +59,7 @@ class GaugePicture {
   void resize(const GaugeInstance& gauge);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
-  std::vector<PixelBox> relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed);
+  void relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
   cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);
@@ -107,11 +107,18 @@ class Renderer {
   cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options = {});
   const DrawStats& stats(InstanceId id) const;
   void invalidate(InstanceId id);
-  void forget(InstanceId id) { pictures_.erase(id); }
+  void forget(InstanceId id);
   ImageCache& images() { return images_; }
 
  private:
+  // The host numbers its instances from 1: those below kDenseIds are found by index, a lookup
+  // every gauge makes every frame; any others in the map.
+  static constexpr InstanceId kDenseIds = 4096;
+  GaugePicture* find(InstanceId id) const;
+  std::unique_ptr<GaugePicture>& slot(InstanceId id);
+
   ImageCache images_;
+  std::vector<std::unique_ptr<GaugePicture>> dense_;
   std::unordered_map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -81,48 +82,58 @@ inline uint32_t over(uint32_t s, uint32_t d) {
   return s + (rb | ag);
 }
 
-// floor() for values already held near [0, count]: a plain conversion, no call into libm.
-inline int32_t floor_small(double x) {
-  const int32_t t = int32_t(x);
-  return t > x ? t - 1 : t;
+// floor() of a value held within [-2, count + 2], as a truncation of a positive one: no call
+// into libm and no branch.
+inline int32_t floor_held(double x) { return int32_t(x + 4.0) - 4; }
+
+// To 16.16, rounded to nearest (ties to even) as lrint rounds, without the call into libm.
+inline int32_t fixed(double x) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  return int32_t(_mm_cvtsd_si64(_mm_set_sd(x * kFixed)));
+#else
+  return int32_t(std::lrint(x * kFixed));
+#endif
 }
 
-// The steps i in [0, count) at which start + i * step lies strictly between lo and hi;
-// `per_step` is 1 / step.
-struct Steps {
-  int32_t first, end;
+// Along one picture axis, the steps i in [0, count) of each target row at which the sample
+// position start + i * step lies strictly between lo and hi. The position where a row starts
+// moves by `row_step` a row down, so the two bounds, measured in steps, move by a fixed amount
+// a row: worked out once, then only added up.
+class RowSpan {
+ public:
+  // `per_step` is 1 / step.
+  RowSpan(double start, double row_step, double step, double per_step, double lo, double hi, int32_t count)
+      : start_(start), row_step_(row_step), lo_(lo), hi_(hi), count_(count), step_(step) {
+    if (step == 0) return;
+    a_ = (lo - start) * per_step, b_ = (hi - start) * per_step;
+    da_ = -row_step * per_step, db_ = da_;
+    if (a_ > b_) std::swap(a_, b_);
+  }
+  // This row's steps; then moves a row down.
+  void take(int32_t& first, int32_t& end) {
+    if (step_ == 0) {
+      if (!(start_ > lo_ && start_ < hi_)) end = 0;
+      start_ += row_step_;
+      return;
+    }
+    const double top = double(count_) + 2;
+    const double a = std::clamp(a_, -2.0, top), b = std::clamp(b_, -2.0, top);
+    a_ += da_, b_ += db_;
+    first = std::max(first, floor_held(a) + 1);
+    end = std::min(end, count_ + 4 - int32_t(double(count_ + 4) - b));  // ceil(b)
+  }
+
+ private:
+  double start_, row_step_, lo_, hi_;
+  int32_t count_;
+  double step_, a_ = 0, b_ = 0, da_ = 0, db_ = 0;
 };
-inline Steps steps_between(double start, double step, double per_step, double lo, double hi, int32_t count) {
-  if (step == 0) return start > lo && start < hi ? Steps{0, count} : Steps{0, 0};
-  double a = (lo - start) * per_step, b = (hi - start) * per_step;
-  if (a > b) std::swap(a, b);
-  a = std::clamp(a, -2.0, double(count) + 2), b = std::clamp(b, -2.0, double(count) + 2);
-  const int32_t first = std::clamp(floor_small(a) + 1, 0, count);
-  const int32_t end = std::clamp(-floor_small(-b), 0, count);  // ceil
-  return Steps{first, std::max(first, end)};
-}
 
-int32_t fixed(double x) { return int32_t(std::lrint(x * kFixed)); }
-
-// How the sample position moves across the target: (du, dv) a pixel along a row, with their
-// reciprocals for finding where a row meets the ink.
-struct Walk {
-  double du, dv, per_du, per_dv;
-  int32_t fixed_du, fixed_dv;
-  Walk(double du, double dv)
-      : du(du), dv(dv), per_du(du == 0 ? 0 : 1 / du), per_dv(dv == 0 ? 0 : 1 / dv), fixed_du(fixed(du)), fixed_dv(fixed(dv)) {}
-};
-
-// One target row: the sample position starts at (u, v), in picture pixels. Only the pixels
-// whose samples reach the picture's ink (`ink`) are visited, so the fixed-point positions stay
-// within the picture however far away the row starts.
-inline void draw_row(uint32_t* row, int32_t count, const Pixels& p, const PixelBox& ink, double u, double v, const Walk& w) {
-  const Steps across = steps_between(u, w.du, w.per_du, ink.x0 - 1, ink.x1, count);
-  const Steps down = steps_between(v, w.dv, w.per_dv, ink.y0 - 1, ink.y1, count);
-  const int32_t first = std::max(across.first, down.first), end = std::min(across.end, down.end);
-  if (first >= end) return;
-  int32_t fu = fixed(u + first * w.du), fv = fixed(v + first * w.dv);
-  for (int32_t i = first; i < end; ++i, fu += w.fixed_du, fv += w.fixed_dv) {
+// Samples [first, end) of a target row whose first sample is at (u, v), in picture pixels.
+inline void draw_run(uint32_t* row, int32_t first, int32_t end, const Pixels& p, double u, double v, double du, double dv,
+                     int32_t fixed_du, int32_t fixed_dv) {
+  int32_t fu = fixed(u + first * du), fv = fixed(v + first * dv);
+  for (int32_t i = first; i < end; ++i, fu += fixed_du, fv += fixed_dv) {
     const uint32_t s = sample(p, fu, fv);
     if (s >= 0xFF000000u) row[i] = s;  // opaque: covers what is there
     else if (s != 0) row[i] = over(s, row[i]);
@@ -148,12 +159,24 @@ void draw_turned(cairo_surface_t* target, const PixelBox& box, cairo_surface_t* 
   const Pixels out(target), in(picture);
   const PixelBox seen = ink != nullptr ? *ink : PixelBox{0, 0, in.width, in.height};
   const PixelBox b{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, out.width), std::min(box.y1, out.height)};
-  const Walk walk(back.xx, back.yx);
+  if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  const int32_t count = b.x1 - b.x0;
   double u = b.x0 + 0.5, v = b.y0 + 0.5;  // the first pixel's centre, into picture pixels
   cairo_matrix_transform_point(&back, &u, &v);
   u -= 0.5, v -= 0.5;
-  for (int32_t y = b.y0; y < b.y1; ++y, u += back.xy, v += back.yy)  // a row down
-    draw_row(out.data + std::ptrdiff_t(y) * out.stride + b.x0, b.x1 - b.x0, in, seen, u, v, walk);
+  // Only the pixels whose samples reach the picture's ink are visited, so the fixed-point
+  // positions stay within the picture however far away a row starts.
+  const double per_du = back.xx == 0 ? 0 : 1 / back.xx, per_dv = back.yx == 0 ? 0 : 1 / back.yx;
+  RowSpan across(u, back.xy, back.xx, per_du, seen.x0 - 1, seen.x1, count);
+  RowSpan down(v, back.yy, back.yx, per_dv, seen.y0 - 1, seen.y1, count);
+  const int32_t fixed_du = fixed(back.xx), fixed_dv = fixed(back.yx);
+  for (int32_t y = b.y0; y < b.y1; ++y, u += back.xy, v += back.yy) {  // a row down
+    int32_t first = 0, end = count;
+    across.take(first, end);
+    down.take(first, end);
+    if (first >= end) continue;
+    draw_run(out.data + std::ptrdiff_t(y) * out.stride + b.x0, first, end, in, u, v, back.xx, back.yx, fixed_du, fixed_dv);
+  }
   cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }
 

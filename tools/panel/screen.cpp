@@ -60,6 +60,7 @@ void Screen::set_size(int width, int height) {
   if (width == width_ && height == height_ && surface_) return;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
+  context_.reset();
   surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
   if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
     throw render::RenderError("cannot make a screen picture of " + std::to_string(width_) + "x" + std::to_string(height_));
@@ -211,37 +212,47 @@ void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions&
   for (const PanelPlacement& p : panel_.placements(section)) draw_gauge(cr, section, p, options);
 }
 
+cairo_t* Screen::context() {
+  if (!context_) context_.reset(cairo_create(surface_.get()));
+  return context_.get();
+}
+
 cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   if (!surface_) set_size(1024, 768);
-  std::vector<bool> open(panel_.section_count());
-  for (size_t s = 0; s < open.size(); ++s) open[s] = shown(s);
-  const bool full = stale_ || open != drawn_open_ || !(options == options_);
+  open_.resize(panel_.section_count());
+  for (size_t s = 0; s < open_.size(); ++s) open_[s] = shown(s);
+  const bool full = stale_ || open_ != drawn_open_ || !(options == options_);
   options_ = options;
-  drawn_open_ = open;
+  drawn_open_ = open_;
   stale_ = false;
-  render::ContextHandle cr(cairo_create(surface_.get()));
-  stats_ = FrameStats{full, 0, {}};
+  stats_.full = full;
+  stats_.pixels = 0;
+  stats_.boxes.clear();
   pictures_.clear();
   if (full) {
-    cairo_set_source_rgb(cr.get(), kBackdrop[0], kBackdrop[1], kBackdrop[2]);
-    cairo_paint(cr.get());
-    for (size_t s = 0; s < open.size(); ++s)
-      if (open[s]) draw_window(cr.get(), s, options);
+    cairo_t* cr = context();
+    cairo_set_source_rgb(cr, kBackdrop[0], kBackdrop[1], kBackdrop[2]);
+    cairo_paint(cr);
+    for (size_t s = 0; s < open_.size(); ++s)
+      if (open_[s]) draw_window(cr, s, options);
     stats_.pixels = int64_t(width_) * height_;
-    stats_.boxes = {ScreenBox{0, 0, width_, height_}};
+    stats_.boxes.push_back(ScreenBox{0, 0, width_, height_});
     cairo_surface_flush(surface_.get());
     return surface_.get();
   }
   // Bring every open gauge's picture up to date and note the screen areas that changed.
   dirty_.clear();
-  for (size_t s = 0; s < open.size(); ++s) {
-    if (!open[s]) continue;
+  for (size_t s = 0; s < open_.size(); ++s) {
+    if (!open_[s]) continue;
+    const render::DrawOptions gauge_drawing = gauge_options(s);
     for (const PanelPlacement& p : panel_.placements(s)) {
       if (p.id == 0) continue;
       const GaugeInstance& g = host_.instance(p.id);
-      pictures_.emplace_back(p.id, renderer_.draw(g, gauge_options(s)));
+      pictures_.emplace_back(p.id, renderer_.draw(g, gauge_drawing));
+      const std::vector<render::PixelBox>& changed = renderer_.stats(p.id).boxes;
+      if (changed.empty()) continue;
       const int gx = int(g.placement.x), gy = int(g.placement.y);
-      for (const render::PixelBox& b : renderer_.stats(p.id).boxes) dirty_.push_back({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1});
+      for (const render::PixelBox& b : changed) dirty_.push_back({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1});
     }
   }
   // Each changed area again from the bottom window up: what lies over it stays on top. The
@@ -249,17 +260,17 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   for (const ScreenBox& d : dirty_) {
     const ScreenBox clip = intersect(d, {0, 0, width_, height_});
     if (clip.empty()) continue;
-    for (size_t s = 0; s < open.size(); ++s)
-      if (open[s]) redraw_window_part(cr.get(), s, clip, options);
+    for (size_t s = 0; s < open_.size(); ++s)
+      if (open_[s]) redraw_window_part(s, clip, options);
     stats_.pixels += int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
     stats_.boxes.push_back(clip);
   }
-  cairo_surface_flush(surface_.get());
+  if (!dirty_.empty()) cairo_surface_flush(surface_.get());
   return surface_.get();
 }
 
 // What one window shows inside `clip`: its picture, then its gauges in order.
-void Screen::redraw_window_part(cairo_t* cr, size_t section, const ScreenBox& clip, const render::DrawOptions& options) {
+void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options) {
   const WindowRect& r = rects_[section];
   const ScreenBox part = intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height});
   if (part.empty()) return;
@@ -293,6 +304,7 @@ void Screen::redraw_window_part(cairo_t* cr, size_t section, const ScreenBox& cl
     const ScreenBox g = box_of(i);
     if (g.empty()) continue;
     if (p.id == 0) {
+      cairo_t* cr = context();
       SavedState state(cr);
       cairo_rectangle(cr, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
       cairo_clip(cr);

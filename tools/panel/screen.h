@@ -77,7 +77,8 @@ class Screen {
   cairo_surface_t* background(size_t section);
   cairo_surface_t* night_background(size_t section);
   cairo_surface_t* picture_drawn(InstanceId id) const;
-  void redraw_window_part(cairo_t* cr, size_t section, const ScreenBox& clip, const render::DrawOptions& options);
+  cairo_t* context();
+  void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
   void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
   void draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions& options);
   void draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p);
@@ -90,10 +91,11 @@ class Screen {
   int width_ = 0, height_ = 0;
   std::vector<WindowRect> rects_;
   std::vector<std::vector<ScreenBox>> gauge_boxes_;  // each window's placements on the screen, in order
-  std::vector<bool> drawn_open_;
+  std::vector<bool> open_, drawn_open_;  // shown this frame, and at the last draw
   std::map<size_t, render::SurfaceHandle> backgrounds_;  // scaled to the window
   std::map<size_t, render::SurfaceHandle> night_backgrounds_;  // and darkened for the night
   render::SurfaceHandle surface_;
+  render::ContextHandle context_;  // on surface_, made when cairo first draws there
   std::vector<std::pair<InstanceId, cairo_surface_t*>> pictures_;  // drawn this frame
   std::vector<ScreenBox> dirty_;  // changed this frame (kept to spare the allocations)
   render::DrawOptions options_;
