@@ -23,6 +23,10 @@ ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+bool covers(const WindowRect& r, const ScreenBox& b) {
+  return r.x <= b.x0 && r.y <= b.y0 && r.x + r.width >= b.x1 && r.y + r.height >= b.y1;
+}
+
 // A gauge's box on the screen, in whole pixels.
 ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p) {
   const int x0 = r.x + int(std::lround(p.x * r.scale)), y0 = r.y + int(std::lround(p.y * r.scale));
@@ -255,12 +259,16 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
       for (const render::PixelBox& b : changed) dirty_.push_back({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1});
     }
   }
-  // Each changed area again from the bottom window up: what lies over it stays on top. The
-  // pictures are copied and laid over directly; cairo only draws gauges still pending.
+  // Each changed area again from the bottom window up: what lies over it stays on top. A window
+  // covering the whole area starts with its own picture (opaque), hiding every window below, so
+  // the drawing starts at the topmost such window. The pictures are copied and laid over
+  // directly; cairo only draws gauges still pending.
   for (const ScreenBox& d : dirty_) {
     const ScreenBox clip = intersect(d, {0, 0, width_, height_});
     if (clip.empty()) continue;
-    for (size_t s = 0; s < open_.size(); ++s)
+    size_t bottom = open_.size();
+    while (bottom > 0 && !(open_[bottom - 1] && covers(rects_[bottom - 1], clip))) --bottom;
+    for (size_t s = bottom > 0 ? bottom - 1 : 0; s < open_.size(); ++s)
       if (open_[s]) redraw_window_part(s, clip, options);
     stats_.pixels += int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
     stats_.boxes.push_back(clip);
