@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "host/render/overlay.h"
+#include "host/render/pixel_rows.h"
 #include "host/render/renderer.h"
 #include "tests/render/scene.h"
 
@@ -350,6 +352,46 @@ TEST(Redraw, OnlyWhatChangedIsRedrawnAndTheResultMatchesAFullDrawing) {
     EXPECT_LT(cached.stats(1).pixels, 40 * 40 / 2) << "angle " << angle;
     Renderer fresh(s.bitmaps);
     EXPECT_EQ(differing_pixels(partial, fresh.draw(s.scene.instance())), 0) << "angle " << angle;
+  }
+}
+
+// A redraw passes over the elements whose inputs are as they were; any one input changed,
+// of the record as well as of the update's results, is seen and redrawn.
+TEST(Redraw, EachChangedInputOfARecordOrAViewIsRedrawn) {
+  NeedleScene s;
+  StringElement& label = s.scene.add(TextScene::make(0x25));
+  IndexedBitmap blue = solid(12, 3, kBlue);
+  for (int x = 3; x < 9; ++x) testing::punch(blue, x, 1);  // see-through only under the flag
+  s.bitmaps.add(kPicture, blue);
+  s.scene.view(label.common).get<StringView>().text = "1";
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"angle", [&] { s.turn(90); }},
+      {"x", [&] { s.needle.common.x = 14; }},
+      {"y", [&] { s.needle.common.y = 26; }},
+      {"offset", [&] { s.needle.common.offset_x = 4; }},
+      {"bitmap", [&] { s.needle.common.bitmap_id = kPicture; }},
+      {"flags", [&] { s.needle.common.image_flags = kImageErase; }},
+      {"text", [&] { s.scene.view(label.common).get<StringView>().text = "7"; }},
+      {"text colour", [&] { label.text_colour = 0x000000FF; }},
+      {"background", [&] { label.background_colour = 0x0000FF00; }},
+      {"box", [&] { label.box_width = 20; }},
+  };
+  Renderer cached(s.bitmaps);
+  cached.draw(s.scene.instance());
+  for (const auto& c : cases) {
+    Renderer before(s.bitmaps);
+    SurfaceHandle old = make_surface(CAIRO_FORMAT_ARGB32, 40, 40);
+    copy_pixels(old.get(), before.draw(s.scene.instance()), PixelBox{0, 0, 40, 40});
+    c.change();
+    cairo_surface_t* redrawn = cached.draw(s.scene.instance());
+    EXPECT_FALSE(cached.stats(1).full) << c.what;
+    Renderer fresh(s.bitmaps);
+    cairo_surface_t* now = fresh.draw(s.scene.instance());
+    ASSERT_GT(differing_pixels(old.get(), now), 0) << c.what << " changes nothing to see";
+    EXPECT_EQ(differing_pixels(redrawn, now), 0) << c.what;
   }
 }
 
