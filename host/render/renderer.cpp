@@ -271,7 +271,7 @@ bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& opt
   return stale_ || !(options == options_) || definition_ != gauge.definition || gauge.elements.size() != drawn_.size();
 }
 
-cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOptions& options) {
+const DrawStats& GaugePicture::update(const GaugeInstance& gauge, const DrawOptions& options) {
   const bool resized = !same_size(gauge);
   bool full = resized || needs_full(gauge, options);
   if (resized) resize(gauge);
@@ -300,7 +300,20 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawOption
   stats_.rectangles = int(boxes.size());
   stats_.pixels = 0;
   for (const PixelBox& b : boxes) stats_.pixels += b.area();
-  if (!boxes.empty()) paint(gauge, boxes);
+  if (full) {
+    unpainted_.clear();
+    paint(gauge, boxes);
+  } else {
+    for (const PixelBox& b : boxes) add_merged(unpainted_, b);
+  }
+  return stats_;
+}
+
+cairo_surface_t* GaugePicture::picture(const GaugeInstance& gauge) {
+  if (!unpainted_.empty()) {
+    paint(gauge, unpainted_);
+    unpainted_.clear();
+  }
   return surface_.get();
 }
 
@@ -316,10 +329,24 @@ std::unique_ptr<GaugePicture>& Renderer::slot(InstanceId id) {
   return dense_[id];
 }
 
+GaugePicture& Renderer::picture_of(InstanceId id) {
+  GaugePicture* picture = find(id);
+  if (picture == nullptr) picture = (slot(id) = std::make_unique<GaugePicture>(images_)).get();
+  return *picture;
+}
+
 cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawOptions& options) {
+  return picture_of(gauge.id).draw(gauge, options);
+}
+
+const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options) {
+  return picture_of(gauge.id).update(gauge, options);
+}
+
+cairo_surface_t* Renderer::picture(const GaugeInstance& gauge) {
   GaugePicture* picture = find(gauge.id);
-  if (picture == nullptr) picture = (slot(gauge.id) = std::make_unique<GaugePicture>(images_)).get();
-  return picture->draw(gauge, options);
+  if (picture == nullptr) throw RenderError("instance " + std::to_string(gauge.id) + " has not been drawn");
+  return picture->picture(gauge);
 }
 
 const DrawStats& Renderer::stats(InstanceId id) const {

@@ -48,7 +48,16 @@ class GaugePicture {
  public:
   explicit GaugePicture(ImageCache& images) : images_(images) {}
   // Brings the picture up to date with what the instance shows now and returns it (owned here).
-  cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options);
+  cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options) {
+    update(gauge, options);
+    return picture(gauge);
+  }
+  // Works out what changed since the last update (stats()), leaving the painting of the areas a
+  // redraw would paint until the picture is next asked for: a picture no one looks at this frame
+  // (a gauge under another window) is not painted. A full draw is painted at once.
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options);
+  // The picture up to date with the last update: the areas left from updates since painted now.
+  cairo_surface_t* picture(const GaugeInstance& gauge);
   const DrawStats& stats() const { return stats_; }
   // The next draw draws everything (into the same picture).
   void invalidate() { stale_ = true; }
@@ -93,6 +102,7 @@ class GaugePicture {
   std::vector<ElementInputs> inputs_;  // what each element was laid out from
   ElementInputs scratch_;              // read this draw (kept to spare the allocations)
   DrawStats stats_;
+  std::vector<PixelBox> unpainted_;  // areas updates changed that the picture does not show yet
   bool stale_ = false;
 };
 
@@ -105,6 +115,9 @@ class Renderer {
   explicit Renderer(const BitmapSource& source) : images_(source) {}
   // The instance's picture, up to date; owned by the renderer until the instance is forgotten.
   cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options = {});
+  // GaugePicture::update and picture, for a caller that may not need every picture it updates.
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {});
+  cairo_surface_t* picture(const GaugeInstance& gauge);
   const DrawStats& stats(InstanceId id) const;
   void invalidate(InstanceId id);
   void forget(InstanceId id);
@@ -116,6 +129,7 @@ class Renderer {
   static constexpr InstanceId kDenseIds = 4096;
   GaugePicture* find(InstanceId id) const;
   std::unique_ptr<GaugePicture>& slot(InstanceId id);
+  GaugePicture& picture_of(InstanceId id);
 
   ImageCache images_;
   std::vector<std::unique_ptr<GaugePicture>> dense_;

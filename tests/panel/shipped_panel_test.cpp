@@ -202,6 +202,13 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   panel::Screen fresh(l.host, panel, Q58_PANEL_FOLDER);
   fresh.set_size(1024, 768);
   EXPECT_TRUE(same_pixels(kept.draw(), fresh.draw()));
+  // The climb needle turning wholly under the switch panel shows where it stands once the panel closes.
+  l.host.variables().set(kTokenVerticalSpeed, -3 * 256);
+  frames(3);
+  click(l.host, panel, "Panel_close_A");
+  frames(1);
+  EXPECT_TRUE(kept.stats().full);
+  EXPECT_TRUE(same_pixels(kept.draw(), fresh.draw()));
   // At night too, after a change of lighting has redrawn everything once.
   kept.draw({true, false});
   l.host.variables().set(kTokenAirspeed, 60);

@@ -170,9 +170,9 @@ cairo_surface_t* Screen::night_background(size_t section) {
   return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
 }
 
-cairo_surface_t* Screen::picture_drawn(InstanceId id) const {
-  for (const auto& [drawn, picture] : pictures_)
-    if (drawn == id) return picture;
+cairo_surface_t* Screen::picture_drawn(InstanceId id) {
+  for (const auto& [updated, gauge] : pictures_)
+    if (updated == id) return renderer_.picture(*gauge);
   return nullptr;
 }
 
@@ -198,7 +198,10 @@ void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, co
   const GaugeInstance& g = host_.instance(p.id);
   // Pictures brought up to date earlier in this frame are used as they are.
   cairo_surface_t* picture = picture_drawn(p.id);
-  if (picture == nullptr) pictures_.emplace_back(p.id, picture = renderer_.draw(g, gauge_options(section)));
+  if (picture == nullptr) {
+    picture = renderer_.draw(g, gauge_options(section));
+    pictures_.emplace_back(p.id, &g);
+  }
   cairo_set_source_surface(cr, picture, g.placement.x, g.placement.y);
   cairo_paint(cr);
 }
@@ -244,7 +247,8 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     cairo_surface_flush(surface_.get());
     return surface_.get();
   }
-  // Bring every open gauge's picture up to date and note the screen areas that changed.
+  // Bring every open gauge up to date and note the screen areas that changed. A picture is
+  // painted only when a changed area shows it: one wholly under another window waits.
   dirty_.clear();
   for (size_t s = 0; s < open_.size(); ++s) {
     if (!open_[s]) continue;
@@ -252,8 +256,8 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     for (const PanelPlacement& p : panel_.placements(s)) {
       if (p.id == 0) continue;
       const GaugeInstance& g = host_.instance(p.id);
-      pictures_.emplace_back(p.id, renderer_.draw(g, gauge_drawing));
-      const std::vector<render::PixelBox>& changed = renderer_.stats(p.id).boxes;
+      const std::vector<render::PixelBox>& changed = renderer_.update(g, gauge_drawing).boxes;
+      pictures_.emplace_back(p.id, &g);
       if (changed.empty()) continue;
       const int gx = int(g.placement.x), gy = int(g.placement.y);
       for (const render::PixelBox& b : changed) dirty_.push_back({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1});

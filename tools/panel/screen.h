@@ -76,7 +76,7 @@ class Screen {
   void place_gauges(size_t section);
   cairo_surface_t* background(size_t section);
   cairo_surface_t* night_background(size_t section);
-  cairo_surface_t* picture_drawn(InstanceId id) const;
+  cairo_surface_t* picture_drawn(InstanceId id);
   cairo_t* context();
   void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
   void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
@@ -96,7 +96,7 @@ class Screen {
   std::map<size_t, render::SurfaceHandle> night_backgrounds_;  // and darkened for the night
   render::SurfaceHandle surface_;
   render::ContextHandle context_;  // on surface_, made when cairo first draws there
-  std::vector<std::pair<InstanceId, cairo_surface_t*>> pictures_;  // drawn this frame
+  std::vector<std::pair<InstanceId, const GaugeInstance*>> pictures_;  // updated this frame
   std::vector<ScreenBox> dirty_;  // changed this frame (kept to spare the allocations)
   render::DrawOptions options_;
   FrameStats stats_;
