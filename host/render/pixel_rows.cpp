@@ -117,6 +117,35 @@ void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
   cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
 }
 
+InkSpans ink_spans(cairo_surface_t* picture) {
+  cairo_surface_flush(picture);
+  const Rows in(picture);
+  InkSpans ink{std::vector<int32_t>(size_t(in.height), 0), std::vector<int32_t>(size_t(in.height), 0)};
+  for (int32_t y = 0; y < in.height; ++y) {
+    const uint32_t* row = in.row(0, y);
+    int32_t x0 = 0, x1 = in.width;
+    while (x0 < x1 && row[x0] == 0) ++x0;
+    while (x1 > x0 && row[x1 - 1] == 0) --x1;
+    ink.x0[size_t(y)] = x0, ink.x1[size_t(y)] = x1;
+  }
+  return ink;
+}
+
+void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, const InkSpans& ink) {
+  const int32_t height = cairo_image_surface_get_height(from);
+  if (ink.x0.size() != size_t(height) || ink.x1.size() != size_t(height)) return over_pixels(to, from, box);
+  cairo_surface_flush(to);
+  cairo_surface_flush(from);
+  const Rows out(to), in(from);
+  const PixelBox b = within_both(out, in, box, 0, 0);
+  if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  for (int32_t y = b.y0; y < b.y1; ++y) {
+    const int32_t x0 = std::max(b.x0, ink.x0[size_t(y)]), x1 = std::min(b.x1, ink.x1[size_t(y)]);
+    if (x0 < x1) over_row(out.row(x0, y), out.row(x0, y), in.row(x0, y), x1 - x0);
+  }
+  cairo_surface_mark_dirty_rectangle(to, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+}
+
 void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
                       cairo_surface_t* over, int32_t over_x, int32_t over_y) {
   cairo_surface_flush(to);

@@ -5,6 +5,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "host/render/turned_picture.h"
 
 namespace q58::render {
@@ -16,6 +19,20 @@ void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
 // Draws `box` of `from` (premultiplied ARGB32) over `to` (ARGB32 or RGB24), moved by (dx, dy),
 // as cairo's OVER: each pixel keeps (255 - alpha) / 255 of what was there, rounded.
 void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0);
+
+// The columns of each row of a picture that are not see-through: row y's lie in [x0[y], x1[y]),
+// none where x1[y] <= x0[y].
+struct InkSpans {
+  std::vector<int32_t> x0, x1;
+};
+
+// The ink spans of `picture` (32-bit pixels; see-through is all bits zero).
+InkSpans ink_spans(cairo_surface_t* picture);
+
+// over_pixels of `box` of `from` onto `to` (not moved), visiting only the ink of each row
+// (`ink`, from ink_spans of `from`): the see-through rest would leave `to` as it is. Spans not
+// of `from`'s height are not trusted: the whole box is laid over.
+void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, const InkSpans& ink);
 
 // copy_pixels of `under` then over_pixels of `over` in one pass over each row: `box` of `to` gets
 // `over` (placed at over_x, over_y) laid over `under` (placed at under_x, under_y). The box is

@@ -203,6 +203,7 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
     draw_element(cr.get(), drawn_[i], *box);
     cairo_surface_flush(l.pixels.get());
   }
+  l.ink = ink_spans(l.pixels.get());
   return l.pixels.get();
 }
 
@@ -227,7 +228,7 @@ void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, cons
     if (!found) continue;
     const PixelBox part = *found;
     if (layered(gauge, i)) {
-      over_pixels(surface_.get(), layer(i), part);
+      over_ink_pixels(surface_.get(), layer(i), part, layers_[i].ink);
       continue;
     }
     if (!d.has_text && d.image != nullptr && d.mask == nullptr) {

@@ -17,6 +17,7 @@
 #include "host/render/cairo_handles.h"
 #include "host/render/image_cache.h"
 #include "host/render/layout.h"
+#include "host/render/pixel_rows.h"
 #include "host/render/turned_picture.h"
 
 namespace q58::render {
@@ -87,6 +88,7 @@ class GaugePicture {
   // device size, drawn when first needed: a redraw lays each over as a copy would.
   struct Layer {
     SurfaceHandle pixels;
+    InkSpans ink;       // of each row of pixels: a redraw lays over only these
     DrawnElement look;  // as it was drawn there
   };
   std::vector<Layer> layers_;

@@ -78,6 +78,30 @@ TEST(PixelRows, OverGivesCairosBits) {
   }
 }
 
+// Laid over only where each row has ink, a picture gives the bits of laying over all of it; a
+// wholly see-through row and spans of another picture's height are handled too.
+TEST(PixelRows, OverOnlyTheInkGivesTheSameBits) {
+  SurfaceHandle from = source(41, 23);
+  cairo_surface_flush(from.get());
+  std::fill_n(row(from.get(), 4), 41, 0u);
+  cairo_surface_mark_dirty(from.get());
+  const q58::render::InkSpans ink = q58::render::ink_spans(from.get());
+  EXPECT_LE(ink.x1[4], ink.x0[4]) << "a see-through row has no ink";
+  EXPECT_GT(ink.x1[5], ink.x0[5]);
+  const q58::render::InkSpans other{{0, 0}, {41, 41}};
+  for (const q58::render::InkSpans* spans : {&ink, &other})
+    for (const PixelBox box : {PixelBox{0, 0, 41, 23}, PixelBox{3, 2, 10, 20}, PixelBox{5, 4, 38, 6}, PixelBox{-4, -3, 50, 30}}) {
+      SurfaceHandle ours = surface(CAIRO_FORMAT_ARGB32, 41, 23), theirs = surface(CAIRO_FORMAT_ARGB32, 41, 23);
+      fill_background(ours.get());
+      fill_background(theirs.get());
+      q58::render::over_ink_pixels(ours.get(), from.get(), box, *spans);
+      q58::render::over_pixels(theirs.get(), from.get(), box);
+      cairo_surface_flush(ours.get());
+      cairo_surface_flush(theirs.get());
+      EXPECT_EQ(differing(ours.get(), theirs.get(), 0xFFFFFFFFu), 0) << "box " << box.x0 << "," << box.y0;
+    }
+}
+
 // Boxes reaching past either picture are held within both; nothing else is touched.
 TEST(PixelRows, CopyAndOverStayWithinBothPictures) {
   const SurfaceHandle from = source(20, 10);
