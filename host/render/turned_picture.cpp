@@ -39,6 +39,27 @@ inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
 }
 
 // The picture at (u, v), in 16.16 picture pixels measured from the first pixel's centre.
+#if defined(__SSE2__)
+// Each channel of the left pixels (top and bottom) and of the right ones in a 16-bit lane, mixed
+// across, then the top and bottom mixed down: the same sums and shifts as mix(), four channels
+// at a time.
+inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
+  const int32_t x = u >> 16, y = v >> 16;
+  const uint32_t top_left = p.at(x, y), top_right = p.at(x + 1, y), bottom_left = p.at(x, y + 1),
+                 bottom_right = p.at(x + 1, y + 1);
+  if ((top_left | top_right | bottom_left | bottom_right) == 0) return 0;  // see-through all round
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i left = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int32_t(bottom_left), int32_t(top_left)), zero);
+  const __m128i right = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int32_t(bottom_right), int32_t(top_right)), zero);
+  const int16_t fx = int16_t(uint32_t(u >> 8) & 0xFFu), fy = int16_t(uint32_t(v >> 8) & 0xFFu);
+  const __m128i across = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(int16_t(256 - fx))), _mm_mullo_epi16(right, _mm_set1_epi16(fx))), 8);
+  const __m128i below = _mm_srli_si128(across, 8);
+  const __m128i down = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(across, _mm_set1_epi16(int16_t(256 - fy))), _mm_mullo_epi16(below, _mm_set1_epi16(fy))), 8);
+  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(down, down)));
+}
+#else
 inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
   const int32_t x = u >> 16, y = v >> 16;
   const uint32_t fx = uint32_t(u >> 8) & 0xFFu, fy = uint32_t(v >> 8) & 0xFFu;
@@ -46,6 +67,7 @@ inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
   const uint32_t bottom = mix(p.at(x, y + 1), p.at(x + 1, y + 1), fx);
   return mix(top, bottom, fy);
 }
+#endif
 
 #if defined(__SSE2__)
 // The same where all four pixels lie inside the picture, with 7-bit weights as pixman uses:
