@@ -119,6 +119,15 @@ const EventInfo* find_event(uint32_t id) {
 
 void Aircraft::queue(uint32_t id, uint32_t value) { pending_.push_back({id, value, 0}); }
 
+void Aircraft::restart() {
+  const auto rate = static_cast<uint32_t>(updates_per_second_);
+  engine_ = EngineModel(rate);
+  clock_ = ClockModel(rate);
+  open_windows_.clear();
+  cabin_ = CabinState{};
+  pending_.clear();
+}
+
 void Aircraft::apply_pending() {
   AircraftState state{variables_, open_windows_, cabin_, engine_};
   for (const SentEvent& e : pending_) {

@@ -72,6 +72,9 @@ class Aircraft {
   // At the start of each update: apply the queued events in order, then the derived tokens,
   // the update's time step passes on the clock, and the aircraft flies on by one update.
   void apply_pending();
+  // As a new flight starts: the engine, clock and cabin at their start, every panel window
+  // closed, no event queued. The variables are the caller's to reset.
+  void restart();
 
   const std::set<uint32_t>& open_windows() const { return open_windows_; }
   std::set<uint32_t>& open_windows() { return open_windows_; }

@@ -168,6 +168,13 @@ std::vector<InstanceId> Host::instances() const {
   return out;
 }
 
+void Host::restart_flight() {
+  variables_ = VariableStore{};
+  aircraft_.restart();
+  events_.clear();
+  list_calls_.clear();
+}
+
 void Host::step(uint32_t updates) {
   const uint32_t samples = kSoundClockRate / config_.updates_per_second;
   for (uint32_t i = 0; i < updates; ++i) {

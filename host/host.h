@@ -88,6 +88,10 @@ class Host {
   const std::vector<SentEvent>& events() const { return events_; }
   void clear_events() { events_.clear(); }
   const std::vector<ListServiceCall>& list_calls() const { return list_calls_; }
+  // A new flight with the gauges still placed: every token at its start value and none pinned,
+  // the aircraft as it starts, and the records of events sent and list services called emptied.
+  // The module's own state is left as it is.
+  void restart_flight();
   size_t bound_variables() const { return bound_.size(); }
 
   // Problems found while running the module (unknown tokens, for example), oldest first.

@@ -59,6 +59,28 @@ TEST_F(HostTest, DerivedTokensFollowTheirModelUnlessPinned) {
   EXPECT_FALSE(v.pin(999999, 1));
 }
 
+TEST_F(HostTest, RestartedFlightStartsAsTheFirst) {
+  auto& v = host.variables();
+  const auto id = host.create("Spinac_hlavni");
+  v.set(kTokenAirspeed, 120);
+  v.pin(kTokenBusVoltage, 26);
+  host.aircraft().open_windows().insert(q58::kSwitchPanelWindow);
+  host.aircraft().cabin().exit_open = true;
+  host.aircraft().queue(0x10063, 0);  // a magneto step, still queued
+  host.step(5);
+  host.aircraft().queue(0x10063, 0);
+  host.restart_flight();
+
+  EXPECT_EQ(v.get(kTokenAirspeed), q58::find_token(kTokenAirspeed)->start);
+  EXPECT_FALSE(v.pinned(kTokenBusVoltage));
+  EXPECT_TRUE(host.aircraft().open_windows().empty());
+  EXPECT_FALSE(host.aircraft().cabin().exit_open);
+  EXPECT_TRUE(host.events().empty());
+  host.step();  // the queued step is gone with the old flight
+  EXPECT_EQ(v.get(kTokenMagnetos), 0.0);
+  EXPECT_EQ(host.instances(), std::vector<q58::InstanceId>{id});
+}
+
 TEST_F(HostTest, UnknownTokenIsReportedOnce) {
   const auto id = host.create("Vario");
   auto& n = *reinterpret_cast<NeedleElement*>(host.instance(id).elements[1].element);
