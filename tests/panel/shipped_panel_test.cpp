@@ -203,8 +203,17 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   fresh.set_size(1024, 768);
   EXPECT_TRUE(same_pixels(kept.draw(), fresh.draw()));
   // The climb needle turning wholly under the switch panel shows where it stands once the panel closes.
+  // While it turns there the screen does not change under the switch panel, once the voltmeter
+  // on it has settled: nothing there is brought up to date, or counted.
+  frames(90);
   l.host.variables().set(kTokenVerticalSpeed, -3 * 256);
-  frames(3);
+  const panel::WindowRect sw = kept.rect(section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow)));
+  for (int i = 0; i < 3; ++i) {
+    frames(1);
+    for (const panel::ScreenBox& b : kept.stats().boxes)
+      EXPECT_TRUE(b.x1 <= sw.x || b.x0 >= sw.x + sw.width || b.y1 <= sw.y || b.y0 >= sw.y + sw.height)
+          << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << " in " << sw.x << "," << sw.y << " " << sw.width << "x" << sw.height;
+  }
   click(l.host, panel, "Panel_close_A");
   frames(1);
   EXPECT_TRUE(kept.stats().full);

@@ -23,6 +23,21 @@ ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+ScreenBox window_box(const WindowRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+// What is left of `a` outside `r`, in at most four boxes appended to `out`.
+void subtract(const ScreenBox& a, const ScreenBox& r, std::vector<ScreenBox>& out) {
+  const ScreenBox i = intersect(a, r);
+  if (i.empty()) {
+    out.push_back(a);
+    return;
+  }
+  if (a.y0 < i.y0) out.push_back({a.x0, a.y0, a.x1, i.y0});
+  if (i.y1 < a.y1) out.push_back({a.x0, i.y1, a.x1, a.y1});
+  if (a.x0 < i.x0) out.push_back({a.x0, i.y0, i.x0, i.y1});
+  if (i.x1 < a.x1) out.push_back({i.x1, i.y0, a.x1, i.y1});
+}
+
 bool covers(const WindowRect& r, const ScreenBox& b) {
   return r.x <= b.x0 && r.y <= b.y0 && r.x + r.width >= b.x1 && r.y + r.height >= b.y1;
 }
@@ -260,7 +275,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
       pictures_.emplace_back(p.id, &g);
       if (changed.empty()) continue;
       const int gx = int(g.placement.x), gy = int(g.placement.y);
-      for (const render::PixelBox& b : changed) dirty_.push_back({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1});
+      for (const render::PixelBox& b : changed) add_shown({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1}, s);
     }
   }
   // Each changed area again from the bottom window up: what lies over it stays on top. A window
@@ -279,6 +294,19 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   }
   if (!dirty_.empty()) cairo_surface_flush(surface_.get());
   return surface_.get();
+}
+
+// A changed area of a gauge in window `section`, less what the open windows above it hide: the
+// screen does not change there.
+void Screen::add_shown(const ScreenBox& box, size_t section) {
+  shown_parts_.assign(1, box);
+  for (size_t above = section + 1; above < open_.size() && !shown_parts_.empty(); ++above) {
+    if (!open_[above]) continue;
+    pieces_.clear();
+    for (const ScreenBox& part : shown_parts_) subtract(part, window_box(rects_[above]), pieces_);
+    shown_parts_.swap(pieces_);
+  }
+  dirty_.insert(dirty_.end(), shown_parts_.begin(), shown_parts_.end());
 }
 
 // What one window shows inside `clip`: its picture, then its gauges in order.

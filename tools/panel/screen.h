@@ -78,6 +78,7 @@ class Screen {
   cairo_surface_t* night_background(size_t section);
   cairo_surface_t* picture_drawn(InstanceId id);
   cairo_t* context();
+  void add_shown(const ScreenBox& box, size_t section);
   void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
   void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
   void draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions& options);
@@ -98,6 +99,7 @@ class Screen {
   render::ContextHandle context_;  // on surface_, made when cairo first draws there
   std::vector<std::pair<InstanceId, const GaugeInstance*>> pictures_;  // updated this frame
   std::vector<ScreenBox> dirty_;  // changed this frame (kept to spare the allocations)
+  std::vector<ScreenBox> shown_parts_, pieces_;  // scratch of add_shown
   render::DrawOptions options_;
   FrameStats stats_;
   bool stale_ = true;
