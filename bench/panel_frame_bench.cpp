@@ -4,6 +4,8 @@
 //   update_ratio  the update against the host's walk with every update callback empty,
 //   draw_ratio    the draw against one memory copy of the screen pixels it brought up to date
 //                 (its changed boxes copied row by row into a second picture).
+// draw_p10_us is the tenth percentile of the frames' draws, steadier than their mean on a
+// machine busy with other work.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,6 +77,7 @@ void BM_PanelFrame(benchmark::State& state) {
   };
   double update = 0, draw = 0, copy = 0;
   int64_t pixels = 0;
+  std::vector<double> draws;  // each frame's, for a figure the machine's other work hardly moves
   for (auto _ : state) {
     fly(host);
     auto start = Clock::now();
@@ -87,6 +90,7 @@ void BM_PanelFrame(benchmark::State& state) {
     const double c = copy_changed(picture);
     state.SetIterationTime(u + d);
     update += u, draw += d, copy += c, pixels += int64_t(changed);
+    draws.push_back(d);
   }
   const double n = double(state.iterations());
   state.counters["update_us"] = update / n * 1e6;
@@ -96,6 +100,9 @@ void BM_PanelFrame(benchmark::State& state) {
   state.counters["changed_pixels"] = double(pixels) / n;
   state.counters["copy_us"] = copy / n * 1e6;
   state.counters["draw_ratio"] = copy > 0 ? draw / copy : 0;
+  // The tenth fastest in a hundred frames: on a busy machine the mean carries other programs' work.
+  std::nth_element(draws.begin(), draws.begin() + ptrdiff_t(draws.size() / 10), draws.end());
+  state.counters["draw_p10_us"] = draws.empty() ? 0 : draws[draws.size() / 10] * 1e6;
   state.counters["gauges"] = double(host.instances().size());
 }
 
