@@ -117,31 +117,57 @@ void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
   cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
 }
 
-InkSpans ink_spans(cairo_surface_t* picture) {
+InkSpans ink_spans(cairo_surface_t* picture, int32_t gap) {
   cairo_surface_flush(picture);
   const Rows in(picture);
-  InkSpans ink{std::vector<int32_t>(size_t(in.height), 0), std::vector<int32_t>(size_t(in.height), 0)};
+  InkSpans ink{std::vector<int32_t>(size_t(in.height), 0), std::vector<int32_t>(size_t(in.height), 0), {}, {}};
+  ink.first_run.reserve(size_t(in.height) + 1);
   for (int32_t y = 0; y < in.height; ++y) {
     const uint32_t* row = in.row(0, y);
     int32_t x0 = 0, x1 = in.width;
     while (x0 < x1 && row[x0] == 0) ++x0;
     while (x1 > x0 && row[x1 - 1] == 0) --x1;
     ink.x0[size_t(y)] = x0, ink.x1[size_t(y)] = x1;
+    ink.first_run.push_back(uint32_t(ink.runs.size()));
+    // Runs of ink parted by `gap` or more see-through columns.
+    for (int32_t x = x0; x < x1;) {
+      int32_t end = x + 1, clear = 0;
+      for (int32_t at = end; at < x1 && clear < gap; ++at) {
+        if (row[at] == 0) {
+          ++clear;
+        } else {
+          clear = 0;
+          end = at + 1;
+        }
+      }
+      ink.runs.push_back({x, end});
+      x = end;
+      while (x < x1 && row[x] == 0) ++x;
+    }
   }
+  ink.first_run.push_back(uint32_t(ink.runs.size()));
   return ink;
 }
 
 void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, const InkSpans& ink) {
   const int32_t height = cairo_image_surface_get_height(from);
   if (ink.x0.size() != size_t(height) || ink.x1.size() != size_t(height)) return over_pixels(to, from, box);
+  const bool by_runs = ink.first_run.size() == size_t(height) + 1 && ink.first_run.back() == ink.runs.size();
   cairo_surface_flush(to);
   cairo_surface_flush(from);
   const Rows out(to), in(from);
   const PixelBox b = within_both(out, in, box, 0, 0);
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
   for (int32_t y = b.y0; y < b.y1; ++y) {
-    const int32_t x0 = std::max(b.x0, ink.x0[size_t(y)]), x1 = std::min(b.x1, ink.x1[size_t(y)]);
-    if (x0 < x1) over_row(out.row(x0, y), out.row(x0, y), in.row(x0, y), x1 - x0);
+    if (!by_runs) {
+      const int32_t x0 = std::max(b.x0, ink.x0[size_t(y)]), x1 = std::min(b.x1, ink.x1[size_t(y)]);
+      if (x0 < x1) over_row(out.row(x0, y), out.row(x0, y), in.row(x0, y), x1 - x0);
+      continue;
+    }
+    for (uint32_t r = ink.first_run[size_t(y)]; r < ink.first_run[size_t(y) + 1]; ++r) {
+      const int32_t x0 = std::max(b.x0, ink.runs[r].x0), x1 = std::min(b.x1, ink.runs[r].x1);
+      if (x0 < x1) over_row(out.row(x0, y), out.row(x0, y), in.row(x0, y), x1 - x0);
+    }
   }
   cairo_surface_mark_dirty_rectangle(to, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }

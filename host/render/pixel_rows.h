@@ -21,13 +21,22 @@ void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
 void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0);
 
 // The columns of each row of a picture that are not see-through: row y's lie in [x0[y], x1[y]),
-// none where x1[y] <= x0[y].
+// none where x1[y] <= x0[y]. Where a row's ink stands apart (the two sides of a ring), `runs`
+// holds it run by run: row y's are runs[first_run[y]] up to runs[first_run[y + 1]], in order,
+// the see-through columns between them left out. Without first_run (one entry a row and one
+// more), a row's ink is its one span.
 struct InkSpans {
   std::vector<int32_t> x0, x1;
+  struct Run {
+    int32_t x0, x1;
+  };
+  std::vector<Run> runs = {};
+  std::vector<uint32_t> first_run = {};
 };
 
-// The ink spans of `picture` (32-bit pixels; see-through is all bits zero).
-InkSpans ink_spans(cairo_surface_t* picture);
+// The ink spans of `picture` (32-bit pixels; see-through is all bits zero), with its runs: a
+// see-through stretch shorter than `gap` columns inside a row's ink is kept in its run.
+InkSpans ink_spans(cairo_surface_t* picture, int32_t gap = 8);
 
 // over_pixels of `box` of `from` onto `to` (not moved), visiting only the ink of each row
 // (`ink`, from ink_spans of `from`): the see-through rest would leave `to` as it is. Spans not

@@ -102,6 +102,33 @@ TEST(PixelRows, OverOnlyTheInkGivesTheSameBits) {
     }
 }
 
+// A row whose ink stands in two parts far apart (the sides of a ring) is laid over part by part,
+// the see-through middle left alone, with the bits of laying over all of it; short see-through
+// stretches stay inside a run.
+TEST(PixelRows, InkApartIsLaidOverRunByRun) {
+  SurfaceHandle from = source(41, 23);
+  cairo_surface_flush(from.get());
+  for (int y = 6; y < 12; ++y) std::fill(row(from.get(), y) + 8, row(from.get(), y) + 30, 0u);
+  cairo_surface_mark_dirty(from.get());
+  const q58::render::InkSpans ink = q58::render::ink_spans(from.get());
+  ASSERT_EQ(ink.first_run.size(), 24u);
+  const auto runs_of = [&](int y) { return ink.first_run[size_t(y) + 1] - ink.first_run[size_t(y)]; };
+  EXPECT_EQ(runs_of(7), 2u) << "the ring's two sides";
+  EXPECT_LE(ink.runs[ink.first_run[7]].x1, 8);
+  EXPECT_GE(ink.runs[ink.first_run[7] + 1].x0, 30);
+  EXPECT_EQ(runs_of(2), 1u) << "see-through stretches of five columns stay inside the run";
+  for (const PixelBox box : {PixelBox{0, 0, 41, 23}, PixelBox{10, 5, 20, 14}, PixelBox{6, 7, 33, 9}, PixelBox{-4, -3, 50, 30}}) {
+    SurfaceHandle ours = surface(CAIRO_FORMAT_RGB24, 41, 23), theirs = surface(CAIRO_FORMAT_RGB24, 41, 23);
+    fill_background(ours.get());
+    fill_background(theirs.get());
+    q58::render::over_ink_pixels(ours.get(), from.get(), box, ink);
+    q58::render::over_pixels(theirs.get(), from.get(), box);
+    cairo_surface_flush(ours.get());
+    cairo_surface_flush(theirs.get());
+    EXPECT_EQ(differing(ours.get(), theirs.get(), 0xFFFFFFu), 0) << "box " << box.x0 << "," << box.y0;
+  }
+}
+
 // Boxes reaching past either picture are held within both; nothing else is touched.
 TEST(PixelRows, CopyAndOverStayWithinBothPictures) {
   const SurfaceHandle from = source(20, 10);
