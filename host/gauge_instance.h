@@ -109,6 +109,9 @@ struct GaugeInstance {
   Placement placement;
   std::vector<ElementView> elements;  // tree order: each element before its children
   AreaParent areas;
+  // Counts the updates that changed what a drawing reads from one of the views (an angle, an
+  // image index, an offset, a text): a drawing that saw the same count saw the same views.
+  uint64_t views_changed = 0;
   // Mouse button held on a child area, for repeats and drags.
   const MouseArea* held = nullptr;
   uint32_t held_button = 0;

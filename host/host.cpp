@@ -275,17 +275,43 @@ void Host::update_string(GaugeInstance& gauge, StringElement& s, StringView& v) 
   s.text = v.text_buffer.data();
   if (call_update(s.update, &s, r) && std::isfinite(r)) v.value = r;
   v.text_buffer.back() = '\0';  // at most the maximum length, whatever the callback wrote
-  v.text.assign(v.text_buffer.data());
+  if (v.text != v.text_buffer.data()) {
+    v.text.assign(v.text_buffer.data());
+    ++gauge.views_changed;
+  }
   s.text = nullptr;
 }
 
+// The view's values a drawing reads, before and after the update: when they differ, the
+// instance's views_changed counts it.
 void Host::update_element(GaugeInstance& gauge, ElementView& v) {
   ElementCommon* e = v.element;
-  if (auto* n = v.as<NeedleView>()) return update_needle(gauge, *reinterpret_cast<NeedleElement*>(e), *n);
-  if (auto* i = v.as<IconView>()) return update_icon(gauge, *reinterpret_cast<IconElement*>(e), *i);
-  if (auto* s = v.as<SliderView>()) return update_slider(gauge, *reinterpret_cast<SliderElement*>(e), *s);
-  if (auto* m = v.as<MovingView>()) return update_moving(gauge, *reinterpret_cast<MovingImageElement*>(e), *m);
-  if (auto* s = v.as<SpriteView>()) return update_sprite(gauge, *reinterpret_cast<SpriteElement*>(e), *s);
+  const auto count_change = [&](bool changed) { gauge.views_changed += changed ? 1 : 0; };
+  if (auto* n = v.as<NeedleView>()) {
+    const double angle = n->angle;
+    update_needle(gauge, *reinterpret_cast<NeedleElement*>(e), *n);
+    return count_change(n->angle != angle);
+  }
+  if (auto* i = v.as<IconView>()) {
+    const int32_t image = i->image;
+    update_icon(gauge, *reinterpret_cast<IconElement*>(e), *i);
+    return count_change(i->image != image);
+  }
+  if (auto* s = v.as<SliderView>()) {
+    const SliderView before = *s;
+    update_slider(gauge, *reinterpret_cast<SliderElement*>(e), *s);
+    return count_change(s->offset_x != before.offset_x || s->offset_y != before.offset_y);
+  }
+  if (auto* m = v.as<MovingView>()) {
+    const MovingView before = *m;
+    update_moving(gauge, *reinterpret_cast<MovingImageElement*>(e), *m);
+    return count_change(m->position_x != before.position_x || m->position_y != before.position_y);
+  }
+  if (auto* s = v.as<SpriteView>()) {
+    const SpriteView before = *s;
+    update_sprite(gauge, *reinterpret_cast<SpriteElement*>(e), *s);
+    return count_change(s->offset_x != before.offset_x || s->offset_y != before.offset_y || s->rotation != before.rotation);
+  }
   if (auto* s = v.as<StringView>()) return update_string(gauge, *reinterpret_cast<StringElement*>(e), *s);
 }
 

@@ -241,6 +241,40 @@ bool same_inputs(const ElementView& view, bool night, const ElementInputs& input
          in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night && same_kind(view, in, inputs.text);
 }
 
+RecordFields record_fields(const ElementView& view) {
+  const ElementCommon& e = *view.element;
+  RecordFields f{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y, 0, false};
+  if (e.kind == kElementIcon) f.image_count = reinterpret_cast<const IconElement&>(e).image_count;
+  f.more = e.kind == kElementString || e.kind == kElementMovingImage || e.kind == kElementSprite;
+  return f;
+}
+
+bool same_record(const RecordFields& f, const ElementInputs& inputs) {
+  const ElementCommon& e = *f.element;
+  if (!(f.kind == e.kind && f.bitmap_id == e.bitmap_id && f.x == e.x && f.y == e.y && f.offset_x == e.offset_x &&
+        f.offset_y == e.offset_y && f.image_flags == e.image_flags))
+    return false;
+  if (e.kind == kElementIcon) return f.image_count == reinterpret_cast<const IconElement&>(e).image_count;
+  if (!f.more) return true;
+  const Inputs& in = inputs.numbers;
+  switch (e.kind) {
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      return in.box_width == s.box_width && in.box_height == s.box_height && in.text_colour == s.text_colour &&
+             in.background_colour == s.background_colour && in.draw_flags == s.draw_flags && in.max_length == s.max_length;
+    }
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      return in.min_x == m.min_x && in.max_x == m.max_x && in.min_y == m.min_y && in.max_y == m.max_y;
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      return in.texture_scale_x == s.texture_scale_x && in.texture_scale_y == s.texture_scale_y;
+    }
+    default: return true;
+  }
+}
+
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
   const Inputs& in = inputs.numbers;
   const Look look = in.night && !(in.image_flags & kImageBright) ? Look::Night : Look::Lit;

@@ -144,6 +144,7 @@ void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& b
     read_inputs(gauge.elements[i], night, scratch_);
     if (scratch_ == inputs_[i]) continue;
     std::swap(scratch_, inputs_[i]);
+    records_[i] = record_fields(gauge.elements[i]);
     DrawnElement now = lay_out(inputs_[i], images_);
     if (now.same_look(drawn_[i])) continue;
     if (i < base_elements_) base_changed = true;
@@ -151,6 +152,13 @@ void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& b
       if (auto p = device_box(*b)) add_merged(boxes, *p);
     drawn_[i] = std::move(now);
   }
+}
+
+// Whether every record still holds what its elements were laid out from.
+bool GaugePicture::same_records() const {
+  for (size_t i = 0; i < records_.size(); ++i)
+    if (!same_record(records_[i], inputs_[i])) return false;
+  return true;
 }
 
 // Draws the elements [first, end) that overlap `box`, each limited to it.
@@ -272,18 +280,24 @@ bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& opt
   return stale_ || !(options == options_) || definition_ != gauge.definition || gauge.elements.size() != drawn_.size();
 }
 
-const DrawStats& GaugePicture::update(const GaugeInstance& gauge, const DrawOptions& options) {
+const DrawStats& GaugePicture::update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
   const bool resized = !same_size(gauge);
   bool full = resized || needs_full(gauge, options);
   if (resized) resize(gauge);
   std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations
   boxes.clear();
-  if (!full) relay_changed(gauge, options.night, full, boxes);
+  // Views the host says are as they were, over records as they were: nothing to lay out again.
+  const bool views_same = views_counted && views_counted_ && gauge.views_changed == views_seen_;
+  if (!full && !(views_same && same_records())) relay_changed(gauge, options.night, full, boxes);
+  views_seen_ = gauge.views_changed;
+  views_counted_ = views_counted;
   if (full) {
     inputs_.resize(gauge.elements.size());
+    records_.resize(gauge.elements.size());
     drawn_.resize(gauge.elements.size());
     for (size_t i = 0; i < drawn_.size(); ++i) {
       read_inputs(gauge.elements[i], options.night, inputs_[i]);
+      records_[i] = record_fields(gauge.elements[i]);
       drawn_[i] = lay_out(inputs_[i], images_);
     }
     boxes.assign(1, PixelBox{0, 0, size_.width, size_.height});
@@ -340,8 +354,8 @@ cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawOptions& o
   return picture_of(gauge.id).draw(gauge, options);
 }
 
-const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options) {
-  return picture_of(gauge.id).update(gauge, options);
+const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
+  return picture_of(gauge.id).update(gauge, options, views_counted);
 }
 
 cairo_surface_t* Renderer::picture(const GaugeInstance& gauge) {

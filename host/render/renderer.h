@@ -56,7 +56,9 @@ class GaugePicture {
   // Works out what changed since the last update (stats()), leaving the painting of the areas a
   // redraw would paint until the picture is next asked for: a picture no one looks at this frame
   // (a gauge under another window) is not painted. A full draw is painted at once.
-  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options);
+  // With `views_counted`, the host's count of view changes (views_changed) is trusted: while it
+  // stands where the last counted update saw it, only the records are compared.
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted = false);
   // The picture up to date with the last update: the areas left from updates since painted now.
   cairo_surface_t* picture(const GaugeInstance& gauge);
   const DrawStats& stats() const { return stats_; }
@@ -70,6 +72,7 @@ class GaugePicture {
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
   void relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
+  bool same_records() const;
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
   cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);
@@ -102,6 +105,9 @@ class GaugePicture {
   DrawOptions options_;
   std::vector<DrawnElement> drawn_;
   std::vector<ElementInputs> inputs_;  // what each element was laid out from
+  std::vector<RecordFields> records_;  // and its record's fields, side by side for a quick look
+  uint64_t views_seen_ = 0;            // the host's count of view changes at the last update
+  bool views_counted_ = false;         // ... when that update trusted it
   ElementInputs scratch_;              // read this draw (kept to spare the allocations)
   DrawStats stats_;
   std::vector<PixelBox> unpainted_;  // areas updates changed that the picture does not show yet
@@ -118,7 +124,7 @@ class Renderer {
   // The instance's picture, up to date; owned by the renderer until the instance is forgotten.
   cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options = {});
   // GaugePicture::update and picture, for a caller that may not need every picture it updates.
-  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {});
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {}, bool views_counted = false);
   cairo_surface_t* picture(const GaugeInstance& gauge);
   const DrawStats& stats(InstanceId id) const;
   void invalidate(InstanceId id);

@@ -90,6 +90,23 @@ TEST_F(Fixture, EveryElementKindShowsWhatItsCallbackGives) {
   EXPECT_DOUBLE_EQ(view<q58::MovingView>(5).position_x, -15);
 }
 
+// The count of view changes grows on an update that moves what a drawing reads (an angle, an
+// offset, a text) and stands on one that leaves every view as it was.
+TEST_F(Fixture, ViewChangesAreCountedWhenAViewMoves) {
+  host.variables().set(kTokenAirspeed, 20);
+  host.variables().set(kTokenComFrequency, 0x1234);
+  host.step(2);
+  uint64_t count = host.instance(id).views_changed;
+  host.step();
+  EXPECT_EQ(host.instance(id).views_changed, count) << "nothing moved";
+  for (const auto& [token, value] : {std::pair{kTokenAirspeed, 30.0}, std::pair{kTokenComFrequency, double(0x5678)}}) {
+    host.variables().set(token, value);
+    host.step();
+    EXPECT_GT(host.instance(id).views_changed, count) << "token " << token;
+    count = host.instance(id).views_changed;
+  }
+}
+
 // An icon result far outside the image range (a lever that shows its token's value, set to
 // anything) names no image; its index saturates instead of wrapping round.
 TEST_F(Fixture, IconResultBeyondThe32BitRangeShowsNothing) {

@@ -395,6 +395,40 @@ TEST(Redraw, EachChangedInputOfARecordOrAViewIsRedrawn) {
   }
 }
 
+// Updates that trust the host's count of view changes still see every change of a record (the
+// count says nothing of those) and every view change the count tells of.
+TEST(Redraw, CountedViewsStillSeeEveryRecordChange) {
+  NeedleScene s;
+  StringElement& label = s.scene.add(TextScene::make(0x25));
+  s.scene.view(label.common).get<StringView>().text = "1";
+  GaugeInstance& gauge = s.scene.instance();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"angle, counted", [&] { s.turn(90), ++gauge.views_changed; }},
+      {"x", [&] { s.needle.common.x = 14; }},
+      {"flags", [&] { s.needle.common.image_flags = kImageErase; }},
+      {"text, counted", [&] { s.scene.view(label.common).get<StringView>().text = "7", ++gauge.views_changed; }},
+      {"text colour", [&] { label.text_colour = 0x000000FF; }},
+      {"box", [&] { label.box_width = 20; }},
+  };
+  Renderer cached(s.bitmaps);
+  cached.update(gauge, {}, true);
+  for (const auto& c : cases) {
+    c.change();
+    cached.update(gauge, {}, true);
+    EXPECT_GT(cached.stats(1).rectangles, 0) << c.what;
+    Renderer fresh(s.bitmaps);
+    EXPECT_EQ(differing_pixels(cached.picture(gauge), fresh.draw(gauge)), 0) << c.what;
+  }
+  // The count is what decides for the views: one it does not tell of waits for the next it does.
+  s.turn(200);
+  EXPECT_EQ(cached.update(gauge, {}, true).rectangles, 0);
+  ++gauge.views_changed;
+  EXPECT_GT(cached.update(gauge, {}, true).rectangles, 0);
+}
+
 TEST(Redraw, ChangedOptionsOrSizeDrawEverything) {
   NeedleScene s;
   Renderer r(s.bitmaps);

@@ -271,7 +271,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     for (const PanelPlacement& p : panel_.placements(s)) {
       if (p.id == 0) continue;
       const GaugeInstance& g = host_.instance(p.id);
-      const std::vector<render::PixelBox>& changed = renderer_.update(g, gauge_drawing).boxes;
+      const std::vector<render::PixelBox>& changed = renderer_.update(g, gauge_drawing, true).boxes;
       pictures_.emplace_back(p.id, &g);
       if (changed.empty()) continue;
       const int gx = int(g.placement.x), gy = int(g.placement.y);
