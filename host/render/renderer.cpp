@@ -332,6 +332,28 @@ cairo_surface_t* GaugePicture::picture(const GaugeInstance& gauge) {
   return surface_.get();
 }
 
+cairo_surface_t* GaugePicture::picture(const GaugeInstance& gauge, const PixelBox& area) {
+  if (unpainted_.empty()) return surface_.get();
+  painting_.clear();
+  waiting_.clear();
+  for (const PixelBox& b : unpainted_) {
+    const PixelBox in{std::max(b.x0, area.x0), std::max(b.y0, area.y0), std::min(b.x1, area.x1), std::min(b.y1, area.y1)};
+    if (in.x1 <= in.x0 || in.y1 <= in.y0) {
+      waiting_.push_back(b);
+      continue;
+    }
+    painting_.push_back(in);
+    // what lies outside the area, in up to four boxes: above, below, left, right
+    if (b.y0 < in.y0) waiting_.push_back({b.x0, b.y0, b.x1, in.y0});
+    if (in.y1 < b.y1) waiting_.push_back({b.x0, in.y1, b.x1, b.y1});
+    if (b.x0 < in.x0) waiting_.push_back({b.x0, in.y0, in.x0, in.y1});
+    if (in.x1 < b.x1) waiting_.push_back({in.x1, in.y0, b.x1, in.y1});
+  }
+  unpainted_.swap(waiting_);
+  if (!painting_.empty()) paint(gauge, painting_);
+  return surface_.get();
+}
+
 GaugePicture* Renderer::find(InstanceId id) const {
   if (id < kDenseIds) return id < dense_.size() ? dense_[id].get() : nullptr;
   auto it = pictures_.find(id);
@@ -362,6 +384,12 @@ cairo_surface_t* Renderer::picture(const GaugeInstance& gauge) {
   GaugePicture* picture = find(gauge.id);
   if (picture == nullptr) throw RenderError("instance " + std::to_string(gauge.id) + " has not been drawn");
   return picture->picture(gauge);
+}
+
+cairo_surface_t* Renderer::picture(const GaugeInstance& gauge, const PixelBox& area) {
+  GaugePicture* picture = find(gauge.id);
+  if (picture == nullptr) throw RenderError("instance " + std::to_string(gauge.id) + " has not been drawn");
+  return picture->picture(gauge, area);
 }
 
 const DrawStats& Renderer::stats(InstanceId id) const {

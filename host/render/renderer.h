@@ -61,6 +61,9 @@ class GaugePicture {
   const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted = false);
   // The picture up to date with the last update: the areas left from updates since painted now.
   cairo_surface_t* picture(const GaugeInstance& gauge);
+  // The picture up to date within `area` (its own pixels): the rest of the areas left from
+  // updates waits until it is asked for (the part of a gauge another window hides).
+  cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
   const DrawStats& stats() const { return stats_; }
   // The next draw draws everything (into the same picture).
   void invalidate() { stale_ = true; }
@@ -111,6 +114,7 @@ class GaugePicture {
   ElementInputs scratch_;              // read this draw (kept to spare the allocations)
   DrawStats stats_;
   std::vector<PixelBox> unpainted_;  // areas updates changed that the picture does not show yet
+  std::vector<PixelBox> painting_, waiting_;  // scratch of picture(gauge, area)
   bool stale_ = false;
 };
 
@@ -126,6 +130,7 @@ class Renderer {
   // GaugePicture::update and picture, for a caller that may not need every picture it updates.
   const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {}, bool views_counted = false);
   cairo_surface_t* picture(const GaugeInstance& gauge);
+  cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
   const DrawStats& stats(InstanceId id) const;
   void invalidate(InstanceId id);
   void forget(InstanceId id);

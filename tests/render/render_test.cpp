@@ -429,6 +429,30 @@ TEST(Redraw, CountedViewsStillSeeEveryRecordChange) {
   EXPECT_GT(cached.update(gauge, {}, true).rectangles, 0);
 }
 
+// A picture asked for within an area is up to date there and, outside it, still shows the last
+// picture until it is asked for whole, through any number of updates in between.
+TEST(Redraw, APictureAskedForWithinAnAreaPaintsTheRestLater) {
+  NeedleScene s;
+  GaugeInstance& gauge = s.scene.instance();
+  Renderer cached(s.bitmaps);
+  s.turn(0);
+  SurfaceHandle old = make_surface(CAIRO_FORMAT_ARGB32, 40, 40);
+  copy_pixels(old.get(), cached.draw(gauge), PixelBox{0, 0, 40, 40});
+  const PixelBox left{0, 0, 20, 40};
+  for (double angle : {150.0, 170.0}) {  // from pointing right to pointing left, in two updates
+    s.turn(angle);
+    cached.update(gauge);
+    cached.picture(gauge, left);
+  }
+  Renderer fresh(s.bitmaps);
+  cairo_surface_t* now = fresh.draw(gauge);
+  SurfaceHandle part = make_surface(CAIRO_FORMAT_ARGB32, 40, 40);
+  copy_pixels(part.get(), cached.picture(gauge, left), PixelBox{0, 0, 40, 40});
+  copy_pixels(old.get(), now, left);  // left as a fresh drawing, right as the first
+  EXPECT_EQ(differing_pixels(part.get(), old.get()), 0);
+  EXPECT_EQ(differing_pixels(cached.picture(gauge), now), 0);
+}
+
 TEST(Redraw, ChangedOptionsOrSizeDrawEverything) {
   NeedleScene s;
   Renderer r(s.bitmaps);

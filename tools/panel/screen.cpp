@@ -191,6 +191,16 @@ cairo_surface_t* Screen::picture_drawn(InstanceId id) {
   return nullptr;
 }
 
+// The picture up to date where it shows in `shown` (screen pixels): the rest waits.
+cairo_surface_t* Screen::picture_drawn(InstanceId id, const ScreenBox& shown) {
+  for (const auto& [updated, gauge] : pictures_) {
+    if (updated != id) continue;
+    const int gx = int(gauge->placement.x), gy = int(gauge->placement.y);
+    return renderer_.picture(*gauge, render::PixelBox{shown.x0 - gx, shown.y0 - gy, shown.x1 - gx, shown.y1 - gy});
+  }
+  return nullptr;
+}
+
 void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p) {
   const ScreenBox b = gauge_box(r, p);
   SavedState s(cr);
@@ -324,8 +334,9 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
   // gauge are laid in one pass.
   size_t first = 0;
   while (first < placements.size() && box_of(first).empty()) ++first;
-  cairo_surface_t* first_picture = first < placements.size() && placements[first].id != 0 ? picture_drawn(placements[first].id) : nullptr;
   const ScreenBox first_box = first < placements.size() ? box_of(first) : ScreenBox{};
+  cairo_surface_t* first_picture =
+      first < placements.size() && placements[first].id != 0 ? picture_drawn(placements[first].id, first_box) : nullptr;
   bool fused = first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
                first_box.y1 == part.y1;
   if (fused) {
@@ -353,7 +364,7 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
     }
     const Placement& at = host_.instance(p.id).placement;
     const int gx = int(at.x), gy = int(at.y);
-    cairo_surface_t* picture = picture_drawn(p.id);
+    cairo_surface_t* picture = picture_drawn(p.id, g);
     if (picture == nullptr) continue;  // every open gauge was drawn above
     render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy);
   }

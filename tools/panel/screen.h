@@ -77,6 +77,7 @@ class Screen {
   cairo_surface_t* background(size_t section);
   cairo_surface_t* night_background(size_t section);
   cairo_surface_t* picture_drawn(InstanceId id);
+  cairo_surface_t* picture_drawn(InstanceId id, const ScreenBox& shown);
   cairo_t* context();
   void add_shown(const ScreenBox& box, size_t section);
   void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
