@@ -18,6 +18,13 @@ q58::Host& host() {
   return *h;
 }
 
+// A count as the language reads it: decimal (leading zeros and all), or hexadecimal after 0x.
+// Too large a count reads as the largest.
+unsigned long long count_of(const std::string& word) {
+  const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+  return std::strtoull(word.c_str() + (hex ? 2 : 0), nullptr, hex ? 16 : 10);
+}
+
 // The updates a script asks for, roughly: every whole number after "run" or "hold ... ".
 bool too_long(const std::string& text) {
   std::istringstream in(text);
@@ -27,8 +34,11 @@ bool too_long(const std::string& text) {
   while (in >> word) {
     if (after_hold >= 0) ++after_hold;
     if (word == "hold") after_hold = 0;
-    if (previous == "run" || after_hold == 4) total += std::strtoull(word.c_str(), nullptr, 0);
-    if (total > 5000) return true;
+    // Each count alone first: a huge one must not wrap the sum round.
+    if (previous == "run" || after_hold == 4) {
+      const unsigned long long count = count_of(word);
+      if (count > 5000 || (total += count) > 5000) return true;
+    }
     previous = word;
   }
   return false;
