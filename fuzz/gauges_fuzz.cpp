@@ -43,6 +43,7 @@ struct StateRange {
 };
 
 constexpr double kAny = std::numeric_limits<double>::infinity();
+constexpr double kFinite = std::numeric_limits<double>::max();  // +-kFinite: any finite value
 
 // Sentinel row last.
 const StateRange kStateRanges[] = {
@@ -61,20 +62,20 @@ const StateRange kStateRanges[] = {
     {"MagnetoPosition", Type::I32, 0, 3, false, false},
     {"StarterButtonCounter", Type::I32, 0, 12, false, false},
     {"PitotTestCounter", Type::I32, 0, 12, false, false},
-    {"DisplayedVolts", Type::F64, -1e300, 1e300, false, true},
-    {"DisplayedAmps", Type::F64, -1e300, 1e300, false, true},
+    {"DisplayedVolts", Type::F64, -kFinite, kFinite, false, true},
+    {"DisplayedAmps", Type::F64, -kFinite, kFinite, false, true},
     {"HorizonCaged", Type::I32, 0, 1, false, false},
-    {"HorizonPitchOffset", Type::F64, -1e300, 1e300, false, true},
-    {"HorizonBankOffset", Type::F64, -1e300, 1e300, false, true},
-    {"HorizonHeldPitch", Type::F64, -1e300, 1e300, false, true},
-    {"HorizonHeldBank", Type::F64, -1e300, 1e300, false, true},
+    {"HorizonPitchOffset", Type::F64, -kFinite, kFinite, false, true},
+    {"HorizonBankOffset", Type::F64, -kFinite, kFinite, false, true},
+    {"HorizonHeldPitch", Type::F64, -kFinite, kFinite, false, true},
+    {"HorizonHeldBank", Type::F64, -kFinite, kFinite, false, true},
     {"HorizonSymbolOffset", Type::I32, -40, 40, false, false},
     {"GyroHeading", Type::I32, 0, 359, false, true},  // seeded from the heading at install
     {"GyroLastSource", Type::I32, -kAny, kAny, false, false},
     {"GyroCourseMarker", Type::I32, 0, 359, false, false},
     {"GyroRunning", Type::I32, 0, 1, false, false},
-    {"GMeterMax", Type::F64, -1e300, 1e300, false, true},
-    {"GMeterMin", Type::F64, -1e300, 1e300, false, true},
+    {"GMeterMax", Type::F64, -kFinite, kFinite, false, true},
+    {"GMeterMin", Type::F64, -kFinite, kFinite, false, true},
     {"RadioCompassSwingLimit", Type::F64, 0, 134, false, false},
     {"RadioCompassSwing", Type::F64, -134, 134, false, false},
     {"RadioCompassSwingRising", Type::I32, 0, 1, false, false},
@@ -133,6 +134,9 @@ const StateCell& cell(const std::vector<StateCell>& cells, const char* name) {
 }
 
 void check_state(const std::vector<StateCell>& cells, bool real_world, const char* after) {
+  static const StateCell &g_min = cell(cells, "GMeterMin"), &g_max = cell(cells, "GMeterMax"),
+                         &swing_limit = cell(cells, "RadioCompassSwingLimit"), &swing_now = cell(cells, "RadioCompassSwing"),
+                         &last_second = cell(cells, "ClockLastSecond");
   for (const StateCell& c : cells) {
     const StateRange& r = *c.range;
     if (r.real_world_only && !real_world) continue;
@@ -140,15 +144,14 @@ void check_state(const std::vector<StateCell>& cells, bool real_world, const cha
     if (!(v >= r.lo && v <= r.hi) || (r.even && std::fmod(v, 2) != 0)) out_of_range(r.name, v, after);
   }
   // The markers only spread: the lowest load factor seen never passes the highest.
-  if (!(value_of(cell(cells, "GMeterMin")) <= value_of(cell(cells, "GMeterMax"))))
-    out_of_range("GMeterMin above GMeterMax", value_of(cell(cells, "GMeterMin")), after);
+  if (!(value_of(g_min) <= value_of(g_max))) out_of_range("GMeterMin above GMeterMax", value_of(g_min), after);
   // The radio compass swings within its limit, a whole number of degrees.
-  const double limit = value_of(cell(cells, "RadioCompassSwingLimit"));
+  const double limit = value_of(swing_limit);
   if (limit != std::trunc(limit) || (limit != 0 && limit < 7)) out_of_range("RadioCompassSwingLimit", limit, after);
-  const double swing = value_of(cell(cells, "RadioCompassSwing"));
+  const double swing = value_of(swing_now);
   if (std::fabs(swing) > limit) out_of_range("RadioCompassSwing beyond its limit", swing, after);
   if (real_world) {
-    const double last = value_of(cell(cells, "ClockLastSecond"));
+    const double last = value_of(last_second);
     if (last > 59 && last != 80) out_of_range("ClockLastSecond", last, after);
   }
 }

@@ -193,20 +193,37 @@ void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
 
 namespace {
 
-// The kind's own fields and the update's results, compared as read_kind reads them.
-bool same_kind(const ElementView& view, const Inputs& in, const std::string& text) {
-  const ElementCommon& e = *view.element;
+// The fields of its record that only an element of its kind has, compared as read_kind reads them.
+bool same_kind_record(const ElementCommon& e, const Inputs& in) {
   switch (e.kind) {
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      return in.box_width == s.box_width && in.box_height == s.box_height && in.text_colour == s.text_colour &&
+             in.background_colour == s.background_colour && in.draw_flags == s.draw_flags && in.max_length == s.max_length;
+    }
+    case kElementIcon: return in.image_count == reinterpret_cast<const IconElement&>(e).image_count;
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      return in.min_x == m.min_x && in.max_x == m.max_x && in.min_y == m.min_y && in.max_y == m.max_y;
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      return in.texture_scale_x == s.texture_scale_x && in.texture_scale_y == s.texture_scale_y;
+    }
+    default: return true;  // nothing of its own is read
+  }
+}
+
+// The update's results the view holds, compared as read_kind reads them.
+bool same_view(const ElementView& view, const Inputs& in, const std::string& text) {
+  switch (view.element->kind) {
     case kElementNeedle: {
       const auto* v = view.as<NeedleView>();
       return v != nullptr && in.angle == v->angle;
     }
     case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
       const auto* v = view.as<StringView>();
-      return v != nullptr && in.box_width == s.box_width && in.box_height == s.box_height &&
-             in.text_colour == s.text_colour && in.background_colour == s.background_colour &&
-             in.draw_flags == s.draw_flags && in.max_length == s.max_length && text == v->text;
+      return v != nullptr && text == v->text;
     }
     case kElementSlider: {
       const auto* v = view.as<SliderView>();
@@ -214,21 +231,17 @@ bool same_kind(const ElementView& view, const Inputs& in, const std::string& tex
     }
     case kElementIcon: {
       const auto* v = view.as<IconView>();
-      return v != nullptr && in.image_count == reinterpret_cast<const IconElement&>(e).image_count && in.image == v->image;
+      return v != nullptr && in.image == v->image;
     }
     case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
       const auto* v = view.as<MovingView>();
-      return v != nullptr && in.min_x == m.min_x && in.max_x == m.max_x && in.min_y == m.min_y && in.max_y == m.max_y &&
-             in.move_x == v->position_x && in.move_y == v->position_y;
+      return v != nullptr && in.move_x == v->position_x && in.move_y == v->position_y;
     }
     case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
       const auto* v = view.as<SpriteView>();
-      return v != nullptr && in.texture_scale_x == s.texture_scale_x && in.texture_scale_y == s.texture_scale_y &&
-             in.move_x == v->offset_x && in.move_y == v->offset_y && in.rotation == v->rotation;
+      return v != nullptr && in.move_x == v->offset_x && in.move_y == v->offset_y && in.rotation == v->rotation;
     }
-    default: return true;  // nothing of its own is read
+    default: return true;
   }
 }
 
@@ -238,41 +251,19 @@ bool same_inputs(const ElementView& view, bool night, const ElementInputs& input
   const ElementCommon& e = *view.element;
   const Inputs& in = inputs.numbers;
   return in.kind == e.kind && in.bitmap_id == e.bitmap_id && in.x == e.x && in.y == e.y && in.offset_x == e.offset_x &&
-         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night && same_kind(view, in, inputs.text);
+         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night && same_kind_record(e, in) &&
+         same_view(view, in, inputs.text);
 }
 
 RecordFields record_fields(const ElementView& view) {
   const ElementCommon& e = *view.element;
-  RecordFields f{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y, 0, false};
-  if (e.kind == kElementIcon) f.image_count = reinterpret_cast<const IconElement&>(e).image_count;
-  f.more = e.kind == kElementString || e.kind == kElementMovingImage || e.kind == kElementSprite;
-  return f;
+  return RecordFields{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y};
 }
 
 bool same_record(const RecordFields& f, const ElementInputs& inputs) {
   const ElementCommon& e = *f.element;
-  if (!(f.kind == e.kind && f.bitmap_id == e.bitmap_id && f.x == e.x && f.y == e.y && f.offset_x == e.offset_x &&
-        f.offset_y == e.offset_y && f.image_flags == e.image_flags))
-    return false;
-  if (e.kind == kElementIcon) return f.image_count == reinterpret_cast<const IconElement&>(e).image_count;
-  if (!f.more) return true;
-  const Inputs& in = inputs.numbers;
-  switch (e.kind) {
-    case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
-      return in.box_width == s.box_width && in.box_height == s.box_height && in.text_colour == s.text_colour &&
-             in.background_colour == s.background_colour && in.draw_flags == s.draw_flags && in.max_length == s.max_length;
-    }
-    case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-      return in.min_x == m.min_x && in.max_x == m.max_x && in.min_y == m.min_y && in.max_y == m.max_y;
-    }
-    case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
-      return in.texture_scale_x == s.texture_scale_x && in.texture_scale_y == s.texture_scale_y;
-    }
-    default: return true;
-  }
+  return f.kind == e.kind && f.bitmap_id == e.bitmap_id && f.x == e.x && f.y == e.y && f.offset_x == e.offset_x &&
+         f.offset_y == e.offset_y && f.image_flags == e.image_flags && same_kind_record(e, inputs.numbers);
 }
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {

@@ -71,18 +71,17 @@ DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 // The fields of an element's record that its drawing reads, kept beside it: compared with the
 // record where it stands, they tell whether the record changed without reading the element's
 // view (whose changes the host counts).
+// The fields every kind has; those of a kind's own are in the inputs the element was read with.
 struct RecordFields {
   const ElementCommon* element = nullptr;
   uint32_t kind = 0, image_flags = 0;
   int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
-  uint32_t image_count = 0;  // icon
-  bool more = false;         // a string, moving image or sprite: the rest of its fields are in its inputs
 };
 
 RecordFields record_fields(const ElementView& view);
 
-// True when the record still holds what `f` says and, for the kinds with more fields of their
-// own, what `in` was read with.
+// True when the record still holds what `f` says and, in the fields of its kind's own, what
+// `in` was read with.
 bool same_record(const RecordFields& f, const ElementInputs& in);
 
 // The element as drawn; `night` darkens every element not flagged bright.

@@ -337,17 +337,8 @@ cairo_surface_t* GaugePicture::picture(const GaugeInstance& gauge, const PixelBo
   painting_.clear();
   waiting_.clear();
   for (const PixelBox& b : unpainted_) {
-    const PixelBox in{std::max(b.x0, area.x0), std::max(b.y0, area.y0), std::min(b.x1, area.x1), std::min(b.y1, area.y1)};
-    if (in.x1 <= in.x0 || in.y1 <= in.y0) {
-      waiting_.push_back(b);
-      continue;
-    }
-    painting_.push_back(in);
-    // what lies outside the area, in up to four boxes: above, below, left, right
-    if (b.y0 < in.y0) waiting_.push_back({b.x0, b.y0, b.x1, in.y0});
-    if (in.y1 < b.y1) waiting_.push_back({b.x0, in.y1, b.x1, b.y1});
-    if (b.x0 < in.x0) waiting_.push_back({b.x0, in.y0, in.x0, in.y1});
-    if (in.x1 < b.x1) waiting_.push_back({in.x1, in.y0, b.x1, in.y1});
+    const PixelBox in = split_box(b, area, waiting_);
+    if (in.area() > 0) painting_.push_back(in);
   }
   unpainted_.swap(waiting_);
   if (!painting_.empty()) paint(gauge, painting_);
@@ -380,23 +371,19 @@ const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions&
   return picture_of(gauge.id).update(gauge, options, views_counted);
 }
 
-cairo_surface_t* Renderer::picture(const GaugeInstance& gauge) {
-  GaugePicture* picture = find(gauge.id);
-  if (picture == nullptr) throw RenderError("instance " + std::to_string(gauge.id) + " has not been drawn");
-  return picture->picture(gauge);
+GaugePicture& Renderer::drawn(InstanceId id) const {
+  GaugePicture* picture = find(id);
+  if (picture == nullptr) throw RenderError("instance " + std::to_string(id) + " has not been drawn");
+  return *picture;
 }
+
+cairo_surface_t* Renderer::picture(const GaugeInstance& gauge) { return drawn(gauge.id).picture(gauge); }
 
 cairo_surface_t* Renderer::picture(const GaugeInstance& gauge, const PixelBox& area) {
-  GaugePicture* picture = find(gauge.id);
-  if (picture == nullptr) throw RenderError("instance " + std::to_string(gauge.id) + " has not been drawn");
-  return picture->picture(gauge, area);
+  return drawn(gauge.id).picture(gauge, area);
 }
 
-const DrawStats& Renderer::stats(InstanceId id) const {
-  const GaugePicture* picture = find(id);
-  if (picture == nullptr) throw RenderError("instance " + std::to_string(id) + " has not been drawn");
-  return picture->stats();
-}
+const DrawStats& Renderer::stats(InstanceId id) const { return drawn(id).stats(); }
 
 void Renderer::invalidate(InstanceId id) {
   if (GaugePicture* picture = find(id)) picture->invalidate();

@@ -141,6 +141,7 @@ class Renderer {
   // every gauge makes every frame; any others in the map.
   static constexpr InstanceId kDenseIds = 4096;
   GaugePicture* find(InstanceId id) const;
+  GaugePicture& drawn(InstanceId id) const;  // throws RenderError for an instance never drawn
   std::unique_ptr<GaugePicture>& slot(InstanceId id);
   GaugePicture& picture_of(InstanceId id);
 

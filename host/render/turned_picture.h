@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace q58::render {
 
@@ -16,6 +18,23 @@ struct PixelBox {
   int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   int64_t area() const { return int64_t(x1 - x0) * (y1 - y0); }
 };
+
+// Splits box `a` (x0, y0 inclusive, x1, y1 exclusive) by `cut`: returns the part inside `cut`
+// (an empty box when there is none) and appends what lies outside it to `outside`, in at most
+// four boxes: above, below, left, right.
+template <class Box>
+Box split_box(const Box& a, const Box& cut, std::vector<Box>& outside) {
+  const Box in{std::max(a.x0, cut.x0), std::max(a.y0, cut.y0), std::min(a.x1, cut.x1), std::min(a.y1, cut.y1)};
+  if (in.x1 <= in.x0 || in.y1 <= in.y0) {
+    outside.push_back(a);
+    return Box{};
+  }
+  if (a.y0 < in.y0) outside.push_back({a.x0, a.y0, a.x1, in.y0});
+  if (in.y1 < a.y1) outside.push_back({a.x0, in.y1, a.x1, a.y1});
+  if (a.x0 < in.x0) outside.push_back({a.x0, in.y0, in.x0, in.y1});
+  if (in.x1 < a.x1) outside.push_back({in.x1, in.y0, a.x1, in.y1});
+  return in;
+}
 
 // True when this loop draws a picture through `to_target` as cairo's bilinear filter does: the
 // transformation is invertible and a target pixel steps at most 16 picture pixels (shrunk more,

@@ -25,19 +25,6 @@ ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
 
 ScreenBox window_box(const WindowRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
 
-// What is left of `a` outside `r`, in at most four boxes appended to `out`.
-void subtract(const ScreenBox& a, const ScreenBox& r, std::vector<ScreenBox>& out) {
-  const ScreenBox i = intersect(a, r);
-  if (i.empty()) {
-    out.push_back(a);
-    return;
-  }
-  if (a.y0 < i.y0) out.push_back({a.x0, a.y0, a.x1, i.y0});
-  if (i.y1 < a.y1) out.push_back({a.x0, i.y1, a.x1, a.y1});
-  if (a.x0 < i.x0) out.push_back({a.x0, i.y0, i.x0, i.y1});
-  if (i.x1 < a.x1) out.push_back({i.x1, i.y0, a.x1, i.y1});
-}
-
 bool covers(const WindowRect& r, const ScreenBox& b) {
   return r.x <= b.x0 && r.y <= b.y0 && r.x + r.width >= b.x1 && r.y + r.height >= b.y1;
 }
@@ -313,7 +300,7 @@ void Screen::add_shown(const ScreenBox& box, size_t section) {
   for (size_t above = section + 1; above < open_.size() && !shown_parts_.empty(); ++above) {
     if (!open_[above]) continue;
     pieces_.clear();
-    for (const ScreenBox& part : shown_parts_) subtract(part, window_box(rects_[above]), pieces_);
+    for (const ScreenBox& part : shown_parts_) render::split_box(part, window_box(rects_[above]), pieces_);
     shown_parts_.swap(pieces_);
   }
   dirty_.insert(dirty_.end(), shown_parts_.begin(), shown_parts_.end());
