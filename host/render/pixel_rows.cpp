@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,40 +49,51 @@ inline uint32_t over(uint32_t s, uint32_t d) {
 }
 
 #if defined(__SSE2__)
+// Four premultiplied pixels `src` over four `dst`, with over()'s sums lane by lane.
+inline __m128i over4(__m128i src, __m128i dst) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xFF);
+  __m128i out[2];
+  for (int half_index = 0; half_index < 2; ++half_index) {
+    const __m128i s16 = half_index == 0 ? _mm_unpacklo_epi8(src, zero) : _mm_unpackhi_epi8(src, zero);
+    const __m128i d16 = half_index == 0 ? _mm_unpacklo_epi8(dst, zero) : _mm_unpackhi_epi8(dst, zero);
+    // each pixel's alpha in all four of its lanes, then 255 less it
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), half);
+    const __m128i kept = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    out[half_index] = _mm_adds_epu8(s16, kept);
+  }
+  return _mm_packus_epi16(out[0], out[1]);
+}
+
+inline __m128i load4(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store4(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
 // `s` over `u`, written to `d` (which may be `u`): four pixels at once; see-through groups take
-// `u` as it is and opaque ones `s`.
+// `u` as it is and opaque ones `s`. The last one to three go through the same sums by way of a
+// copy, a row's ends being short runs more often than not.
 void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) {
   int32_t i = 0;
   const __m128i alpha_bits = _mm_set1_epi32(int32_t(0xFF000000u)), zero = _mm_setzero_si128();
-  const __m128i half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xFF);
   for (; i + 4 <= count; i += 4) {
-    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i src = load4(s + i);
     const __m128i alpha = _mm_and_si128(src, alpha_bits);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
-      if (u != d) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)));
+      if (u != d) store4(d + i, load4(u + i));
       continue;
     }
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bits)) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+      store4(d + i, src);
       continue;
     }
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
-    __m128i out[2];
-    for (int half_index = 0; half_index < 2; ++half_index) {
-      const __m128i s16 = half_index == 0 ? _mm_unpacklo_epi8(src, zero) : _mm_unpackhi_epi8(src, zero);
-      const __m128i d16 = half_index == 0 ? _mm_unpacklo_epi8(dst, zero) : _mm_unpackhi_epi8(dst, zero);
-      // each pixel's alpha in all four of its lanes, then 255 less it
-      const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
-      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), half);
-      const __m128i kept = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-      out[half_index] = _mm_adds_epu8(s16, kept);
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(out[0], out[1]));
+    store4(d + i, over4(src, load4(u + i)));
   }
-  for (; i < count; ++i) {
-    const uint32_t p = s[i];
-    d[i] = p >= 0xFF000000u ? p : p == 0 ? u[i] : over(p, u[i]);
-  }
+  if (i == count) return;
+  uint32_t src[4] = {}, dst[4] = {};
+  const size_t rest = size_t(count - i) * 4;
+  std::memcpy(src, s + i, rest);
+  std::memcpy(dst, u + i, rest);
+  store4(dst, over4(load4(src), load4(dst)));
+  std::memcpy(d + i, dst, rest);
 }
 #else
 void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) {
@@ -91,6 +103,33 @@ void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) 
   }
 }
 #endif
+
+// over_row of columns [x0, x1) of one row, the columns of its opaque runs [run, end) copied
+// from `s` instead; d, u and s point at column x0 of their rows.
+void over_row_runs(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t x0, int32_t x1, const InkSpans::Run* run,
+                   const InkSpans::Run* end) {
+  int32_t at = x0;
+  for (; run != end && run->x0 < x1; ++run) {
+    const int32_t a = std::max(run->x0, at), b = std::min(run->x1, x1);
+    if (a >= b) continue;
+    if (at < a) over_row(d + (at - x0), u + (at - x0), s + (at - x0), a - at);
+    std::memcpy(d + (a - x0), s + (a - x0), size_t(b - a) * 4);
+    at = b;
+  }
+  if (at < x1) over_row(d + (at - x0), u + (at - x0), s + (at - x0), x1 - at);
+}
+
+// Runs made for a picture `height` high, or none when they are not its own.
+const OpaqueRuns* trusted(const OpaqueRuns* opaque, int32_t height) {
+  return opaque != nullptr && opaque->fits(height) ? opaque : nullptr;
+}
+
+// The opaque runs of row y (of trusted runs, or none).
+std::pair<const InkSpans::Run*, const InkSpans::Run*> runs_of(const OpaqueRuns* opaque, int32_t y) {
+  if (opaque == nullptr) return {nullptr, nullptr};
+  const InkSpans::Run* first = opaque->runs.data();
+  return {first + opaque->first_run[size_t(y)], first + opaque->first_run[size_t(y) + 1]};
+}
 
 }  // namespace
 
@@ -105,16 +144,45 @@ void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
 }
 
 void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy) {
+  over_pixels(to, from, box, dx, dy, nullptr);
+}
+
+void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy,
+                 const OpaqueRuns* opaque) {
   cairo_surface_flush(to);
   cairo_surface_flush(from);
   const Rows out(to), in(from);
   const PixelBox b = within_both(out, in, box, dx, dy);
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  opaque = trusted(opaque, in.height);
   for (int32_t y = b.y0; y < b.y1; ++y) {
     uint32_t* d = out.row(b.x0 + dx, y + dy);
-    over_row(d, d, in.row(b.x0, y), b.x1 - b.x0);
+    const auto [run, end] = runs_of(opaque, y);
+    over_row_runs(d, d, in.row(b.x0, y), b.x0, b.x1, run, end);
   }
   cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+OpaqueRuns opaque_runs(cairo_surface_t* picture, int32_t least) {
+  cairo_surface_flush(picture);
+  const Rows in(picture);
+  OpaqueRuns opaque;
+  opaque.first_run.reserve(size_t(in.height) + 1);
+  for (int32_t y = 0; y < in.height; ++y) {
+    opaque.first_run.push_back(uint32_t(opaque.runs.size()));
+    const uint32_t* row = in.row(0, y);
+    for (int32_t x = 0; x < in.width;) {
+      if (row[x] < 0xFF000000u) {
+        ++x;
+        continue;
+      }
+      const int32_t start = x;
+      while (x < in.width && row[x] >= 0xFF000000u) ++x;
+      if (x - start >= least) opaque.runs.push_back({start, x});
+    }
+  }
+  opaque.first_run.push_back(uint32_t(opaque.runs.size()));
+  return opaque;
 }
 
 InkSpans ink_spans(cairo_surface_t* picture, int32_t gap) {
@@ -173,7 +241,7 @@ void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox&
 }
 
 void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
-                      cairo_surface_t* over, int32_t over_x, int32_t over_y) {
+                      cairo_surface_t* over, int32_t over_x, int32_t over_y, const OpaqueRuns* opaque) {
   cairo_surface_flush(to);
   cairo_surface_flush(under);
   cairo_surface_flush(over);
@@ -184,8 +252,11 @@ void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t*
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
   // b is now in `over`'s pixels
   const int32_t ux = over_x - under_x, uy = over_y - under_y;
-  for (int32_t y = b.y0; y < b.y1; ++y)
-    over_row(out.row(b.x0 + over_x, y + over_y), below.row(b.x0 + ux, y + uy), above.row(b.x0, y), b.x1 - b.x0);
+  opaque = trusted(opaque, above.height);
+  for (int32_t y = b.y0; y < b.y1; ++y) {
+    const auto [run, end] = runs_of(opaque, y);
+    over_row_runs(out.row(b.x0 + over_x, y + over_y), below.row(b.x0 + ux, y + uy), above.row(b.x0, y), b.x0, b.x1, run, end);
+  }
   cairo_surface_mark_dirty_rectangle(to, b.x0 + over_x, b.y0 + over_y, b.x1 - b.x0, b.y1 - b.y0);
 }
 

@@ -43,10 +43,29 @@ InkSpans ink_spans(cairo_surface_t* picture, int32_t gap = 8);
 // of `from`'s height are not trusted: the whole box is laid over.
 void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, const InkSpans& ink);
 
+// The columns of each row of a picture whose pixels are fully opaque, in runs of at least a
+// given length: row y's are runs[first_run[y]] up to runs[first_run[y + 1]], in order. Laid over
+// anything, such a pixel is itself, so it can be copied instead.
+struct OpaqueRuns {
+  std::vector<InkSpans::Run> runs;
+  std::vector<uint32_t> first_run;
+  // Made for a picture `height` rows high: runs of another picture are not trusted.
+  bool fits(int32_t height) const { return first_run.size() == size_t(height) + 1 && first_run.back() == runs.size(); }
+};
+
+// The opaque runs of `picture` (32-bit pixels, alpha in the top byte) at least `least` columns
+// long: shorter ones are not worth a copy of their own.
+OpaqueRuns opaque_runs(cairo_surface_t* picture, int32_t least = 16);
+
 // copy_pixels of `under` then over_pixels of `over` in one pass over each row: `box` of `to` gets
 // `over` (placed at over_x, over_y) laid over `under` (placed at under_x, under_y). The box is
-// held within all three pictures.
+// held within all three pictures. With `opaque` (opaque_runs of `over`, or of a picture whose
+// opaque pixels stay opaque in `over`), those columns are copied from `over` straight.
 void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
-                      cairo_surface_t* over, int32_t over_x, int32_t over_y);
+                      cairo_surface_t* over, int32_t over_x, int32_t over_y, const OpaqueRuns* opaque = nullptr);
+
+// over_pixels with `opaque` as copy_over_pixels takes it.
+void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy,
+                 const OpaqueRuns* opaque);
 
 }  // namespace q58::render

@@ -308,6 +308,7 @@ const DrawStats& GaugePicture::update(const GaugeInstance& gauge, const DrawOpti
   if (full) {
     base_elements_ = leading_static(gauge);
     paint_base();
+    opaque_ = opaque_runs(base_.get());
     if (resized) layers_.clear();  // a layer still showing what its element shows is kept
     layers_.resize(drawn_.size());
   }
@@ -384,6 +385,8 @@ cairo_surface_t* Renderer::picture(const GaugeInstance& gauge, const PixelBox& a
 }
 
 const DrawStats& Renderer::stats(InstanceId id) const { return drawn(id).stats(); }
+
+const OpaqueRuns& Renderer::opaque(InstanceId id) const { return drawn(id).opaque(); }
 
 void Renderer::invalidate(InstanceId id) {
   if (GaugePicture* picture = find(id)) picture->invalidate();

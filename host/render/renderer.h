@@ -65,6 +65,9 @@ class GaugePicture {
   // updates waits until it is asked for (the part of a gauge another window hides).
   cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
   const DrawStats& stats() const { return stats_; }
+  // Where the picture is opaque whatever the elements over the base show: the base's opaque
+  // runs (everything is laid over the base, and laid over an opaque pixel leaves it opaque).
+  const OpaqueRuns& opaque() const { return opaque_; }
   // The next draw draws everything (into the same picture).
   void invalidate() { stale_ = true; }
 
@@ -90,6 +93,7 @@ class GaugePicture {
   // part) drawn once per full draw: a redrawn area starts as a copy of them.
   SurfaceHandle base_;
   size_t base_elements_ = 0;
+  OpaqueRuns opaque_;  // of the base
   // The static pictures above the first moving part, each alone on a see-through picture at
   // device size, drawn when first needed: a redraw lays each over as a copy would.
   struct Layer {
@@ -132,6 +136,7 @@ class Renderer {
   cairo_surface_t* picture(const GaugeInstance& gauge);
   cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
   const DrawStats& stats(InstanceId id) const;
+  const OpaqueRuns& opaque(InstanceId id) const;
   void invalidate(InstanceId id);
   void forget(InstanceId id);
   ImageCache& images() { return images_; }

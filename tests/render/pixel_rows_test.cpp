@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "host/render/cairo_handles.h"
 #include "host/render/pixel_rows.h"
@@ -175,4 +176,53 @@ TEST(PixelRows, CopyOverInOnePassMatchesCopyThenOver) {
     cairo_surface_flush(theirs.get());
     EXPECT_EQ(differing(ours.get(), theirs.get(), 0xFFFFFFu), 0) << "box " << box.x0 << "," << box.y0;
   }
+}
+
+// Opaque runs are the columns laid over as copies: found exactly (each run wholly opaque and as
+// long as it can be, none shorter than asked), they give the bits the plain OVER gives, on boxes
+// that cut through runs; runs made for a picture of another height are not used.
+TEST(PixelRows, OpaqueRunsCopiedGiveWhatTheOverGives) {
+  const SurfaceHandle over = source(41, 23);
+  const q58::render::OpaqueRuns runs = q58::render::opaque_runs(over.get(), 3);
+  ASSERT_TRUE(runs.fits(23));
+  size_t found = 0;
+  for (int y = 0; y < 23; ++y) {
+    const uint32_t* px = row(over.get(), y);
+    std::vector<bool> in_run(41, false);
+    for (uint32_t r = runs.first_run[size_t(y)]; r < runs.first_run[size_t(y) + 1]; ++r, ++found) {
+      const auto [x0, x1] = runs.runs[r];
+      ASSERT_GE(x1 - x0, 3) << "row " << y;
+      for (int x = x0; x < x1; ++x) ASSERT_EQ(px[x] >> 24, 255u) << x << "," << y;
+      if (x0 > 0) {
+        EXPECT_LT(px[x0 - 1] >> 24, 255u) << "row " << y << " run from " << x0;
+      }
+      if (x1 < 41) {
+        EXPECT_LT(px[x1] >> 24, 255u) << "row " << y << " run to " << x1;
+      }
+      for (int x = x0; x < x1; ++x) in_run[size_t(x)] = true;
+    }
+    // every opaque stretch of three or more is a run
+    for (int x = 0; x + 3 <= 41; ++x)
+      if (px[x] >> 24 == 255 && px[x + 1] >> 24 == 255 && px[x + 2] >> 24 == 255) {
+        EXPECT_TRUE(in_run[size_t(x)]) << x << "," << y;
+      }
+  }
+  EXPECT_GT(found, 20u);
+  SurfaceHandle under = surface(CAIRO_FORMAT_RGB24, 50, 36), other_height = surface(CAIRO_FORMAT_ARGB32, 41, 22);
+  fill_background(under.get());
+  fill_background(other_height.get());  // opaque all over: its runs, trusted, would copy see-through pixels
+  const q58::render::OpaqueRuns wrong = q58::render::opaque_runs(other_height.get(), 3);
+  for (const q58::render::OpaqueRuns* given : {&runs, &wrong})
+    for (const PixelBox box : {PixelBox{9, 11, 48, 32}, PixelBox{12, 14, 13, 30}, PixelBox{10, 12, 45, 17}, PixelBox{0, 0, 70, 50}}) {
+      SurfaceHandle ours = surface(CAIRO_FORMAT_RGB24, 60, 40), theirs = surface(CAIRO_FORMAT_RGB24, 60, 40);
+      SurfaceHandle ours_over = surface(CAIRO_FORMAT_RGB24, 60, 40), theirs_over = surface(CAIRO_FORMAT_RGB24, 60, 40);
+      for (cairo_surface_t* s : {ours.get(), theirs.get(), ours_over.get(), theirs_over.get()}) fill_background(s);
+      q58::render::copy_over_pixels(ours.get(), box, under.get(), 3, 4, over.get(), 7, 9, given);
+      q58::render::copy_over_pixels(theirs.get(), box, under.get(), 3, 4, over.get(), 7, 9);
+      q58::render::over_pixels(ours_over.get(), over.get(), {box.x0 - 7, box.y0 - 9, box.x1 - 7, box.y1 - 9}, 7, 9, given);
+      q58::render::over_pixels(theirs_over.get(), over.get(), {box.x0 - 7, box.y0 - 9, box.x1 - 7, box.y1 - 9}, 7, 9);
+      for (cairo_surface_t* s : {ours.get(), theirs.get(), ours_over.get(), theirs_over.get()}) cairo_surface_flush(s);
+      EXPECT_EQ(differing(ours.get(), theirs.get(), 0xFFFFFFu), 0) << "box " << box.x0 << "," << box.y0;
+      EXPECT_EQ(differing(ours_over.get(), theirs_over.get(), 0xFFFFFFu), 0) << "box " << box.x0 << "," << box.y0;
+    }
 }

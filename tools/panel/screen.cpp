@@ -332,7 +332,9 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
     const int gx = int(at.x), gy = int(at.y);
     fused = gx <= part.x0 && gy <= part.y0 && gx + cairo_image_surface_get_width(first_picture) >= part.x1 &&
             gy + cairo_image_surface_get_height(first_picture) >= part.y1;
-    if (fused) render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy);
+    if (fused)
+      render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy,
+                               &renderer_.opaque(placements[first].id));
   }
   if (!fused) {
     render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
@@ -353,7 +355,7 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
     const int gx = int(at.x), gy = int(at.y);
     cairo_surface_t* picture = picture_drawn(p.id, g);
     if (picture == nullptr) continue;  // every open gauge was drawn above
-    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy);
+    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy, &renderer_.opaque(p.id));
   }
 }
 
