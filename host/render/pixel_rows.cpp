@@ -67,10 +67,19 @@ inline __m128i over4(__m128i src, __m128i dst) {
 
 inline __m128i load4(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void store4(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+// The first n (1 to 3) pixels at p, the other lanes see-through; and stored back.
+inline __m128i load_rest(const uint32_t* p, int32_t n) {
+  return _mm_setr_epi32(int32_t(p[0]), n > 1 ? int32_t(p[1]) : 0, n > 2 ? int32_t(p[2]) : 0, 0);
+}
+inline void store_rest(uint32_t* p, __m128i v, int32_t n) {
+  p[0] = uint32_t(_mm_cvtsi128_si32(v));
+  if (n > 1) p[1] = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(v, 4)));
+  if (n > 2) p[2] = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(v, 8)));
+}
 
 // `s` over `u`, written to `d` (which may be `u`): four pixels at once; see-through groups take
-// `u` as it is and opaque ones `s`. The last one to three go through the same sums by way of a
-// copy, a row's ends being short runs more often than not.
+// `u` as it is and opaque ones `s`. The last one to three go through the same sums, a row's ends
+// being short runs more often than not.
 void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) {
   int32_t i = 0;
   const __m128i alpha_bits = _mm_set1_epi32(int32_t(0xFF000000u)), zero = _mm_setzero_si128();
@@ -87,13 +96,7 @@ void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) 
     }
     store4(d + i, over4(src, load4(u + i)));
   }
-  if (i == count) return;
-  uint32_t src[4] = {}, dst[4] = {};
-  const size_t rest = size_t(count - i) * 4;
-  std::memcpy(src, s + i, rest);
-  std::memcpy(dst, u + i, rest);
-  store4(dst, over4(load4(src), load4(dst)));
-  std::memcpy(d + i, dst, rest);
+  if (i < count) store_rest(d + i, over4(load_rest(s + i, count - i), load_rest(u + i, count - i)), count - i);
 }
 #else
 void over_row(uint32_t* d, const uint32_t* u, const uint32_t* s, int32_t count) {
