@@ -153,6 +153,7 @@ void Host::remove(InstanceId id) {
   call_service(g, kServiceKill, 0);
   by_id_[id] = nullptr;
   instances_.erase(id);
+  ++removed_;
 }
 
 GaugeInstance& Host::instance(InstanceId id) {

@@ -64,9 +64,13 @@ class Host {
   // Throws HostError naming the gauge when the module has no gauge of that name.
   InstanceId create(std::string_view gauge_name, Placement placement = {});
   void remove(InstanceId id);  // service code 12
+  // An instance stays where it is until it is removed; ids are never given twice.
   GaugeInstance& instance(InstanceId id);
   const GaugeInstance& instance(InstanceId id) const;
   std::vector<InstanceId> instances() const;
+  // The instances removed so far: a caller keeping instances rather than ids finds them again
+  // when this moves.
+  uint64_t removed_count() const { return removed_; }
 
   // Runs updates: pending events take effect, every gauge is updated in placement order,
   // held mouse buttons repeat, and the sound clock moves on by one update.
@@ -128,6 +132,7 @@ class Host {
   std::map<InstanceId, std::unique_ptr<GaugeInstance>> instances_;
   std::vector<GaugeInstance*> by_id_;  // instances_ indexed by id, null once removed: a lookup a gauge a frame
   InstanceId next_id_ = 1;
+  uint64_t removed_ = 0;
   uint64_t frame_ = 0;
   std::vector<SentEvent> events_;
   std::vector<ListServiceCall> list_calls_;

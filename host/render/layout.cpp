@@ -257,13 +257,27 @@ bool same_inputs(const ElementView& view, bool night, const ElementInputs& input
 
 RecordFields record_fields(const ElementView& view) {
   const ElementCommon& e = *view.element;
-  return RecordFields{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y};
-}
-
-bool same_record(const RecordFields& f, const ElementInputs& inputs) {
-  const ElementCommon& e = *f.element;
-  return f.kind == e.kind && f.bitmap_id == e.bitmap_id && f.x == e.x && f.y == e.y && f.offset_x == e.offset_x &&
-         f.offset_y == e.offset_y && f.image_flags == e.image_flags && same_kind_record(e, inputs.numbers);
+  RecordFields f{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y};
+  switch (e.kind) {
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      f.own.string = {s.box_width, s.box_height, s.text_colour, s.background_colour, s.draw_flags, s.max_length};
+      break;
+    }
+    case kElementIcon: f.own.image_count = reinterpret_cast<const IconElement&>(e).image_count; break;
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      f.own.moving = {m.min_x, m.max_x, m.min_y, m.max_y};
+      break;
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      f.own.sprite = {s.texture_scale_x, s.texture_scale_y};
+      break;
+    }
+    default: break;
+  }
+  return f;
 }
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {

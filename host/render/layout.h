@@ -70,19 +70,58 @@ DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 
 // The fields of an element's record that its drawing reads, kept beside it: compared with the
 // record where it stands, they tell whether the record changed without reading the element's
-// view (whose changes the host counts).
-// The fields every kind has; those of a kind's own are in the inputs the element was read with.
+// view (whose changes the host counts). Small and side by side, a gauge's are one stream to
+// read; of a kind's own fields only its kind's are kept.
 struct RecordFields {
   const ElementCommon* element = nullptr;
   uint32_t kind = 0, image_flags = 0;
   int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
+  struct StringBox {
+    int32_t box_width, box_height;
+    uint32_t text_colour, background_colour, draw_flags, max_length;
+  };
+  struct Ranges {
+    double min_x, max_x, min_y, max_y;
+  };
+  struct TextureScale {
+    float x, y;
+  };
+  union Own {
+    StringBox string;
+    uint32_t image_count;  // icon
+    Ranges moving;
+    TextureScale sprite;
+  } own{};
 };
 
 RecordFields record_fields(const ElementView& view);
 
-// True when the record still holds what `f` says and, in the fields of its kind's own, what
-// `in` was read with.
-bool same_record(const RecordFields& f, const ElementInputs& in);
+// True when the record still holds what `f` says. The fields are compared with & rather than
+// &&: all of them read and one branch taken, where most records hold what they held.
+inline bool same_record(const RecordFields& f) {
+  const ElementCommon& e = *f.element;
+  const bool placed = (f.kind == e.kind) & (f.bitmap_id == e.bitmap_id) & (f.x == e.x) & (f.y == e.y) &
+                      (f.offset_x == e.offset_x) & (f.offset_y == e.offset_y) & (f.image_flags == e.image_flags);
+  switch (f.kind) {
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      const RecordFields::StringBox& o = f.own.string;
+      return placed & (o.box_width == s.box_width) & (o.box_height == s.box_height) & (o.text_colour == s.text_colour) &
+             (o.background_colour == s.background_colour) & (o.draw_flags == s.draw_flags) & (o.max_length == s.max_length);
+    }
+    case kElementIcon: return placed & (f.own.image_count == reinterpret_cast<const IconElement&>(e).image_count);
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      const RecordFields::Ranges& o = f.own.moving;
+      return placed & (o.min_x == m.min_x) & (o.max_x == m.max_x) & (o.min_y == m.min_y) & (o.max_y == m.max_y);
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      return placed & (f.own.sprite.x == s.texture_scale_x) & (f.own.sprite.y == s.texture_scale_y);
+    }
+    default: return placed;  // nothing of its own is read
+  }
+}
 
 // The element as drawn; `night` darkens every element not flagged bright.
 DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night);

@@ -154,13 +154,6 @@ void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& b
   }
 }
 
-// Whether every record still holds what its elements were laid out from.
-bool GaugePicture::same_records() const {
-  for (size_t i = 0; i < records_.size(); ++i)
-    if (!same_record(records_[i], inputs_[i])) return false;
-  return true;
-}
-
 // Draws the elements [first, end) that overlap `box`, each limited to it.
 void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const {
   for (size_t i = first; i < end; ++i) {
@@ -261,10 +254,7 @@ void GaugePicture::paint(const GaugeInstance& gauge, const std::vector<PixelBox>
 
 // The root's bitmap and the placed sides decide the size: unchanged, it is not worked out again.
 bool GaugePicture::same_size(const GaugeInstance& gauge) const {
-  const int32_t root = gauge.elements.empty() ? -1 : gauge.elements.front().element->bitmap_id;
-  if (surface_ && root == sized_for_.root && gauge.placement.width == sized_for_.width &&
-      gauge.placement.height == sized_for_.height)
-    return true;
+  if (!gauge.elements.empty() && sized_for(gauge)) return true;
   const PixelSize size = placed_size(gauge, images_);
   return surface_ && size.width == size_.width && size.height == size_.height;
 }
@@ -280,7 +270,7 @@ bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& opt
   return stale_ || !(options == options_) || definition_ != gauge.definition || gauge.elements.size() != drawn_.size();
 }
 
-const DrawStats& GaugePicture::update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
+const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
   const bool resized = !same_size(gauge);
   bool full = resized || needs_full(gauge, options);
   if (resized) resize(gauge);
@@ -393,7 +383,9 @@ void Renderer::invalidate(InstanceId id) {
 }
 
 void Renderer::forget(InstanceId id) {
-  if (find(id) != nullptr) slot(id).reset();
+  if (find(id) == nullptr) return;
+  slot(id).reset();
+  ++forgotten_;
 }
 
 }  // namespace q58::render

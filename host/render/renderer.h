@@ -58,7 +58,10 @@ class GaugePicture {
   // (a gauge under another window) is not painted. A full draw is painted at once.
   // With `views_counted`, the host's count of view changes (views_changed) is trusted: while it
   // stands where the last counted update saw it, only the records are compared.
-  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted = false);
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted = false) {
+    if (views_counted && unchanged(gauge, options)) return nothing_changed();
+    return update_changes(gauge, options, views_counted);
+  }
   // The picture up to date with the last update: the areas left from updates since painted now.
   cairo_surface_t* picture(const GaugeInstance& gauge);
   // The picture up to date within `area` (its own pixels): the rest of the areas left from
@@ -72,13 +75,45 @@ class GaugePicture {
   void invalidate() { stale_ = true; }
 
  private:
+  // What a counted update finds first, before any other work: the options, definition, size and
+  // views as the last counted update saw them, over records as they were. Most gauges of a
+  // panel change nothing from one frame to the next.
+  // The root's bitmap is the one its record's fields hold, which same_records() compares.
+  bool unchanged(const GaugeInstance& gauge, const DrawOptions& options) const {
+    if (stale_ || !views_counted_ || gauge.views_changed != views_seen_ || !(options == options_) ||
+        gauge.definition != definition_ || gauge.elements.empty() || gauge.elements.size() != records_.size() ||
+        !surface_ || gauge.placement.width != sized_for_.width || gauge.placement.height != sized_for_.height ||
+        gauge.elements.front().element != records_.front().element || records_.front().bitmap_id != sized_for_.root)
+      return false;
+    return same_records();
+  }
+  // Whether every record still holds what its elements were laid out from.
+  bool same_records() const {
+    for (const RecordFields& f : records_)
+      if (!same_record(f)) return false;
+    return true;
+  }
+  // The root's bitmap and the placed sides the size was worked out from: the same, the size is.
+  bool sized_for(const GaugeInstance& gauge) const {
+    return surface_ && gauge.elements.front().element->bitmap_id == sized_for_.root &&
+           gauge.placement.width == sized_for_.width && gauge.placement.height == sized_for_.height;
+  }
+  const DrawStats& nothing_changed() {
+    if (!stats_.boxes.empty()) {  // what the last update drew
+      stats_.full = false;
+      stats_.rectangles = 0;
+      stats_.pixels = 0;
+      stats_.boxes.clear();
+    }
+    return stats_;
+  }
+  const DrawStats& update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted);
   bool same_size(const GaugeInstance& gauge) const;
   bool needs_full(const GaugeInstance& gauge, const DrawOptions& options) const;
   void resize(const GaugeInstance& gauge);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
   void relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
-  bool same_records() const;
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
   cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);
@@ -87,8 +122,20 @@ class GaugePicture {
   void paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box);
   void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);
 
-  ImageCache& images_;
+  // What unchanged() reads, side by side.
+  const GaugeDefinition* definition_ = nullptr;
+  uint64_t views_seen_ = 0;            // the host's count of view changes at the last update
+  std::vector<RecordFields> records_;  // each element's record's fields (its inputs' below)
   SurfaceHandle surface_;
+  struct SizedFor {
+    int32_t root = -1;
+    double width = 0, height = 0;
+  } sized_for_;  // what size_ was worked out from
+  DrawOptions options_;
+  bool views_counted_ = false;  // the last update trusted the count
+  bool stale_ = false;
+
+  ImageCache& images_;
   // The leading static pictures (the dial and whatever lies on it before the first moving
   // part) drawn once per full draw: a redrawn area starts as a copy of them.
   SurfaceHandle base_;
@@ -102,24 +149,14 @@ class GaugePicture {
     DrawnElement look;  // as it was drawn there
   };
   std::vector<Layer> layers_;
-  const GaugeDefinition* definition_ = nullptr;
   PixelSize size_;
-  struct SizedFor {
-    int32_t root = -1;
-    double width = 0, height = 0;
-  } sized_for_;  // what size_ was worked out from
   double scale_x_ = 1, scale_y_ = 1;
-  DrawOptions options_;
   std::vector<DrawnElement> drawn_;
   std::vector<ElementInputs> inputs_;  // what each element was laid out from
-  std::vector<RecordFields> records_;  // and its record's fields, side by side for a quick look
-  uint64_t views_seen_ = 0;            // the host's count of view changes at the last update
-  bool views_counted_ = false;         // ... when that update trusted it
   ElementInputs scratch_;              // read this draw (kept to spare the allocations)
   DrawStats stats_;
   std::vector<PixelBox> unpainted_;  // areas updates changed that the picture does not show yet
   std::vector<PixelBox> painting_, waiting_;  // scratch of picture(gauge, area)
-  bool stale_ = false;
 };
 
 // The size a gauge is drawn at: its placement, or its root picture's own size where the
@@ -140,6 +177,10 @@ class Renderer {
   void invalidate(InstanceId id);
   void forget(InstanceId id);
   ImageCache& images() { return images_; }
+  // The instance's picture, made on first need: it stays where it is until the instance is
+  // forgotten, which forgotten() counts, so a caller may keep it while that count stands.
+  GaugePicture& picture_of(InstanceId id);
+  uint64_t forgotten() const { return forgotten_; }
 
  private:
   // The host numbers its instances from 1: those below kDenseIds are found by index, a lookup
@@ -148,11 +189,11 @@ class Renderer {
   GaugePicture* find(InstanceId id) const;
   GaugePicture& drawn(InstanceId id) const;  // throws RenderError for an instance never drawn
   std::unique_ptr<GaugePicture>& slot(InstanceId id);
-  GaugePicture& picture_of(InstanceId id);
 
   ImageCache images_;
   std::vector<std::unique_ptr<GaugePicture>> dense_;
   std::unordered_map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
+  uint64_t forgotten_ = 0;
 };
 
 }  // namespace q58::render

@@ -224,6 +224,15 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   frames(2, {true, false});
   EXPECT_FALSE(kept.stats().full);
   EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
+  // A picture the renderer forgets is made again and drawn whole on the next frame, not read
+  // where it was.
+  const PanelPlacement* airspeed = panel.find("Rychlomer");
+  ASSERT_NE(airspeed, nullptr);
+  kept.renderer().forget(airspeed->id);
+  l.host.variables().set(kTokenAirspeed, 140);
+  frames(2, {true, false});
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
 }
 
 int32_t icon_image(const Host& host, InstanceId id) {

@@ -172,20 +172,31 @@ cairo_surface_t* Screen::night_background(size_t section) {
   return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
 }
 
+void Screen::find_gauges() {
+  const uint64_t removals = host_.removed_count(), forgets = renderer_.forgotten();
+  if (placed_.size() == panel_.section_count() && removals == removals_seen_ && forgets == forgets_seen_) return;
+  placed_.clear();
+  placed_.resize(panel_.section_count());
+  for (size_t s = 0; s < placed_.size(); ++s)
+    for (const PanelPlacement& p : panel_.placements(s))
+      placed_[s].push_back(PlacedGauge{p.id == 0 ? nullptr : &host_.instance(p.id), nullptr});
+  removals_seen_ = removals;
+  forgets_seen_ = forgets;
+}
+
 cairo_surface_t* Screen::picture_drawn(InstanceId id) {
   for (const auto& [updated, gauge] : pictures_)
     if (updated == id) return renderer_.picture(*gauge);
   return nullptr;
 }
 
-// The picture up to date where it shows in `shown` (screen pixels): the rest waits.
-cairo_surface_t* Screen::picture_drawn(InstanceId id, const ScreenBox& shown) {
-  for (const auto& [updated, gauge] : pictures_) {
-    if (updated != id) continue;
-    const int gx = int(gauge->placement.x), gy = int(gauge->placement.y);
-    return renderer_.picture(*gauge, render::PixelBox{shown.x0 - gx, shown.y0 - gy, shown.x1 - gx, shown.y1 - gy});
-  }
-  return nullptr;
+// The picture of a gauge updated this frame, up to date where it shows in `shown` (screen
+// pixels): the rest waits.
+cairo_surface_t* Screen::picture_shown(size_t section, size_t placement, const ScreenBox& shown) {
+  const PlacedGauge& g = placed_[section][placement];
+  if (g.picture == nullptr) return nullptr;
+  const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
+  return g.picture->picture(*g.gauge, render::PixelBox{shown.x0 - gx, shown.y0 - gy, shown.x1 - gx, shown.y1 - gy});
 }
 
 void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p) {
@@ -238,6 +249,7 @@ cairo_t* Screen::context() {
 
 cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   if (!surface_) set_size(1024, 768);
+  find_gauges();
   open_.resize(panel_.section_count());
   for (size_t s = 0; s < open_.size(); ++s) open_[s] = shown(s);
   const bool full = stale_ || open_ != drawn_open_ || !(options == options_);
@@ -265,13 +277,12 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   for (size_t s = 0; s < open_.size(); ++s) {
     if (!open_[s]) continue;
     const render::DrawOptions gauge_drawing = gauge_options(s);
-    for (const PanelPlacement& p : panel_.placements(s)) {
-      if (p.id == 0) continue;
-      const GaugeInstance& g = host_.instance(p.id);
-      const std::vector<render::PixelBox>& changed = renderer_.update(g, gauge_drawing, true).boxes;
-      pictures_.emplace_back(p.id, &g);
+    for (PlacedGauge& g : placed_[s]) {
+      if (g.gauge == nullptr) continue;
+      if (g.picture == nullptr) g.picture = &renderer_.picture_of(g.gauge->id);
+      const std::vector<render::PixelBox>& changed = g.picture->update(*g.gauge, gauge_drawing, true).boxes;
       if (changed.empty()) continue;
-      const int gx = int(g.placement.x), gy = int(g.placement.y);
+      const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
       for (const render::PixelBox& b : changed) add_shown({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1}, s);
     }
   }
@@ -322,19 +333,18 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
   size_t first = 0;
   while (first < placements.size() && box_of(first).empty()) ++first;
   const ScreenBox first_box = first < placements.size() ? box_of(first) : ScreenBox{};
-  cairo_surface_t* first_picture =
-      first < placements.size() && placements[first].id != 0 ? picture_drawn(placements[first].id, first_box) : nullptr;
+  cairo_surface_t* first_picture = first < placements.size() ? picture_shown(section, first, first_box) : nullptr;
   bool fused = first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
                first_box.y1 == part.y1;
   if (fused) {
     // ... and its picture covers it too
-    const Placement& at = host_.instance(placements[first].id).placement;
+    const Placement& at = placed_[section][first].gauge->placement;
     const int gx = int(at.x), gy = int(at.y);
     fused = gx <= part.x0 && gy <= part.y0 && gx + cairo_image_surface_get_width(first_picture) >= part.x1 &&
             gy + cairo_image_surface_get_height(first_picture) >= part.y1;
     if (fused)
       render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy,
-                               &renderer_.opaque(placements[first].id));
+                               &placed_[section][first].picture->opaque());
   }
   if (!fused) {
     render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
@@ -351,11 +361,12 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
       draw_pending(cr, r, p);
       continue;
     }
-    const Placement& at = host_.instance(p.id).placement;
+    const Placement& at = placed_[section][i].gauge->placement;
     const int gx = int(at.x), gy = int(at.y);
-    cairo_surface_t* picture = picture_drawn(p.id, g);
-    if (picture == nullptr) continue;  // every open gauge was drawn above
-    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy, &renderer_.opaque(p.id));
+    cairo_surface_t* picture = picture_shown(section, i, g);
+    if (picture == nullptr) continue;  // every open gauge was updated above
+    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy,
+                        &placed_[section][i].picture->opaque());
   }
 }
 

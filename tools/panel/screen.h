@@ -76,8 +76,9 @@ class Screen {
   void place_gauges(size_t section);
   cairo_surface_t* background(size_t section);
   cairo_surface_t* night_background(size_t section);
+  void find_gauges();
   cairo_surface_t* picture_drawn(InstanceId id);
-  cairo_surface_t* picture_drawn(InstanceId id, const ScreenBox& shown);
+  cairo_surface_t* picture_shown(size_t section, size_t placement, const ScreenBox& shown);
   cairo_t* context();
   void add_shown(const ScreenBox& box, size_t section);
   void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
@@ -98,7 +99,16 @@ class Screen {
   std::map<size_t, render::SurfaceHandle> night_backgrounds_;  // and darkened for the night
   render::SurfaceHandle surface_;
   render::ContextHandle context_;  // on surface_, made when cairo first draws there
-  std::vector<std::pair<InstanceId, const GaugeInstance*>> pictures_;  // updated this frame
+  // A window's placed gauge as the frame loop reaches it, found once: its instance and, once
+  // updated here, its picture. Found again when the host removes an instance or the renderer
+  // forgets a picture (the placements themselves never change).
+  struct PlacedGauge {
+    const GaugeInstance* gauge = nullptr;  // null for a pending gauge
+    render::GaugePicture* picture = nullptr;
+  };
+  std::vector<std::vector<PlacedGauge>> placed_;  // each window's placements, in order
+  uint64_t removals_seen_ = 0, forgets_seen_ = 0;
+  std::vector<std::pair<InstanceId, const GaugeInstance*>> pictures_;  // drawn by this full draw
   std::vector<ScreenBox> dirty_;  // changed this frame (kept to spare the allocations)
   std::vector<ScreenBox> shown_parts_, pieces_;  // scratch of add_shown
   render::DrawOptions options_;
