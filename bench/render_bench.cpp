@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "host/host.h"
 #include "host/render/renderer.h"
+#include "resources/bitmaps/bitmap_ids.h"
 
 namespace {
 
@@ -113,6 +115,33 @@ void BM_TurnDimmerKnob(benchmark::State& state) {
       benchmark::Counter(double(box.area()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The airspeed needle as the shipped panel draws it every frame: 122 x 7 pixels, halved and
+// turned about its pivot a little further each time, over the box of the dial it sweeps;
+// reports the time per pixel of the box.
+void BM_TurnAirspeedNeedle(benchmark::State& state) {
+  Panel panel;
+  const q58::render::Image* needle = panel.renderer.images().image(kBmpAirspeedNeedle, true, q58::render::Look::Lit);
+  q58::render::SurfaceHandle target = q58::render::make_surface(CAIRO_FORMAT_ARGB32, 64, 64);
+  const q58::render::PixelBox ink{0, 0, needle->width, needle->height};
+  double angle = 0;
+  int64_t pixels = 0;
+  for (auto _ : state) {
+    const double turn = (angle += 0.7) * 3.14159265358979 / 180;
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, 32.25, 31.75);
+    cairo_matrix_rotate(&m, turn);
+    cairo_matrix_scale(&m, 0.5, 0.5);
+    cairo_matrix_translate(&m, -3.5, -3.5);
+    // The box the needle covers at this angle, as the renderer redraws it.
+    const double x = 32.25 + 60 * std::cos(turn), y = 31.75 + 60 * std::sin(turn);
+    const q58::render::PixelBox box{int32_t(std::min(32.25, x)) - 3, int32_t(std::min(31.75, y)) - 3,
+                                    int32_t(std::max(32.25, x)) + 4, int32_t(std::max(31.75, y)) + 4};
+    q58::render::draw_turned(target.get(), box, needle->surface.get(), m, &ink);
+    pixels += box.area();
+  }
+  state.counters["ns_per_pixel"] = benchmark::Counter(double(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // The machine is shared: with repetitions, the fastest run is the one least disturbed.
 double fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
 
@@ -120,6 +149,7 @@ BENCHMARK(BM_DrawEveryGaugeFull)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DrawEveryGaugeNeedlesMoved)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CopyEveryGaugeFloor)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_TurnDimmerKnob)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_TurnAirspeedNeedle)->ComputeStatistics("min", fastest);
 
 }  // namespace
 

@@ -74,7 +74,7 @@ DrawnElement flat(Context& c, int32_t bitmap, double dx, double dy) {
 // and none when the module has no bitmap for that image: the parent shows through.
 DrawnElement icon(Context& c) {
   const int32_t image = c.in.image;
-  const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(c.in.image_count, 1);
+  const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(c.in.own.image_count, 1);
   return in_range ? flat(c, c.in.bitmap_id + image, 0, 0) : DrawnElement{};
 }
 
@@ -97,8 +97,8 @@ DrawnElement moving(Context& c) {
   const Image* pic = c.images.image(c.in.bitmap_id, c.see_through, c.look);
   if (mask == nullptr || pic == nullptr) return {};
   const double x = c.in.x - c.in.offset_x, y = c.in.y - c.in.offset_y;
-  const double dx = travel(c.in.move_x, c.in.min_x, c.in.max_x, mask->width, pic->width);
-  const double dy = travel(c.in.move_y, c.in.min_y, c.in.max_y, mask->height, pic->height);
+  const double dx = travel(c.in.move_x, c.in.own.min_x, c.in.own.max_x, mask->width, pic->width);
+  const double dy = travel(c.in.move_y, c.in.own.min_y, c.in.own.max_y, mask->height, pic->height);
   return through_mask(c, picture(c, c.in.bitmap_id, translation(x + dx, y + dy)), x, y);
 }
 
@@ -111,7 +111,7 @@ DrawnElement sprite(Context& c) {
   cairo_matrix_t m = translation(c.in.x + c.in.offset_x + 0.5, c.in.y + c.in.offset_y + 0.5);
   cairo_matrix_rotate(&m, radians(c.in.rotation + 180));
   cairo_matrix_translate(&m, c.in.move_x, c.in.move_y);
-  const float sx = c.in.texture_scale_x, sy = c.in.texture_scale_y;
+  const float sx = c.in.own.texture_scale_x, sy = c.in.own.texture_scale_y;
   cairo_matrix_scale(&m, sx > 0 ? sx : 1.0, sy > 0 ? sy : 1.0);
   cairo_matrix_translate(&m, -pic->width / 2.0, -pic->height / 2.0);
   return through_mask(c, picture(c, c.in.bitmap_id, m), c.in.x, c.in.y);
@@ -121,10 +121,10 @@ DrawnElement text(Context& c) {
   DrawnElement d;
   d.has_text = true;
   const double x = c.in.x - c.in.offset_x, y = c.in.y - c.in.offset_y;
-  d.text.box = Box{x, y, x + c.in.box_width, y + c.in.box_height};
+  d.text.box = Box{x, y, x + c.in.own.box_width, y + c.in.own.box_height};
   d.text.text = c.text;
-  d.text.style = TextStyle{windows_colour(c.in.text_colour), c.in.draw_flags, std::max<uint32_t>(c.in.max_length, 1)};
-  d.text.background = windows_colour(c.in.background_colour);
+  d.text.style = TextStyle{windows_colour(c.in.own.text_colour), c.in.own.draw_flags, std::max<uint32_t>(c.in.own.max_length, 1)};
+  d.text.background = windows_colour(c.in.own.background_colour);
   d.text.opaque_background = !(c.see_through && d.text.background == kSeeThrough);
   if (c.look == Look::Night) {
     for (Rgb* rgb : {&d.text.style.colour, &d.text.background}) *rgb = Rgb{darkened(rgb->r), darkened(rgb->g), darkened(rgb->b)};
@@ -133,33 +133,18 @@ DrawnElement text(Context& c) {
   return d;
 }
 
-// The kind's own fields of the record and the update's results, by kind.
+// The update's results, by kind.
 void read_kind(const ElementView& view, Inputs& in, std::string& text) {
   const ElementCommon& e = *view.element;
   switch (e.kind) {
     case kElementNeedle: in.angle = view.get<NeedleView>().angle; break;
-    case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
-      in.box_width = s.box_width, in.box_height = s.box_height;
-      in.text_colour = s.text_colour, in.background_colour = s.background_colour;
-      in.draw_flags = s.draw_flags, in.max_length = s.max_length;
-      text = view.get<StringView>().text;
-      break;
-    }
+    case kElementString: text = view.get<StringView>().text; break;
     case kElementSlider: in.move_x = view.get<SliderView>().offset_x, in.move_y = view.get<SliderView>().offset_y; break;
-    case kElementIcon:
-      in.image_count = reinterpret_cast<const IconElement&>(e).image_count;
-      in.image = view.get<IconView>().image;
-      break;
-    case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-      in.min_x = m.min_x, in.max_x = m.max_x, in.min_y = m.min_y, in.max_y = m.max_y;
+    case kElementIcon: in.image = view.get<IconView>().image; break;
+    case kElementMovingImage:
       in.move_x = view.get<MovingView>().position_x, in.move_y = view.get<MovingView>().position_y;
       break;
-    }
     case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
-      in.texture_scale_x = s.texture_scale_x, in.texture_scale_y = s.texture_scale_y;
       const SpriteView& v = view.get<SpriteView>();
       in.move_x = v.offset_x, in.move_y = v.offset_y, in.rotation = v.rotation;
       break;
@@ -180,6 +165,32 @@ bool DrawnElement::same_look(const DrawnElement& o) const {
          mask_y == o.mask_y && has_text == o.has_text && text == o.text;
 }
 
+KindRecord kind_record(const ElementCommon& e) {
+  KindRecord r;
+  switch (e.kind) {
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      r.box_width = s.box_width, r.box_height = s.box_height;
+      r.text_colour = s.text_colour, r.background_colour = s.background_colour;
+      r.draw_flags = s.draw_flags, r.max_length = s.max_length;
+      break;
+    }
+    case kElementIcon: r.image_count = reinterpret_cast<const IconElement&>(e).image_count; break;
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      r.min_x = m.min_x, r.max_x = m.max_x, r.min_y = m.min_y, r.max_y = m.max_y;
+      break;
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      r.texture_scale_x = s.texture_scale_x, r.texture_scale_y = s.texture_scale_y;
+      break;
+    }
+    default: break;
+  }
+  return r;
+}
+
 void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
   const ElementCommon& e = *view.element;
   Inputs& in = out.numbers;
@@ -187,32 +198,12 @@ void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
   in.kind = e.kind, in.bitmap_id = e.bitmap_id, in.x = e.x, in.y = e.y, in.offset_x = e.offset_x, in.offset_y = e.offset_y;
   in.image_flags = e.image_flags;
   in.night = night;
+  in.own = kind_record(e);
   out.text.clear();
   read_kind(view, in, out.text);
 }
 
 namespace {
-
-// The fields of its record that only an element of its kind has, compared as read_kind reads them.
-bool same_kind_record(const ElementCommon& e, const Inputs& in) {
-  switch (e.kind) {
-    case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
-      return in.box_width == s.box_width && in.box_height == s.box_height && in.text_colour == s.text_colour &&
-             in.background_colour == s.background_colour && in.draw_flags == s.draw_flags && in.max_length == s.max_length;
-    }
-    case kElementIcon: return in.image_count == reinterpret_cast<const IconElement&>(e).image_count;
-    case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-      return in.min_x == m.min_x && in.max_x == m.max_x && in.min_y == m.min_y && in.max_y == m.max_y;
-    }
-    case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
-      return in.texture_scale_x == s.texture_scale_x && in.texture_scale_y == s.texture_scale_y;
-    }
-    default: return true;  // nothing of its own is read
-  }
-}
 
 // The update's results the view holds, compared as read_kind reads them.
 bool same_view(const ElementView& view, const Inputs& in, const std::string& text) {
@@ -251,33 +242,13 @@ bool same_inputs(const ElementView& view, bool night, const ElementInputs& input
   const ElementCommon& e = *view.element;
   const Inputs& in = inputs.numbers;
   return in.kind == e.kind && in.bitmap_id == e.bitmap_id && in.x == e.x && in.y == e.y && in.offset_x == e.offset_x &&
-         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night && same_kind_record(e, in) &&
+         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night && same_kind_record(e, in.own) &&
          same_view(view, in, inputs.text);
 }
 
 RecordFields record_fields(const ElementView& view) {
   const ElementCommon& e = *view.element;
-  RecordFields f{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y};
-  switch (e.kind) {
-    case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
-      f.own.string = {s.box_width, s.box_height, s.text_colour, s.background_colour, s.draw_flags, s.max_length};
-      break;
-    }
-    case kElementIcon: f.own.image_count = reinterpret_cast<const IconElement&>(e).image_count; break;
-    case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-      f.own.moving = {m.min_x, m.max_x, m.min_y, m.max_y};
-      break;
-    }
-    case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
-      f.own.sprite = {s.texture_scale_x, s.texture_scale_y};
-      break;
-    }
-    default: break;
-  }
-  return f;
+  return RecordFields{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y, kind_record(e)};
 }
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {

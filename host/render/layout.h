@@ -35,6 +35,42 @@ struct DrawnElement {
   bool same_look(const DrawnElement& other) const;
 };
 
+// The fields of an element's record that only elements of its kind have; those of other kinds
+// stay zero.
+struct KindRecord {
+  uint32_t image_count = 0;                            // icon
+  double min_x = 0, max_x = 0, min_y = 0, max_y = 0;   // moving image
+  float texture_scale_x = 0, texture_scale_y = 0;      // sprite
+  int32_t box_width = 0, box_height = 0;               // string
+  uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;
+  bool operator==(const KindRecord&) const = default;
+};
+
+KindRecord kind_record(const ElementCommon& e);
+
+// True when the record `e` still holds `r` in the fields of its kind. The fields are compared
+// with & rather than &&: all of them read and one branch taken, where most records hold what
+// they held.
+inline bool same_kind_record(const ElementCommon& e, const KindRecord& r) {
+  switch (e.kind) {
+    case kElementString: {
+      const auto& s = reinterpret_cast<const StringElement&>(e);
+      return (r.box_width == s.box_width) & (r.box_height == s.box_height) & (r.text_colour == s.text_colour) &
+             (r.background_colour == s.background_colour) & (r.draw_flags == s.draw_flags) & (r.max_length == s.max_length);
+    }
+    case kElementIcon: return r.image_count == reinterpret_cast<const IconElement&>(e).image_count;
+    case kElementMovingImage: {
+      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
+      return (r.min_x == m.min_x) & (r.max_x == m.max_x) & (r.min_y == m.min_y) & (r.max_y == m.max_y);
+    }
+    case kElementSprite: {
+      const auto& s = reinterpret_cast<const SpriteElement&>(e);
+      return (r.texture_scale_x == s.texture_scale_x) & (r.texture_scale_y == s.texture_scale_y);
+    }
+    default: return true;  // nothing of its own is read
+  }
+}
+
 // Everything the drawing of an element depends on: its record's placing and its kind's own
 // fields, and what the last update derived for it.
 struct ElementInputs {
@@ -42,12 +78,8 @@ struct ElementInputs {
     uint32_t kind = 0;
     int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
     uint32_t image_flags = 0;
-    bool night = false;                                  // darkened unless flagged bright
-    uint32_t image_count = 0;                            // icon
-    double min_x = 0, max_x = 0, min_y = 0, max_y = 0;   // moving image
-    float texture_scale_x = 0, texture_scale_y = 0;      // sprite
-    int32_t box_width = 0, box_height = 0;               // string
-    uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;
+    bool night = false;  // darkened unless flagged bright
+    KindRecord own;      // the record's fields of the element's kind
     double angle = 0;               // needle
     int32_t image = 0;              // icon
     double move_x = 0, move_y = 0;  // slider offsets, moving image positions, sprite offsets
@@ -70,28 +102,12 @@ DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 
 // The fields of an element's record that its drawing reads, kept beside it: compared with the
 // record where it stands, they tell whether the record changed without reading the element's
-// view (whose changes the host counts). Small and side by side, a gauge's are one stream to
-// read; of a kind's own fields only its kind's are kept.
+// view (whose changes the host counts). Side by side, a gauge's are one stream to read.
 struct RecordFields {
   const ElementCommon* element = nullptr;
   uint32_t kind = 0, image_flags = 0;
   int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
-  struct StringBox {
-    int32_t box_width, box_height;
-    uint32_t text_colour, background_colour, draw_flags, max_length;
-  };
-  struct Ranges {
-    double min_x, max_x, min_y, max_y;
-  };
-  struct TextureScale {
-    float x, y;
-  };
-  union Own {
-    StringBox string;
-    uint32_t image_count;  // icon
-    Ranges moving;
-    TextureScale sprite;
-  } own{};
+  KindRecord own;
 };
 
 RecordFields record_fields(const ElementView& view);
@@ -102,25 +118,7 @@ inline bool same_record(const RecordFields& f) {
   const ElementCommon& e = *f.element;
   const bool placed = (f.kind == e.kind) & (f.bitmap_id == e.bitmap_id) & (f.x == e.x) & (f.y == e.y) &
                       (f.offset_x == e.offset_x) & (f.offset_y == e.offset_y) & (f.image_flags == e.image_flags);
-  switch (f.kind) {
-    case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
-      const RecordFields::StringBox& o = f.own.string;
-      return placed & (o.box_width == s.box_width) & (o.box_height == s.box_height) & (o.text_colour == s.text_colour) &
-             (o.background_colour == s.background_colour) & (o.draw_flags == s.draw_flags) & (o.max_length == s.max_length);
-    }
-    case kElementIcon: return placed & (f.own.image_count == reinterpret_cast<const IconElement&>(e).image_count);
-    case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-      const RecordFields::Ranges& o = f.own.moving;
-      return placed & (o.min_x == m.min_x) & (o.max_x == m.max_x) & (o.min_y == m.min_y) & (o.max_y == m.max_y);
-    }
-    case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
-      return placed & (f.own.sprite.x == s.texture_scale_x) & (f.own.sprite.y == s.texture_scale_y);
-    }
-    default: return placed;  // nothing of its own is read
-  }
+  return placed & same_kind_record(e, f.own);
 }
 
 // The element as drawn; `night` darkens every element not flagged bright.
