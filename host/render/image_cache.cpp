@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/render/turned_picture.h"
+
 namespace q58::render {
 
 Box intersect(const Box& a, const Box& b) {
@@ -42,7 +44,7 @@ Box fill_rows(cairo_surface_t* s, const IndexedBitmap& b, Pixel pixel) {
 }
 
 Image to_image(const IndexedBitmap& b, bool see_through, Look look) {
-  Image out{make_surface(CAIRO_FORMAT_ARGB32, b.width, b.height), b.width, b.height, {}};
+  Image out{make_picture_surface(b.width, b.height), b.width, b.height, {}};
   out.ink = fill_rows(out.surface.get(), b, [&](unsigned char* row, int32_t x, Rgb c) {
     const uint32_t v = argb(c, see_through, look);
     std::memcpy(row + size_t(x) * 4, &v, 4);

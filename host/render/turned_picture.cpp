@@ -15,15 +15,29 @@ namespace {
 
 constexpr double kFixed = 65536.0;  // sample positions in 16.16 fixed point
 
+// The see-through pixels kept around a picture made by make_picture_surface(), on every side.
+constexpr int32_t kMargin = 1;
+
+// Marks a picture made by make_picture_surface(); its user data is the whole margined buffer.
+const cairo_user_data_key_t kMarginedKey{};
+
 struct Pixels {
   uint32_t* data;
   int32_t width, height, stride;  // stride in pixels
+  // The see-through pixels around the picture that may be read (kMargin, or none), and the
+  // bounds within which a sample's four pixels are read directly: x + margin < reach_x, as
+  // unsigned, where x is the left pixels' column (and the same down).
+  int32_t margin;
+  uint32_t reach_x, reach_y;
 
   explicit Pixels(cairo_surface_t* s)
       : data(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s))),
         width(cairo_image_surface_get_width(s)),
         height(cairo_image_surface_get_height(s)),
-        stride(cairo_image_surface_get_stride(s) / 4) {}
+        stride(cairo_image_surface_get_stride(s) / 4),
+        margin(cairo_surface_get_user_data(s, &kMarginedKey) != nullptr ? kMargin : 0),
+        reach_x(uint32_t(width - 1 + 2 * margin)),
+        reach_y(uint32_t(height - 1 + 2 * margin)) {}
 
   uint32_t at(int32_t x, int32_t y) const {
     const bool inside = uint32_t(x) < uint32_t(width) && uint32_t(y) < uint32_t(height);
@@ -31,52 +45,11 @@ struct Pixels {
   }
 };
 
-// a and b mixed, b weighing w/256: the two channel pairs at once, each in a 16-bit lane.
-inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
-  const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
-  const uint32_t ag = (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// The picture at (u, v), in 16.16 picture pixels measured from the first pixel's centre.
+// The picture at (u, v), in 16.16 picture pixels measured from the first pixel's centre, from
+// its four pixels: with 7-bit weights as pixman uses, the rows mixed first, then the halves.
 #if defined(__SSE2__)
-// Each channel of the left pixels (top and bottom) and of the right ones in a 16-bit lane, mixed
-// across, then the top and bottom mixed down: the same sums and shifts as mix(), four channels
-// at a time.
-inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
-  const int32_t x = u >> 16, y = v >> 16;
-  const uint32_t top_left = p.at(x, y), top_right = p.at(x + 1, y), bottom_left = p.at(x, y + 1),
-                 bottom_right = p.at(x + 1, y + 1);
-  if ((top_left | top_right | bottom_left | bottom_right) == 0) return 0;  // see-through all round
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i left = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int32_t(bottom_left), int32_t(top_left)), zero);
-  const __m128i right = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int32_t(bottom_right), int32_t(top_right)), zero);
-  const int16_t fx = int16_t(uint32_t(u >> 8) & 0xFFu), fy = int16_t(uint32_t(v >> 8) & 0xFFu);
-  const __m128i across = _mm_srli_epi16(
-      _mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(int16_t(256 - fx))), _mm_mullo_epi16(right, _mm_set1_epi16(fx))), 8);
-  const __m128i below = _mm_srli_si128(across, 8);
-  const __m128i down = _mm_srli_epi16(
-      _mm_add_epi16(_mm_mullo_epi16(across, _mm_set1_epi16(int16_t(256 - fy))), _mm_mullo_epi16(below, _mm_set1_epi16(fy))), 8);
-  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(down, down)));
-}
-#else
-inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
-  const int32_t x = u >> 16, y = v >> 16;
-  const uint32_t fx = uint32_t(u >> 8) & 0xFFu, fy = uint32_t(v >> 8) & 0xFFu;
-  const uint32_t top = mix(p.at(x, y), p.at(x + 1, y), fx);
-  const uint32_t bottom = mix(p.at(x, y + 1), p.at(x + 1, y + 1), fx);
-  return mix(top, bottom, fy);
-}
-#endif
-
-#if defined(__SSE2__)
-// The same where all four pixels lie inside the picture, with 7-bit weights as pixman uses:
-// each channel of the row's two pixels in a 16-bit lane, the rows mixed first, then the halves.
-inline uint32_t sample_inside(const Pixels& p, int32_t u, int32_t v) {
-  const uint32_t* at = p.data + std::ptrdiff_t(v >> 16) * p.stride + (u >> 16);
-  const __m128i top_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
-  const __m128i bottom_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + p.stride));
-  if (_mm_cvtsi128_si64(_mm_or_si128(top_row, bottom_row)) == 0) return 0;  // see-through all round
+// The two rows' pixel pairs in the low halves; each channel in a 16-bit lane.
+inline uint32_t mix_four(__m128i top_row, __m128i bottom_row, int32_t u, int32_t v) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i top = _mm_unpacklo_epi8(top_row, zero), bottom = _mm_unpacklo_epi8(bottom_row, zero);
   const __m128i fy = _mm_set1_epi16(int16_t((v >> 9) & 0x7F)), fx = _mm_set1_epi16(int16_t((u >> 9) & 0x7F));
@@ -85,13 +58,54 @@ inline uint32_t sample_inside(const Pixels& p, int32_t u, int32_t v) {
   const __m128i mixed = _mm_add_epi16(rows, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, rows), fx), 7));
   return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 }
+
+// Where all four pixels may be read (inside the picture or its margin).
+inline uint32_t sample_direct(const Pixels& p, int32_t u, int32_t v) {
+  const uint32_t* at = p.data + std::ptrdiff_t(v >> 16) * p.stride + (u >> 16);
+  const __m128i top_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  const __m128i bottom_row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + p.stride));
+  if (_mm_cvtsi128_si64(_mm_or_si128(top_row, bottom_row)) == 0) return 0;  // see-through all round
+  return mix_four(top_row, bottom_row, u, v);
+}
+
+// Anywhere: the pixels outside the picture are see-through.
+inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
+  const int32_t x = u >> 16, y = v >> 16;
+  const uint32_t top_left = p.at(x, y), top_right = p.at(x + 1, y), bottom_left = p.at(x, y + 1),
+                 bottom_right = p.at(x + 1, y + 1);
+  if ((top_left | top_right | bottom_left | bottom_right) == 0) return 0;  // see-through all round
+  return mix_four(_mm_set_epi32(0, 0, int32_t(top_right), int32_t(top_left)),
+                  _mm_set_epi32(0, 0, int32_t(bottom_right), int32_t(bottom_left)), u, v);
+}
 #else
-inline uint32_t sample_inside(const Pixels& p, int32_t u, int32_t v) { return sample_near_edge(p, u, v); }
+// The same sums a channel at a time.
+inline uint32_t mix_four(uint32_t top_left, uint32_t top_right, uint32_t bottom_left, uint32_t bottom_right, int32_t u,
+                         int32_t v) {
+  const int32_t fx = (u >> 9) & 0x7F, fy = (v >> 9) & 0x7F;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const auto channel = [shift](uint32_t pixel) { return int32_t((pixel >> shift) & 0xFF); };
+    const int32_t left = channel(top_left) + (((channel(bottom_left) - channel(top_left)) * fy) >> 7);
+    const int32_t right = channel(top_right) + (((channel(bottom_right) - channel(top_right)) * fy) >> 7);
+    out |= uint32_t(left + (((right - left) * fx) >> 7)) << shift;
+  }
+  return out;
+}
+
+inline uint32_t sample_direct(const Pixels& p, int32_t u, int32_t v) {
+  const uint32_t* at = p.data + std::ptrdiff_t(v >> 16) * p.stride + (u >> 16);
+  return mix_four(at[0], at[1], at[p.stride], at[p.stride + 1], u, v);
+}
+
+inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
+  const int32_t x = u >> 16, y = v >> 16;
+  return mix_four(p.at(x, y), p.at(x + 1, y), p.at(x, y + 1), p.at(x + 1, y + 1), u, v);
+}
 #endif
 
 inline uint32_t sample(const Pixels& p, int32_t u, int32_t v) {
-  const bool inside = uint32_t(u >> 16) < uint32_t(p.width - 1) && uint32_t(v >> 16) < uint32_t(p.height - 1);
-  return inside ? sample_inside(p, u, v) : sample_near_edge(p, u, v);
+  const bool direct = uint32_t((u >> 16) + p.margin) < p.reach_x && uint32_t((v >> 16) + p.margin) < p.reach_y;
+  return direct ? sample_direct(p, u, v) : sample_near_edge(p, u, v);
 }
 
 // Premultiplied `s` over `d`: d keeps (255 - alpha of s) / 255 of itself, rounded.
@@ -162,7 +176,24 @@ inline void draw_run(uint32_t* row, int32_t first, int32_t end, const Pixels& p,
   }
 }
 
+void release_pixels(void* pixels) { delete[] static_cast<uint32_t*>(pixels); }
+
 }  // namespace
+
+SurfaceHandle make_picture_surface(int width, int height) {
+  if (width <= 0 || height <= 0 || width > (1 << 15) || height > (1 << 15))
+    return make_surface(CAIRO_FORMAT_ARGB32, width, height);  // says why, or makes it as cairo does
+  const int stride = width + 2 * kMargin;
+  auto* pixels = new uint32_t[size_t(stride) * size_t(height + 2 * kMargin)]();
+  auto* origin = reinterpret_cast<unsigned char*>(pixels + kMargin * stride + kMargin);
+  SurfaceHandle s(cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, width, height, stride * 4));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s.get(), &kMarginedKey, pixels, release_pixels) != CAIRO_STATUS_SUCCESS) {
+    delete[] pixels;  // a surface in error owns nothing
+    return make_surface(CAIRO_FORMAT_ARGB32, width, height);
+  }
+  return s;
+}
 
 bool samples_like_cairo(const cairo_matrix_t& m) {
   cairo_matrix_t back = m;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/render/cairo_handles.h"
+
 namespace q58::render {
 
 // A rectangle of whole device pixels, x0/y0 inclusive, x1/y1 exclusive.
@@ -40,6 +42,11 @@ Box split_box(const Box& a, const Box& cut, std::vector<Box>& outside) {
 // transformation is invertible and a target pixel steps at most 16 picture pixels (shrunk more,
 // the 16.16 steps lose the precision cairo keeps).
 bool samples_like_cairo(const cairo_matrix_t& to_target);
+
+// A new ARGB32 picture, see-through, held within a see-through margin of its own: drawn through
+// draw_turned(), the samples reaching past its edges read the margin instead of testing each
+// pixel. Throws RenderError as make_surface() does.
+SurfaceHandle make_picture_surface(int width, int height);
 
 // Draws `picture` (premultiplied ARGB32) over `target` (ARGB32) through `to_target`, which maps
 // picture pixels to target pixels, touching only `box` of the target. Samples outside the

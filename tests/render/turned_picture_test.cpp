@@ -142,6 +142,58 @@ TEST(TurnedPicture, DrawingOnlyTheInkDrawsTheSame) {
   }
 }
 
+// A picture made with its see-through margin has the samples past its edges read from the
+// margin rather than pixel by pixel: drawn through every kind of transformation, it gives to the
+// bit what the same picture without the margin gives. It holds opaque, part see-through and
+// see-through pixels; the target varies, so that what shows through counts; the box reaches
+// well past the picture on every side.
+TEST(TurnedPicture, AMarginedPictureDrawsToTheBitAsAPlainOne) {
+  const SurfaceHandle plain = surface(37, 23), margined = q58::render::make_picture_surface(37, 23);
+  for (cairo_surface_t* s : {plain.get(), margined.get()}) {
+    cairo_surface_flush(s);
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < 23; ++y)
+      for (int x = 0; x < 37; ++x) {
+        const uint32_t a = (x + y) % 7 == 0 ? 0u : (x * 3 + y) % 5 == 0 ? uint32_t(40 + x * 5) : 255u;
+        const auto c = [a](int v) { return uint32_t(v & 0xFF) * a / 255; };  // premultiplied
+        px[y * stride + x] = a << 24 | c(x * 7) << 16 | c(y * 11) << 8 | c(x * y);
+      }
+    cairo_surface_mark_dirty(s);
+  }
+  const auto varied = [](cairo_surface_t* s) {
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < 90; ++y)
+      for (int x = 0; x < 90; ++x)
+        px[y * stride + x] = 0xFF000000u | uint32_t(x * 2) << 16 | uint32_t(y * 2) << 8 | uint32_t((x ^ y) * 3 & 0xFF);
+    cairo_surface_mark_dirty(s);
+  };
+  const struct {
+    double sx, sy, shear, degrees;
+  } cases[] = {{1, 1, 0, 0},         {1, 1, 0, 33.3},      {1, 1, 0, 90},      {0.5, 0.5, 0, 17},   {0.47, 0.53, 0, 237},
+               {1.7, 1.7, 0, -12.5}, {0.8, 1.25, 0.3, 5}, {-0.6, 0.6, 0, 90}, {0.07, 0.07, 0, 20}, {2.5, 0.9, -0.4, 181}};
+  const q58::render::PixelBox ink{3, 2, 30, 20};
+  for (const auto& c : cases)
+    for (const bool inked : {false, true}) {
+      cairo_matrix_t m;
+      cairo_matrix_init_translate(&m, 45.3, 44.6);
+      cairo_matrix_rotate(&m, c.degrees * std::numbers::pi / 180);
+      cairo_matrix_t shear;
+      cairo_matrix_init(&shear, 1, 0, c.shear, 1, 0, 0);
+      cairo_matrix_multiply(&m, &shear, &m);
+      cairo_matrix_scale(&m, c.sx, c.sy);
+      cairo_matrix_translate(&m, -18.5, -11.5);
+      SurfaceHandle from_margined = surface(90, 90), from_plain = surface(90, 90);
+      varied(from_margined.get());
+      varied(from_plain.get());
+      q58::render::draw_turned(from_margined.get(), {0, 0, 90, 90}, margined.get(), m, inked ? &ink : nullptr);
+      q58::render::draw_turned(from_plain.get(), {0, 0, 90, 90}, plain.get(), m, inked ? &ink : nullptr);
+      EXPECT_EQ(largest_difference(from_margined.get(), from_plain.get()), 0)
+          << c.sx << " x " << c.sy << ", shear " << c.shear << ", " << c.degrees << " degrees" << (inked ? ", ink" : "");
+    }
+}
+
 TEST(TurnedPicture, PicturesShrunkPastTheLoopsPrecisionAreLeftToCairo) {
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, 0.05, 0.05);
