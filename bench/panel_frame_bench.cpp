@@ -60,7 +60,12 @@ void BM_PanelFrame(benchmark::State& state) {
   screen.draw();
   // The floor of a draw: the changed boxes copied once, row by row, into a second picture (as
   // the window must at least present them), the fastest of a few copies.
-  std::vector<uint32_t> presented(size_t(1024) * 768, 1);
+  // Its rows are padded past the screen's 4 KiB: at the same stride, each row copied would sit
+  // at the same place in its page as its source, and the copy's loads would wait on its stores
+  // by false aliasing whenever the two buffers happened to lie so, making the floor a matter of
+  // where they were allocated.
+  constexpr size_t kPresentedStride = 1024 + 16;
+  std::vector<uint32_t> presented(kPresentedStride * 768, 1);
   const auto copy_changed = [&](cairo_surface_t* s) {
     const auto* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -69,7 +74,7 @@ void BM_PanelFrame(benchmark::State& state) {
       const auto start = Clock::now();
       for (const q58::panel::ScreenBox& b : screen.stats().boxes)
         for (int y = b.y0; y < b.y1; ++y)
-          std::memcpy(&presented[size_t(y) * 1024 + b.x0], data + size_t(y) * stride + size_t(b.x0) * 4, size_t(b.x1 - b.x0) * 4);
+          std::memcpy(&presented[size_t(y) * kPresentedStride + b.x0], data + size_t(y) * stride + size_t(b.x0) * 4, size_t(b.x1 - b.x0) * 4);
       benchmark::ClobberMemory();
       best = std::min(best, seconds_since(start));
     }
