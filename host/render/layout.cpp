@@ -248,7 +248,8 @@ bool same_inputs(const ElementView& view, bool night, const ElementInputs& input
 
 RecordFields record_fields(const ElementView& view) {
   const ElementCommon& e = *view.element;
-  return RecordFields{&e, e.kind, e.image_flags, e.bitmap_id, e.x, e.y, e.offset_x, e.offset_y, kind_record(e)};
+  return RecordFields{&e, {e.kind, e.bitmap_id, e.x, e.y}, {e.offset_x, e.offset_y}, e.image_flags,
+                      has_own_fields(e.kind), kind_record(e)};
 }
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "host/gauge_instance.h"
@@ -45,6 +47,11 @@ struct KindRecord {
   uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;
   bool operator==(const KindRecord&) const = default;
 };
+
+// The kinds whose records have fields of their own, the ones kind_record() reads.
+constexpr bool has_own_fields(uint32_t kind) {
+  return kind == kElementString || kind == kElementIcon || kind == kElementMovingImage || kind == kElementSprite;
+}
 
 KindRecord kind_record(const ElementCommon& e);
 
@@ -102,13 +109,30 @@ DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 
 // The fields of an element's record that its drawing reads, kept beside it: compared with the
 // record where it stands, they tell whether the record changed without reading the element's
-// view (whose changes the host counts). Side by side, a gauge's are one stream to read.
+// view (whose changes the host counts). Side by side, a gauge's are one stream to read. The
+// fields every kind has are kept as the record lays them out, in two runs of bytes compared as
+// such: its first four fields, and the two offsets.
 struct RecordFields {
+  struct Head {
+    uint32_t kind = 0;
+    int32_t bitmap_id = 0, x = 0, y = 0;
+  };
+  struct Offsets {
+    int32_t x = 0, y = 0;
+  };
   const ElementCommon* element = nullptr;
-  uint32_t kind = 0, image_flags = 0;
-  int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
+  Head head;
+  Offsets offsets;
+  uint32_t image_flags = 0;
+  bool has_own = false;  // the kind has fields of its own
   KindRecord own;
 };
+
+static_assert(offsetof(ElementCommon, kind) == 0 && offsetof(ElementCommon, bitmap_id) == 4 &&
+              offsetof(ElementCommon, x) == 8 && offsetof(ElementCommon, y) == 12 &&
+              sizeof(RecordFields::Head) == 16, "a record's first four fields lie as RecordFields::Head");
+static_assert(offsetof(ElementCommon, offset_y) == offsetof(ElementCommon, offset_x) + 4 &&
+              sizeof(RecordFields::Offsets) == 8, "a record's offsets lie as RecordFields::Offsets");
 
 RecordFields record_fields(const ElementView& view);
 
@@ -116,9 +140,17 @@ RecordFields record_fields(const ElementView& view);
 // &&: all of them read and one branch taken, where most records hold what they held.
 inline bool same_record(const RecordFields& f) {
   const ElementCommon& e = *f.element;
-  const bool placed = (f.kind == e.kind) & (f.bitmap_id == e.bitmap_id) & (f.x == e.x) & (f.y == e.y) &
-                      (f.offset_x == e.offset_x) & (f.offset_y == e.offset_y) & (f.image_flags == e.image_flags);
-  return placed & same_kind_record(e, f.own);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&e);
+  const auto word = [](const void* at) {
+    uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  const auto* head = reinterpret_cast<const unsigned char*>(&f.head);
+  const uint64_t differ = (word(bytes) ^ word(head)) | (word(bytes + 8) ^ word(head + 8)) |
+                          (word(bytes + offsetof(ElementCommon, offset_x)) ^ word(&f.offsets)) |
+                          (e.image_flags ^ f.image_flags);
+  return differ == 0 && (!f.has_own || same_kind_record(e, f.own));
 }
 
 // The element as drawn; `night` darkens every element not flagged bright.

@@ -83,7 +83,7 @@ class GaugePicture {
     if (stale_ || !views_counted_ || gauge.views_changed != views_seen_ || !(options == options_) ||
         gauge.definition != definition_ || gauge.elements.empty() || gauge.elements.size() != records_.size() ||
         !surface_ || gauge.placement.width != sized_for_.width || gauge.placement.height != sized_for_.height ||
-        gauge.elements.front().element != records_.front().element || records_.front().bitmap_id != sized_for_.root)
+        gauge.elements.front().element != records_.front().element || records_.front().head.bitmap_id != sized_for_.root)
       return false;
     return same_records();
   }
