@@ -37,6 +37,19 @@ cairo_matrix_t turned(double degrees, double x, double y) {
   return m;
 }
 
+// The test picture's centre placed at (x, y), scaled by (sx, sy), sheared and turned.
+cairo_matrix_t transformed(double x, double y, double sx, double sy, double shear_x, double degrees) {
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, x, y);
+  cairo_matrix_rotate(&m, degrees * std::numbers::pi / 180);
+  cairo_matrix_t shear;
+  cairo_matrix_init(&shear, 1, 0, shear_x, 1, 0, 0);
+  cairo_matrix_multiply(&m, &shear, &m);
+  cairo_matrix_scale(&m, sx, sy);
+  cairo_matrix_translate(&m, -18.5, -11.5);
+  return m;
+}
+
 void fill_grey(cairo_surface_t* s) {
   cairo_t* cr = cairo_create(s);
   cairo_set_source_rgb(cr, 0.3, 0.5, 0.7);
@@ -107,14 +120,7 @@ TEST(TurnedPicture, DrawsScaledPicturesAsCairosBilinearDrawingDoes) {
     SurfaceHandle ours = surface(80, 80), theirs = surface(80, 80);
     fill_grey(ours.get());
     fill_grey(theirs.get());
-    cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, 40.3, 39.6);
-    cairo_matrix_rotate(&m, c.degrees * std::numbers::pi / 180);
-    cairo_matrix_t shear;
-    cairo_matrix_init(&shear, 1, 0, c.shear, 1, 0, 0);
-    cairo_matrix_multiply(&m, &shear, &m);
-    cairo_matrix_scale(&m, c.sx, c.sy);
-    cairo_matrix_translate(&m, -18.5, -11.5);
+    const cairo_matrix_t m = transformed(40.3, 39.6, c.sx, c.sy, c.shear, c.degrees);
     ASSERT_TRUE(q58::render::samples_like_cairo(m)) << c.sx;
     q58::render::draw_turned(ours.get(), q58::render::PixelBox{0, 0, 80, 80}, picture.get(), m);
     cairo_draw(theirs.get(), picture.get(), m);
@@ -176,14 +182,7 @@ TEST(TurnedPicture, AMarginedPictureDrawsToTheBitAsAPlainOne) {
   const q58::render::PixelBox ink{3, 2, 30, 20};
   for (const auto& c : cases)
     for (const bool inked : {false, true}) {
-      cairo_matrix_t m;
-      cairo_matrix_init_translate(&m, 45.3, 44.6);
-      cairo_matrix_rotate(&m, c.degrees * std::numbers::pi / 180);
-      cairo_matrix_t shear;
-      cairo_matrix_init(&shear, 1, 0, c.shear, 1, 0, 0);
-      cairo_matrix_multiply(&m, &shear, &m);
-      cairo_matrix_scale(&m, c.sx, c.sy);
-      cairo_matrix_translate(&m, -18.5, -11.5);
+      const cairo_matrix_t m = transformed(45.3, 44.6, c.sx, c.sy, c.shear, c.degrees);
       SurfaceHandle from_margined = surface(90, 90), from_plain = surface(90, 90);
       varied(from_margined.get());
       varied(from_plain.get());
