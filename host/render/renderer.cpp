@@ -148,16 +148,18 @@ void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& b
     DrawnElement now = lay_out(inputs_[i], images_);
     if (now.same_look(drawn_[i])) continue;
     if (i < base_elements_) base_changed = true;
-    for (const Box* b : {&drawn_[i].bounds, &now.bounds})
-      if (auto p = device_box(*b)) add_merged(boxes, *p);
+    const std::optional<PixelBox> taken = device_box(now.bounds);
+    for (const std::optional<PixelBox>& p : {device_boxes_[i], taken})
+      if (p) add_merged(boxes, *p);
     drawn_[i] = std::move(now);
+    device_boxes_[i] = taken;
   }
 }
 
 // Draws the elements [first, end) that overlap `box`, each limited to it.
 void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const {
   for (size_t i = first; i < end; ++i) {
-    const auto mine = device_box(drawn_[i].bounds);
+    const std::optional<PixelBox>& mine = device_boxes_[i];
     if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
     draw_element(cr, drawn_[i], PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0),
                                          std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)});
@@ -198,7 +200,7 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
   if (!l.pixels) l.pixels = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
   else clear(l.pixels.get());
   l.look = drawn_[i];
-  if (auto box = device_box(drawn_[i].bounds)) {
+  if (const std::optional<PixelBox>& box = device_boxes_[i]) {
     ContextHandle cr(cairo_create(l.pixels.get()));
     cairo_scale(cr.get(), scale_x_, scale_y_);
     draw_element(cr.get(), drawn_[i], *box);
@@ -210,7 +212,7 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
 
 void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box) {
   const auto part_of = [&](size_t i) -> std::optional<PixelBox> {
-    const auto mine = device_box(drawn_[i].bounds);
+    const std::optional<PixelBox>& mine = device_boxes_[i];
     if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) return std::nullopt;
     return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)};
   };
@@ -285,10 +287,12 @@ const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const 
     inputs_.resize(gauge.elements.size());
     records_.resize(gauge.elements.size());
     drawn_.resize(gauge.elements.size());
+    device_boxes_.resize(gauge.elements.size());
     for (size_t i = 0; i < drawn_.size(); ++i) {
       read_inputs(gauge.elements[i], options.night, inputs_[i]);
       records_[i] = record_fields(gauge.elements[i]);
       drawn_[i] = lay_out(inputs_[i], images_);
+      device_boxes_[i] = device_box(drawn_[i].bounds);
     }
     boxes.assign(1, PixelBox{0, 0, size_.width, size_.height});
   }

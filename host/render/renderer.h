@@ -152,6 +152,7 @@ class GaugePicture {
   PixelSize size_;
   double scale_x_ = 1, scale_y_ = 1;
   std::vector<DrawnElement> drawn_;
+  std::vector<std::optional<PixelBox>> device_boxes_;  // the device pixels each drawn element may touch
   std::vector<ElementInputs> inputs_;  // what each element was laid out from
   ElementInputs scratch_;              // read this draw (kept to spare the allocations)
   DrawStats stats_;
