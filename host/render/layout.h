@@ -124,7 +124,9 @@ struct RecordFields {
   Head head;
   Offsets offsets;
   uint32_t image_flags = 0;
-  bool has_own = false;  // the kind has fields of its own
+  // has_own_fields() of the kind, kept beside the rest: worked out in same_record() instead, it
+  // made that too large to be inlined in the frame loop, which then ran nearly 2% more instructions.
+  bool has_own = false;
   KindRecord own;
 };
 

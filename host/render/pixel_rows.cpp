@@ -146,10 +146,6 @@ void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
   cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
 }
 
-void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy) {
-  over_pixels(to, from, box, dx, dy, nullptr);
-}
-
 void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy,
                  const OpaqueRuns* opaque) {
   cairo_surface_flush(to);
@@ -223,7 +219,7 @@ InkSpans ink_spans(cairo_surface_t* picture, int32_t gap) {
 void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, const InkSpans& ink) {
   const int32_t height = cairo_image_surface_get_height(from);
   if (ink.x0.size() != size_t(height) || ink.x1.size() != size_t(height)) return over_pixels(to, from, box);
-  const bool by_runs = ink.first_run.size() == size_t(height) + 1 && ink.first_run.back() == ink.runs.size();
+  const bool by_runs = runs_fit(ink.first_run, ink.runs.size(), height);
   cairo_surface_flush(to);
   cairo_surface_flush(from);
   const Rows out(to), in(from);

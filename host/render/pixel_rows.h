@@ -17,8 +17,11 @@ namespace q58::render {
 void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0);
 
 // Draws `box` of `from` (premultiplied ARGB32) over `to` (ARGB32 or RGB24), moved by (dx, dy),
-// as cairo's OVER: each pixel keeps (255 - alpha) / 255 of what was there, rounded.
-void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0);
+// as cairo's OVER: each pixel keeps (255 - alpha) / 255 of what was there, rounded. With
+// `opaque` (opaque_runs below), those columns are copied straight.
+struct OpaqueRuns;
+void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx = 0, int32_t dy = 0,
+                 const OpaqueRuns* opaque = nullptr);
 
 // The columns of each row of a picture that are not see-through: row y's lie in [x0[y], x1[y]),
 // none where x1[y] <= x0[y]. Where a row's ink stands apart (the two sides of a ring), `runs`
@@ -33,6 +36,12 @@ struct InkSpans {
   std::vector<Run> runs = {};
   std::vector<uint32_t> first_run = {};
 };
+
+// Whether runs indexed by `first_run` (one entry a row and one more) were made for a picture
+// `height` rows high: runs of another picture are not trusted.
+inline bool runs_fit(const std::vector<uint32_t>& first_run, size_t runs, int32_t height) {
+  return first_run.size() == size_t(height) + 1 && first_run.back() == runs;
+}
 
 // The ink spans of `picture` (32-bit pixels; see-through is all bits zero), with its runs: a
 // see-through stretch shorter than `gap` columns inside a row's ink is kept in its run.
@@ -49,8 +58,7 @@ void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox&
 struct OpaqueRuns {
   std::vector<InkSpans::Run> runs;
   std::vector<uint32_t> first_run;
-  // Made for a picture `height` rows high: runs of another picture are not trusted.
-  bool fits(int32_t height) const { return first_run.size() == size_t(height) + 1 && first_run.back() == runs.size(); }
+  bool fits(int32_t height) const { return runs_fit(first_run, runs.size(), height); }
 };
 
 // The opaque runs of `picture` (32-bit pixels, alpha in the top byte) at least `least` columns
@@ -63,9 +71,5 @@ OpaqueRuns opaque_runs(cairo_surface_t* picture, int32_t least = 16);
 // opaque pixels stay opaque in `over`), those columns are copied from `over` straight.
 void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
                       cairo_surface_t* over, int32_t over_x, int32_t over_y, const OpaqueRuns* opaque = nullptr);
-
-// over_pixels with `opaque` as copy_over_pixels takes it.
-void over_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box, int32_t dx, int32_t dy,
-                 const OpaqueRuns* opaque);
 
 }  // namespace q58::render

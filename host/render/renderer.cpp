@@ -380,8 +380,6 @@ cairo_surface_t* Renderer::picture(const GaugeInstance& gauge, const PixelBox& a
 
 const DrawStats& Renderer::stats(InstanceId id) const { return drawn(id).stats(); }
 
-const OpaqueRuns& Renderer::opaque(InstanceId id) const { return drawn(id).opaque(); }
-
 void Renderer::invalidate(InstanceId id) {
   if (GaugePicture* picture = find(id)) picture->invalidate();
 }

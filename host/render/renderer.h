@@ -174,7 +174,6 @@ class Renderer {
   cairo_surface_t* picture(const GaugeInstance& gauge);
   cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
   const DrawStats& stats(InstanceId id) const;
-  const OpaqueRuns& opaque(InstanceId id) const;
   void invalidate(InstanceId id);
   void forget(InstanceId id);
   ImageCache& images() { return images_; }

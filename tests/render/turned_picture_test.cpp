@@ -155,6 +155,8 @@ TEST(TurnedPicture, DrawingOnlyTheInkDrawsTheSame) {
 // well past the picture on every side.
 TEST(TurnedPicture, AMarginedPictureDrawsToTheBitAsAPlainOne) {
   const SurfaceHandle plain = surface(37, 23), margined = q58::render::make_picture_surface(37, 23);
+  ASSERT_GT(cairo_image_surface_get_stride(margined.get()), cairo_image_surface_get_stride(plain.get()))
+      << "made without its margin, the picture would be drawn as the plain one is";
   for (cairo_surface_t* s : {plain.get(), margined.get()}) {
     cairo_surface_flush(s);
     auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));

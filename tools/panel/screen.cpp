@@ -190,8 +190,8 @@ cairo_surface_t* Screen::picture_drawn(InstanceId id) {
   return nullptr;
 }
 
-// The picture of a gauge updated this frame, up to date where it shows in `shown` (screen
-// pixels): the rest waits.
+// The picture of a placed gauge the frame loop has updated, up to date where it shows in
+// `shown` (screen pixels): the rest waits. None for a gauge not updated yet.
 cairo_surface_t* Screen::picture_shown(size_t section, size_t placement, const ScreenBox& shown) {
   const PlacedGauge& g = placed_[section][placement];
   if (g.picture == nullptr) return nullptr;
