@@ -171,6 +171,12 @@ bool same_pixels(cairo_surface_t* a, cairo_surface_t* b) {
 
 // The screen kept up to date frame by frame shows exactly what a screen drawn afresh shows,
 // through switches clicked, windows opened over the main panel and needles moving under them.
+int32_t icon_image(const Host& host, InstanceId id) {
+  for (const ElementView& v : host.instance(id).elements)
+    if (const auto* icon = v.as<IconView>()) return icon->image;
+  return -1;
+}
+
 TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   Loaded l;
   Panel panel(l.host, std::move(l.config));
@@ -199,9 +205,14 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   frames(3);
   EXPECT_FALSE(kept.stats().full);
   EXPECT_GT(redrawn, 0);
-  panel::Screen fresh(l.host, panel, Q58_PANEL_FOLDER);
-  fresh.set_size(1024, 768);
-  EXPECT_TRUE(same_pixels(kept.draw(), fresh.draw()));
+  // A screen made and drawn afresh each time: one kept from check to check would be drawn
+  // frame by frame itself.
+  const auto as_fresh = [&](render::DrawOptions options = {}) {
+    panel::Screen fresh(l.host, panel, Q58_PANEL_FOLDER);
+    fresh.set_size(1024, 768);
+    return same_pixels(kept.draw(options), fresh.draw(options));
+  };
+  EXPECT_TRUE(as_fresh());
   // The climb needle turning wholly under the switch panel shows where it stands once the panel closes.
   // While it turns there the screen does not change under the switch panel, once the voltmeter
   // on it has settled: nothing there is brought up to date, or counted.
@@ -214,16 +225,27 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
       EXPECT_TRUE(b.x1 <= sw.x || b.x0 >= sw.x + sw.width || b.y1 <= sw.y || b.y0 >= sw.y + sw.height)
           << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << " in " << sw.x << "," << sw.y << " " << sw.width << "x" << sw.height;
   }
+  // The magneto switch, wholly under the switch panel, is turned there and shows turned once the
+  // panel closes; turned again with nothing over it, the next frame shows that too.
+  const PanelPlacement* magnetos = panel.find("Magneta");
+  ASSERT_TRUE(magnetos && magnetos->id);
+  l.host.variables().set(kTokenMagnetos, 3);
+  frames(1);
+  EXPECT_EQ(icon_image(l.host, magnetos->id), 3);
   click(l.host, panel, "Panel_close_A");
   frames(1);
   EXPECT_TRUE(kept.stats().full);
-  EXPECT_TRUE(same_pixels(kept.draw(), fresh.draw()));
+  EXPECT_TRUE(as_fresh());
+  l.host.variables().set(kTokenMagnetos, 1);
+  frames(1);
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_TRUE(as_fresh());
   // At night too, after a change of lighting has redrawn everything once.
   kept.draw({true, false});
   l.host.variables().set(kTokenAirspeed, 60);
   frames(2, {true, false});
   EXPECT_FALSE(kept.stats().full);
-  EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
+  EXPECT_TRUE(as_fresh({true, false}));
   // A picture the renderer forgets is made again and drawn whole on the next frame, not read
   // where it was.
   const PanelPlacement* airspeed = panel.find("Rychlomer");
@@ -232,13 +254,7 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   l.host.variables().set(kTokenAirspeed, 140);
   frames(2, {true, false});
   EXPECT_FALSE(kept.stats().full);
-  EXPECT_TRUE(same_pixels(kept.draw({true, false}), fresh.draw({true, false})));
-}
-
-int32_t icon_image(const Host& host, InstanceId id) {
-  for (const ElementView& v : host.instance(id).elements)
-    if (const auto* icon = v.as<IconView>()) return icon->image;
-  return -1;
+  EXPECT_TRUE(as_fresh({true, false}));
 }
 
 // With the virtual cockpit shown, a click on its radio spot reaches the spot and throws the

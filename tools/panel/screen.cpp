@@ -172,9 +172,10 @@ cairo_surface_t* Screen::night_background(size_t section) {
   return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
 }
 
-void Screen::find_gauges() {
+// True when it found them again.
+bool Screen::find_gauges() {
   const uint64_t removals = host_.removed_count(), forgets = renderer_.forgotten();
-  if (placed_.size() == panel_.section_count() && removals == removals_seen_ && forgets == forgets_seen_) return;
+  if (placed_.size() == panel_.section_count() && removals == removals_seen_ && forgets == forgets_seen_) return false;
   placed_.clear();
   placed_.resize(panel_.section_count());
   for (size_t s = 0; s < placed_.size(); ++s)
@@ -182,6 +183,19 @@ void Screen::find_gauges() {
       placed_[s].push_back(PlacedGauge{p.id == 0 ? nullptr : &host_.instance(p.id), nullptr});
   removals_seen_ = removals;
   forgets_seen_ = forgets;
+  return true;
+}
+
+// Which placed gauges the windows open now hide wholly.
+void Screen::find_covered() {
+  for (size_t s = 0; s < placed_.size(); ++s)
+    for (size_t i = 0; i < placed_[s].size(); ++i) {
+      bool covered = false;
+      const ScreenBox b = i < gauge_boxes_[s].size() ? gauge_boxes_[s][i] : ScreenBox{};
+      for (size_t above = s + 1; above < open_.size() && !covered; ++above)
+        covered = !b.empty() && open_[above] && covers(rects_[above], b);
+      placed_[s][i].covered = covered;
+    }
 }
 
 cairo_surface_t* Screen::picture_drawn(InstanceId id) {
@@ -249,10 +263,11 @@ cairo_t* Screen::context() {
 
 cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   if (!surface_) set_size(1024, 768);
-  find_gauges();
+  const bool found = find_gauges();
   open_.resize(panel_.section_count());
   for (size_t s = 0; s < open_.size(); ++s) open_[s] = shown(s);
   const bool full = stale_ || open_ != drawn_open_ || !(options == options_);
+  if (full || found) find_covered();
   options_ = options;
   drawn_open_ = open_;
   stale_ = false;
@@ -278,7 +293,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     if (!open_[s]) continue;
     const render::DrawOptions gauge_drawing = gauge_options(s);
     for (PlacedGauge& g : placed_[s]) {
-      if (g.gauge == nullptr) continue;
+      if (g.gauge == nullptr || g.covered) continue;
       if (g.picture == nullptr) g.picture = &renderer_.picture_of(g.gauge->id);
       const std::vector<render::PixelBox>& changed = g.picture->update(*g.gauge, gauge_drawing, true).boxes;
       if (changed.empty()) continue;

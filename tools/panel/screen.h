@@ -76,7 +76,8 @@ class Screen {
   void place_gauges(size_t section);
   cairo_surface_t* background(size_t section);
   cairo_surface_t* night_background(size_t section);
-  void find_gauges();
+  bool find_gauges();
+  void find_covered();
   cairo_surface_t* picture_drawn(InstanceId id);
   cairo_surface_t* picture_shown(size_t section, size_t placement, const ScreenBox& shown);
   cairo_t* context();
@@ -105,6 +106,10 @@ class Screen {
   struct PlacedGauge {
     const GaugeInstance* gauge = nullptr;  // null for a pending gauge
     render::GaugePicture* picture = nullptr;
+    // Wholly under an open window above its own: nothing it draws can reach the screen, so a
+    // frame leaves it alone until the windows open or close (a full draw, which brings every
+    // shown gauge up to date whatever it missed).
+    bool covered = false;
   };
   std::vector<std::vector<PlacedGauge>> placed_;  // each window's placements, in order
   uint64_t removals_seen_ = 0, forgets_seen_ = 0;
