@@ -15,6 +15,7 @@
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
 #include "tools/panel/aircraft_gauges.h"
+#include "tools/panel/presenter.h"
 #include "tools/panel/recorder.h"
 #include "tools/panel/screen.h"
 #include "wav.h"
@@ -255,6 +256,73 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   frames(2, {true, false});
   EXPECT_FALSE(kept.stats().full);
   EXPECT_TRUE(as_fresh({true, false}));
+}
+
+// A window that is handed only what the presenter says changed, frame after frame, shows
+// exactly the screen: after frames of turning needles (a small part of it each), a window
+// opening (all of it), and frames it was not drawn for at all.
+TEST(ShippedPanel, AWindowShownOnlyWhatChangedShowsTheScreen) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+  screen.set_size(1024, 768);
+  panel::Presenter presenter;
+  std::vector<uint8_t> window(size_t(1024) * 768 * 3, 0);
+  int64_t shown = 0;
+  const auto show = [&](const uint8_t* rgb, const panel::ScreenBox& b) {
+    ASSERT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= 1024 && b.y1 <= 768 && !b.empty());
+    const size_t row = size_t(b.x1 - b.x0) * 3;
+    for (int y = b.y0; y < b.y1; ++y, rgb += row) std::memcpy(&window[(size_t(y) * 1024 + size_t(b.x0)) * 3], rgb, row);
+    shown += int64_t(b.x1 - b.x0) * (b.y1 - b.y0);
+  };
+  const auto frame = [&](bool present) {
+    l.host.step();
+    cairo_surface_t* picture = screen.draw();
+    presenter.add(screen.stats());
+    shown = 0;
+    if (present) presenter.present(picture, show);
+    return picture;
+  };
+  const auto window_shows = [&](cairo_surface_t* picture) {
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x) {
+        const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) + size_t(y) * stride)[x];
+        const uint8_t* w = &window[(size_t(y) * 1024 + size_t(x)) * 3];
+        if (w[0] != uint8_t(p >> 16) || w[1] != uint8_t(p >> 8) || w[2] != uint8_t(p)) return false;
+      }
+    return true;
+  };
+  EXPECT_TRUE(window_shows(frame(true)));
+  EXPECT_EQ(shown, 1024 * 768);
+  l.host.variables().set(kTokenAirspeed, 120);
+  for (int i = 0; i < 3; ++i) {
+    cairo_surface_t* picture = frame(true);
+    EXPECT_FALSE(screen.stats().full);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 1024 * 768 / 20);
+    EXPECT_TRUE(window_shows(picture)) << "frame " << i;
+  }
+  click(l.host, panel, "Panel_spinace");
+  EXPECT_TRUE(window_shows(frame(true)));
+  EXPECT_EQ(shown, 1024 * 768);
+  // Frames the window is not drawn for: what each changed waits, and is shown at the next.
+  l.host.variables().set(kTokenAirspeed, 60);
+  l.host.variables().set(kTokenVerticalSpeed, 4 * 256);
+  frame(false);
+  click(l.host, panel, "Spinac_baterie");
+  frame(false);
+  cairo_surface_t* picture = frame(false);
+  EXPECT_FALSE(screen.stats().full);
+  shown = 0;
+  presenter.present(picture, show);
+  EXPECT_LT(shown, 1024 * 768 / 10);
+  EXPECT_TRUE(window_shows(picture));
+  // A window long undrawn is shown whole rather than box by box.
+  for (size_t i = 0; i <= panel::Presenter::kMostBoxes; ++i) presenter.add(panel::FrameStats{false, 1, {{0, 0, 1, 1}}});
+  shown = 0;
+  presenter.present(picture, show);
+  EXPECT_EQ(shown, 1024 * 768);
 }
 
 // With the virtual cockpit shown, a click on its radio spot reaches the spot and throws the

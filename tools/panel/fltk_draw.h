@@ -6,7 +6,9 @@
 
 namespace q58::panel {
 
-// Draws packed RGB rows at the top left of the current window.
-void draw_rgb(const uint8_t* rgb, int width, int height);
+// Draws packed RGB rows with their top left corner at (x, y) of the current window, whatever
+// the clip: a window exposed in part is clipped to that part, and what else the frame changed
+// must show too.
+void draw_rgb(const uint8_t* rgb, int x, int y, int width, int height);
 
 }  // namespace q58::panel

@@ -286,8 +286,9 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     cairo_surface_flush(surface_.get());
     return surface_.get();
   }
-  // Bring every open gauge up to date and note the screen areas that changed. A picture is
-  // painted only when a changed area shows it: one wholly under another window waits.
+  // Bring every open gauge up to date and note the screen areas that changed, leaving out those
+  // the windows above hide wholly. A picture is painted only when a changed area shows it: the
+  // part of a gauge under another window waits.
   dirty_.clear();
   for (size_t s = 0; s < open_.size(); ++s) {
     if (!open_[s]) continue;

@@ -43,7 +43,8 @@ CockpitWindow::~CockpitWindow() { Fl::remove_timeout(on_tick, this); }
 
 void CockpitWindow::on_tick(void* self) { static_cast<CockpitWindow*>(self)->tick(); }
 
-// The fixed-step loop: as many updates as real time owes (at most a few), then one redraw.
+// The fixed-step loop: as many updates as real time owes (at most a few), then the screen
+// brought up to date and the window asked to show what changed.
 void CockpitWindow::tick() {
   Fl::repeat_timeout(1.0 / host_.updates_per_second(), on_tick, this);
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -56,24 +57,23 @@ void CockpitWindow::tick() {
   }
   for (const std::string& e : host_.take_errors()) std::cerr << "q58panel: " << e << "\n";
   sound_.catch_up();
-  redraw();
+  bring_screen_up_to_date();
+  if (presenter_.pending()) damage(FL_DAMAGE_USER1);  // only what changed; FL_DAMAGE_ALL is all of it
+}
+
+cairo_surface_t* CockpitWindow::bring_screen_up_to_date() {
+  cairo_surface_t* picture = screen_.draw(options_);
+  presenter_.add(screen_.stats());
+  return picture;
 }
 
 void CockpitWindow::draw() {
-  cairo_surface_t* s = screen_.draw(options_);
-  const int w = screen_.width(), h = screen_.height(), stride = cairo_image_surface_get_stride(s);
-  const uint8_t* data = cairo_image_surface_get_data(s);
-  rgb_.resize(size_t(w) * h * 3);
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    uint8_t* out = &rgb_[size_t(y) * w * 3];
-    for (int x = 0; x < w; ++x) {
-      out[3 * x] = uint8_t(row[x] >> 16);
-      out[3 * x + 1] = uint8_t(row[x] >> 8);
-      out[3 * x + 2] = uint8_t(row[x]);
-    }
-  }
-  draw_rgb(rgb_.data(), w, h);
+  // Damage of any other kind than the frame loop's own (the window shown, exposed, resized,
+  // redraw()) means what the window shows is lost or stale everywhere.
+  if ((damage() & ~FL_DAMAGE_USER1) != 0) presenter_.add_whole();
+  presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const ScreenBox& b) {
+    draw_rgb(rgb, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  });
 }
 
 void CockpitWindow::resize(int x, int y, int w, int h) {

@@ -12,6 +12,7 @@
 #include "host/panel.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
+#include "tools/panel/presenter.h"
 #include "tools/panel/screen.h"
 
 namespace q58::panel {
@@ -30,6 +31,7 @@ class CockpitWindow : public Fl_Window {
  private:
   static void on_tick(void* self);
   void tick();
+  cairo_surface_t* bring_screen_up_to_date();
   void press(int button);
   void drag();
   void release();
@@ -45,7 +47,7 @@ class CockpitWindow : public Fl_Window {
   Flight flight_;
   render::DrawOptions options_;
   std::string title_;
-  std::vector<uint8_t> rgb_;
+  Presenter presenter_;  // what of the screen the window has yet to show
   // The frame loop: updates are owed at the host's rate since `start_`.
   std::chrono::steady_clock::time_point start_;
   uint64_t updates_done_ = 0;
