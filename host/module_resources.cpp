@@ -150,13 +150,42 @@ ModuleResources ModuleResources::from_script(const std::filesystem::path& script
   ModuleResources r;
   ScriptReader reader(r.entries_);
   reader.read(script);
+  r.list_bitmap_ids();
   return r;
 }
 
 ModuleResources ModuleResources::from_module(void* module_handle) {
   ModuleResources r;
   r.module_ = module_handle;
+  r.list_bitmap_ids();
   return r;
+}
+
+#if defined(_WIN32)
+static BOOL CALLBACK take_bitmap_id(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids) {
+  if (IS_INTRESOURCE(name)) reinterpret_cast<std::vector<int32_t>*>(ids)->push_back(int32_t(reinterpret_cast<uintptr_t>(name)));
+  return TRUE;
+}
+#endif
+
+// The numbered bitmaps: by the names find() looks a number up by (its decimal digits) in a
+// script, by their integer ids in a module.
+void ModuleResources::list_bitmap_ids() {
+  bitmap_ids_.clear();
+#if defined(_WIN32)
+  if (module_ != nullptr)
+    EnumResourceNamesA(static_cast<HMODULE>(module_), reinterpret_cast<LPCSTR>(RT_BITMAP), take_bitmap_id,
+                       reinterpret_cast<LONG_PTR>(&bitmap_ids_));
+#endif
+  for (const auto& [key, langs] : entries_) {
+    if (key.type != "BITMAP" || key.name.empty() || key.name.size() > 10 ||
+        !std::all_of(key.name.begin(), key.name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const unsigned long long id = std::stoull(key.name);
+    if (id <= 0x7FFFFFFF && std::to_string(id) == key.name) bitmap_ids_.push_back(int32_t(id));
+  }
+  std::sort(bitmap_ids_.begin(), bitmap_ids_.end());
+  bitmap_ids_.erase(std::unique(bitmap_ids_.begin(), bitmap_ids_.end()), bitmap_ids_.end());
 }
 
 std::optional<std::span<const uint8_t>> ModuleResources::find(const std::string& type, uint32_t id,

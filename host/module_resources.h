@@ -3,6 +3,7 @@
 // same resource script the Windows build compiles, found beside the native module.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -39,7 +40,8 @@ class ModuleResources {
   // `language` asks for another one that exists.
   std::optional<std::span<const uint8_t>> find(const std::string& type, uint32_t id, uint16_t language = kLangCzech) const;
   std::optional<std::span<const uint8_t>> find(const std::string& type, const std::string& name, uint16_t language = kLangCzech) const;
-  bool has_bitmap(int32_t id) const { return id >= 0 && find("BITMAP", uint32_t(id)).has_value(); }
+  // Asked for every icon of every gauge at every update: answered from the ids listed at load.
+  bool has_bitmap(int32_t id) const { return std::binary_search(bitmap_ids_.begin(), bitmap_ids_.end(), id); }
   // The size of a bitmap, or none when the module has no bitmap of that id; throws HostError
   // naming the bitmap when its header is malformed.
   std::optional<BitmapSize> bitmap_size(int32_t id) const;
@@ -47,8 +49,11 @@ class ModuleResources {
   std::vector<std::tuple<std::string, std::string, uint16_t>> list() const;
 
  private:
+  void list_bitmap_ids();
+
   std::map<ResourceKey, std::map<uint16_t, std::vector<uint8_t>>> entries_;
   void* module_ = nullptr;  // Windows: look up resources in the module itself
+  std::vector<int32_t> bitmap_ids_;  // the ids find("BITMAP", id) finds, in order
 };
 
 struct ResourceError {
