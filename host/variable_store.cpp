@@ -12,21 +12,52 @@ namespace {
 using enum TokenType;
 
 // The rows of the token table, then a row with token 0.
-const TokenInfo kTokens[] = {
+constexpr TokenInfo kTokens[] = {
 #define Q58_TOKEN(name, number, type, script, meaning, unit, start, derived) \
   {name, type, script, meaning, unit, double(start), derived},
 #include "module/token_list.h"
     {0, Number, nullptr, nullptr, nullptr, 0, nullptr},
 };
+constexpr size_t kTokenCount = std::size(kTokens) - 1;
+
+constexpr bool runs_by_number() {
+  for (size_t i = 1; i < kTokenCount; ++i)
+    if (kTokens[i - 1].token >= kTokens[i].token) return false;
+  return true;
+}
+static_assert(runs_by_number(), "module/token_list.h: the rows must run by token number, each number once");
+
+// Every record's refresh at every update looks its token up: each number below kIndexed has
+// its row (or none) in one array.
+constexpr uint32_t kIndexed = 1024;
+constexpr uint8_t kNoRow = 0xFF;
+static_assert(kTokenCount < kNoRow && kTokens[kTokenCount - 1].token < kIndexed, "the token index holds every row");
+
+struct RowIndex {
+  uint8_t row[kIndexed];
+};
+
+constexpr RowIndex index_rows() {
+  RowIndex index{};
+  for (uint8_t& r : index.row) r = kNoRow;
+  for (size_t i = 0; i < kTokenCount; ++i) index.row[kTokens[i].token] = uint8_t(i);
+  return index;
+}
+constexpr RowIndex kRows = index_rows();
+
+// The token's row in the table, or kTokenCount.
+size_t row_of(uint32_t token) {
+  const uint8_t row = token < kIndexed ? kRows.row[token] : kNoRow;
+  return row == kNoRow ? kTokenCount : row;
+}
 
 }  // namespace
 
-std::span<const TokenInfo> token_table() { return {kTokens, std::size(kTokens) - 1}; }
+std::span<const TokenInfo> token_table() { return {kTokens, kTokenCount}; }
 
 const TokenInfo* find_token(uint32_t token) {
-  for (const TokenInfo& t : token_table())
-    if (t.token == token) return &t;
-  return nullptr;
+  const size_t row = row_of(token);
+  return row < kTokenCount ? &kTokens[row] : nullptr;
 }
 
 const TokenInfo* find_token(std::string_view name) {
@@ -35,21 +66,26 @@ const TokenInfo* find_token(std::string_view name) {
   return nullptr;
 }
 
-VariableStore::VariableStore() {
-  for (const TokenInfo& t : token_table()) values_[t.token] = t.start;
+VariableStore::VariableStore() : values_(kTokenCount), pinned_(kTokenCount, false) {
+  for (size_t row = 0; row < kTokenCount; ++row) values_[row] = kTokens[row].start;
 }
 
 bool VariableStore::set(uint32_t token, double value) {
-  auto it = values_.find(token);
-  if (it == values_.end()) return false;
-  it->second = value;
+  const size_t row = row_of(token);
+  if (row == kTokenCount) return false;
+  values_[row] = value;
   return true;
 }
 
 bool VariableStore::pin(uint32_t token, double value) {
   if (!set(token, value)) return false;
-  pinned_.insert(token);
+  pinned_[row_of(token)] = true;
   return true;
+}
+
+bool VariableStore::pinned(uint32_t token) const {
+  const size_t row = row_of(token);
+  return row < kTokenCount && pinned_[row];
 }
 
 void VariableStore::derive(uint32_t token, double value) {
@@ -57,9 +93,9 @@ void VariableStore::derive(uint32_t token, double value) {
 }
 
 std::optional<double> VariableStore::get(uint32_t token) const {
-  auto it = values_.find(token);
-  if (it == values_.end()) return std::nullopt;
-  return it->second;
+  const size_t row = row_of(token);
+  if (row == kTokenCount) return std::nullopt;
+  return values_[row];
 }
 
 // An integer token saturates to the 32-bit range; NaN reads as 0.
@@ -71,10 +107,10 @@ static int32_t to_int32(double v) {
 }
 
 bool VariableStore::refresh(VariableRecord& record) const {
-  const TokenInfo* info = find_token(record.token);
-  if (info == nullptr) return false;
-  const double v = values_.at(record.token);
-  if (info->type == Integer) {
+  const size_t row = row_of(record.token);
+  if (row == kTokenCount) return false;
+  const double v = values_[row];
+  if (kTokens[row].type == Integer) {
     record.value.integer = to_int32(v);
   } else {
     record.value.number = v;

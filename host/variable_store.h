@@ -2,12 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "module/records.h"
 
@@ -40,7 +39,7 @@ class VariableStore {
   // Holds the token at the value: the aircraft's models no longer derive it. False when the
   // token is not in the table.
   bool pin(uint32_t token, double value);
-  bool pinned(uint32_t token) const { return pinned_.count(token) != 0; }
+  bool pinned(uint32_t token) const;
   // What a model of the aircraft writes: ignored while the token is pinned.
   void derive(uint32_t token, double value);
   std::optional<double> get(uint32_t token) const;
@@ -50,8 +49,9 @@ class VariableStore {
   bool refresh(VariableRecord& record) const;
 
  private:
-  std::map<uint32_t, double> values_;
-  std::set<uint32_t> pinned_;
+  // By the token's row in token_table().
+  std::vector<double> values_;
+  std::vector<bool> pinned_;
 };
 
 }  // namespace q58
