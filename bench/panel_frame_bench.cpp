@@ -4,14 +4,17 @@
 //   update_ratio  the update against the host's walk with every update callback empty,
 //   draw_ratio    the draw against one memory copy of the screen pixels it brought up to date
 //                 (its changed boxes copied row by row into a second picture).
-// draw_p10_us is the tenth percentile of the frames' draws, steadier than their mean on a
-// machine busy with other work.
+// Each figure and its floor are taken alike: the mean of each batch of kBatch frames in turn
+// (or of the floor's updates), and the median of those means, which other programs' work on a
+// shared machine moves least. update_mean_us and draw_mean_us are the plain means; draw_p10_us
+// is the tenth percentile of the frames' draws.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "bench/empty_callbacks.h"
@@ -26,6 +29,28 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+constexpr size_t kBatch = 50;
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + ptrdiff_t(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+double mean(const std::vector<double>& series) {
+  return series.empty() ? 0 : std::accumulate(series.begin(), series.end(), 0.0) / double(series.size());
+}
+
+// The median of the means of each kBatch values of a series in turn (a series shorter than a
+// batch, its mean).
+double typical(const std::vector<double>& series) {
+  if (series.size() < kBatch) return mean(series);
+  std::vector<double> means;
+  for (size_t at = 0; at + kBatch <= series.size(); at += kBatch)
+    means.push_back(std::accumulate(series.begin() + ptrdiff_t(at), series.begin() + ptrdiff_t(at + kBatch), 0.0) / kBatch);
+  return median(means);
+}
+
 // The instruments move every update: airspeed and climb swing slowly.
 void fly(q58::Host& host) {
   const double t = double(host.frame()) / host.updates_per_second();
@@ -33,19 +58,20 @@ void fly(q58::Host& host) {
   host.variables().set(kTokenVerticalSpeed, 256 * 4 * std::sin(t * 0.5));
 }
 
-// The fastest of a few batches of updates with empty callbacks: the floor of one update.
+// The floor of one update, the host's walk with empty callbacks: the median of the means of a
+// few batches of kBatch updates.
 double update_floor(q58::Host& host) {
   q58::bench::EmptyCallbacks empty(host);
-  double best = 1e9;
-  for (int batch = 0; batch < 20; ++batch) {
+  std::vector<double> means;
+  for (int batch = 0; batch < 21; ++batch) {
     const auto start = Clock::now();
-    for (int i = 0; i < 50; ++i) {
+    for (size_t i = 0; i < kBatch; ++i) {
       fly(host);
       host.step(1);
     }
-    best = std::min(best, seconds_since(start) / 50);
+    means.push_back(seconds_since(start) / kBatch);
   }
-  return best;
+  return median(means);
 }
 
 void BM_PanelFrame(benchmark::State& state) {
@@ -80,9 +106,8 @@ void BM_PanelFrame(benchmark::State& state) {
     }
     return best;
   };
-  double update = 0, draw = 0, copy = 0;
   int64_t pixels = 0;
-  std::vector<double> draws;  // each frame's, for a figure the machine's other work hardly moves
+  std::vector<double> updates, draws, copies;  // each frame's
   for (auto _ : state) {
     fly(host);
     auto start = Clock::now();
@@ -94,18 +119,20 @@ void BM_PanelFrame(benchmark::State& state) {
     const size_t changed = size_t(screen.stats().pixels);
     const double c = copy_changed(picture);
     state.SetIterationTime(u + d);
-    update += u, draw += d, copy += c, pixels += int64_t(changed);
-    draws.push_back(d);
+    pixels += int64_t(changed);
+    updates.push_back(u), draws.push_back(d), copies.push_back(c);
   }
   const double n = double(state.iterations());
-  state.counters["update_us"] = update / n * 1e6;
+  const double update = typical(updates), draw = typical(draws), copy = typical(copies);
+  state.counters["update_us"] = update * 1e6;
+  state.counters["update_mean_us"] = mean(updates) * 1e6;
   state.counters["update_floor_us"] = floor * 1e6;
-  state.counters["update_ratio"] = update / n / floor;
-  state.counters["draw_us"] = draw / n * 1e6;
+  state.counters["update_ratio"] = floor > 0 ? update / floor : 0;
+  state.counters["draw_us"] = draw * 1e6;
+  state.counters["draw_mean_us"] = mean(draws) * 1e6;
   state.counters["changed_pixels"] = double(pixels) / n;
-  state.counters["copy_us"] = copy / n * 1e6;
+  state.counters["copy_us"] = copy * 1e6;
   state.counters["draw_ratio"] = copy > 0 ? draw / copy : 0;
-  // The tenth fastest in a hundred frames: on a busy machine the mean carries other programs' work.
   std::nth_element(draws.begin(), draws.begin() + ptrdiff_t(draws.size() / 10), draws.end());
   state.counters["draw_p10_us"] = draws.empty() ? 0 : draws[draws.size() / 10] * 1e6;
   state.counters["gauges"] = double(host.instances().size());
