@@ -29,10 +29,12 @@ void screw(const Painter& p, Point c) {
   p.line({c.x - 3.5, c.y + 1.5}, {c.x + 3.5, c.y - 1.5}, 1.2, kScrewSlot);
 }
 
-// Round instruments sit in a round hole, everything else in a rounded slot.
+// Round instruments (a large square box) sit in a round hole, everything else in a rounded
+// slot: the instruments on a plate taller than wide (the altimeter, the clock, the gyro) would
+// show a round hole on either side of the plate.
 void recess(const Painter& p, const q58::PanelGauge& g) {
   const double w = g.width.value_or(40), h = g.height.value_or(w);
-  const bool round = w >= 100 && h >= 100 && std::abs(w / h - 1.0) < 0.2;
+  const bool round = w >= 100 && h >= 100 && std::abs(w / h - 1.0) < 0.05;
   if (round) {
     const Point c{g.x + w / 2, g.y + h / 2};
     const double r = std::max(w, h) / 2 + 1;
