@@ -133,6 +133,7 @@ const StateCell& cell(const std::vector<StateCell>& cells, const char* name) {
   std::abort();
 }
 
+// `cells` is always state()'s one table: the cells checked in pairs are found in it once.
 void check_state(const std::vector<StateCell>& cells, bool real_world, const char* after) {
   static const StateCell &g_min = cell(cells, "GMeterMin"), &g_max = cell(cells, "GMeterMax"),
                          &swing_limit = cell(cells, "RadioCompassSwingLimit"), &swing_now = cell(cells, "RadioCompassSwing"),

@@ -156,14 +156,17 @@ void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& b
   }
 }
 
+// The part of `box` drawn element i may touch, if any.
+std::optional<PixelBox> GaugePicture::part_of(size_t i, const PixelBox& box) const {
+  const std::optional<PixelBox>& mine = device_boxes_[i];
+  if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) return std::nullopt;
+  return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)};
+}
+
 // Draws the elements [first, end) that overlap `box`, each limited to it.
 void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const {
-  for (size_t i = first; i < end; ++i) {
-    const std::optional<PixelBox>& mine = device_boxes_[i];
-    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) continue;
-    draw_element(cr, drawn_[i], PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0),
-                                         std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)});
-  }
+  for (size_t i = first; i < end; ++i)
+    if (const std::optional<PixelBox> part = part_of(i, box)) draw_element(cr, drawn_[i], *part);
 }
 
 void GaugePicture::paint_base() {
@@ -211,15 +214,10 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
 }
 
 void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box) {
-  const auto part_of = [&](size_t i) -> std::optional<PixelBox> {
-    const std::optional<PixelBox>& mine = device_boxes_[i];
-    if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) return std::nullopt;
-    return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)};
-  };
   // The base and the first layer over the box in one pass when that layer covers all of it.
   size_t first = base_elements_;
-  while (first < drawn_.size() && !part_of(first)) ++first;
-  const auto first_part = first < drawn_.size() ? part_of(first) : std::nullopt;
+  while (first < drawn_.size() && !part_of(first, box)) ++first;
+  const auto first_part = first < drawn_.size() ? part_of(first, box) : std::nullopt;
   const bool fused = first_part && first_part->x0 == box.x0 && first_part->y0 == box.y0 && first_part->x1 == box.x1 &&
                      first_part->y1 == box.y1 && layered(gauge, first);
   if (fused) copy_over_pixels(surface_.get(), box, base_.get(), 0, 0, layer(first), 0, 0);
@@ -227,7 +225,7 @@ void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, cons
   bool cairo_set = false;
   for (size_t i = fused ? first + 1 : first; i < drawn_.size(); ++i) {
     const DrawnElement& d = drawn_[i];
-    const auto found = part_of(i);
+    const auto found = part_of(i, box);
     if (!found) continue;
     const PixelBox part = *found;
     if (layered(gauge, i)) {

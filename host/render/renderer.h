@@ -114,6 +114,7 @@ class GaugePicture {
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
   void relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
+  std::optional<PixelBox> part_of(size_t i, const PixelBox& box) const;
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
   cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);

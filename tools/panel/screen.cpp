@@ -190,10 +190,10 @@ bool Screen::find_gauges() {
 void Screen::find_covered() {
   for (size_t s = 0; s < placed_.size(); ++s)
     for (size_t i = 0; i < placed_[s].size(); ++i) {
-      bool covered = false;
       const ScreenBox b = i < gauge_boxes_[s].size() ? gauge_boxes_[s][i] : ScreenBox{};
-      for (size_t above = s + 1; above < open_.size() && !covered; ++above)
-        covered = !b.empty() && open_[above] && covers(rects_[above], b);
+      bool covered = false;
+      for (size_t above = s + 1; above < open_.size() && !covered && !b.empty(); ++above)
+        covered = open_[above] && covers(rects_[above], b);
       placed_[s][i].covered = covered;
     }
 }
