@@ -103,9 +103,13 @@ inline uint32_t sample_near_edge(const Pixels& p, int32_t u, int32_t v) {
 }
 #endif
 
+// True when all four pixels of the sample at (u, v) may be read directly.
+inline bool direct(const Pixels& p, int32_t u, int32_t v) {
+  return uint32_t((u >> 16) + p.margin) < p.reach_x && uint32_t((v >> 16) + p.margin) < p.reach_y;
+}
+
 inline uint32_t sample(const Pixels& p, int32_t u, int32_t v) {
-  const bool direct = uint32_t((u >> 16) + p.margin) < p.reach_x && uint32_t((v >> 16) + p.margin) < p.reach_y;
-  return direct ? sample_direct(p, u, v) : sample_near_edge(p, u, v);
+  return direct(p, u, v) ? sample_direct(p, u, v) : sample_near_edge(p, u, v);
 }
 
 // Premultiplied `s` over `d`: d keeps (255 - alpha of s) / 255 of itself, rounded.
@@ -165,15 +169,27 @@ class RowSpan {
   double step_, a_ = 0, b_ = 0, da_ = 0, db_ = 0;
 };
 
-// Samples [first, end) of a target row whose first sample is at (u, v), in picture pixels.
-inline void draw_run(uint32_t* row, int32_t first, int32_t end, const Pixels& p, double u, double v, double du, double dv,
-                     int32_t fixed_du, int32_t fixed_dv) {
-  int32_t fu = fixed(u + first * du), fv = fixed(v + first * dv);
+// Samples [first, end) of a row from the sample at (fu, fv), in 16.16 picture pixels.
+template <uint32_t (*Sample)(const Pixels&, int32_t, int32_t)>
+inline void draw_samples(uint32_t* row, int32_t first, int32_t end, const Pixels& p, int32_t fu, int32_t fv,
+                         int32_t fixed_du, int32_t fixed_dv) {
   for (int32_t i = first; i < end; ++i, fu += fixed_du, fv += fixed_dv) {
-    const uint32_t s = sample(p, fu, fv);
+    const uint32_t s = Sample(p, fu, fv);
     if (s >= 0xFF000000u) row[i] = s;  // opaque: covers what is there
     else if (s != 0) row[i] = over(s, row[i]);
   }
+}
+
+// Samples [first, end) of a target row whose first sample is at (u, v), in picture pixels. The
+// samples lie on a line, and the pixels that may be read directly a box: when the run's first
+// and last samples are in it, so is every one between, and none is tested.
+inline void draw_run(uint32_t* row, int32_t first, int32_t end, const Pixels& p, double u, double v, double du, double dv,
+                     int32_t fixed_du, int32_t fixed_dv) {
+  const int32_t fu = fixed(u + first * du), fv = fixed(v + first * dv);
+  const int32_t last = end - 1 - first;
+  const bool inside = direct(p, fu, fv) && direct(p, fu + last * fixed_du, fv + last * fixed_dv);
+  if (inside) draw_samples<sample_direct>(row, first, end, p, fu, fv, fixed_du, fixed_dv);
+  else draw_samples<sample>(row, first, end, p, fu, fv, fixed_du, fixed_dv);
 }
 
 void release_pixels(void* pixels) { delete[] static_cast<uint32_t*>(pixels); }
