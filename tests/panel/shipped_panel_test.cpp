@@ -170,14 +170,15 @@ bool same_pixels(cairo_surface_t* a, cairo_surface_t* b) {
   return true;
 }
 
-// The screen kept up to date frame by frame shows exactly what a screen drawn afresh shows,
-// through switches clicked, windows opened over the main panel and needles moving under them.
+// The image an instance's first icon shows, or -1 when it has none.
 int32_t icon_image(const Host& host, InstanceId id) {
   for (const ElementView& v : host.instance(id).elements)
     if (const auto* icon = v.as<IconView>()) return icon->image;
   return -1;
 }
 
+// The screen kept up to date frame by frame shows exactly what a screen drawn afresh shows,
+// through switches clicked, windows opened over the main panel and needles moving under them.
 TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   Loaded l;
   Panel panel(l.host, std::move(l.config));
