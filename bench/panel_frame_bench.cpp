@@ -20,8 +20,8 @@
 #include "bench/empty_callbacks.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
-#include "tools/panel/aircraft_gauges.h"
-#include "tools/panel/screen.h"
+#include "aircraft/gauges.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/host.h"
-#include "host/render/renderer.h"
-#include "resources/bitmaps/bitmap_ids.h"
+#include "render/renderer.h"
+#include "module/bitmap_ids.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void BM_CopyEveryGaugeFloor(benchmark::State& state) {
 void BM_TurnDimmerKnob(benchmark::State& state) {
   Panel panel;
   const q58::render::Image* knob = panel.renderer.images().image(12323, true, q58::render::Look::Lit);
-  q58::render::SurfaceHandle target = q58::render::make_surface(CAIRO_FORMAT_ARGB32, knob->width, knob->height);
+  q58::SurfaceHandle target = q58::make_surface(CAIRO_FORMAT_ARGB32, knob->width, knob->height);
   const q58::render::PixelBox box{0, 0, knob->width, knob->height};
   double angle = 0;
   for (auto _ : state) {
@@ -121,7 +121,7 @@ void BM_TurnDimmerKnob(benchmark::State& state) {
 void BM_TurnAirspeedNeedle(benchmark::State& state) {
   Panel panel;
   const q58::render::Image* needle = panel.renderer.images().image(kBmpAirspeedNeedle, true, q58::render::Look::Lit);
-  q58::render::SurfaceHandle target = q58::render::make_surface(CAIRO_FORMAT_ARGB32, 64, 64);
+  q58::SurfaceHandle target = q58::make_surface(CAIRO_FORMAT_ARGB32, 64, 64);
   const q58::render::PixelBox ink{0, 0, needle->width, needle->height};
   double angle = 0;
   int64_t pixels = 0;

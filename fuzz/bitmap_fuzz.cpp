@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "host/bitmap_header.h"
-#include "host/render/indexed_bitmap.h"
+#include "base/bitmap_header.h"
+#include "render/indexed_bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

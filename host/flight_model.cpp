@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/units.h"
 #include "host/aircraft.h"
 #include "module/sim_ids.h"
 
@@ -12,7 +13,6 @@ namespace q58 {
 namespace {
 
 constexpr double kGravity = 9.80665;         // m/s^2
-constexpr double kMetresPerSecondPerKnot = 0.514444;
 
 void step_setting(AircraftState& s, double step) {
   const double now = s.variables.get(kTokenAltimeterSetting).value_or(kAltimeterSettingMinMb);

@@ -1,6 +1,6 @@
 #include "host/gauge_instance.h"
 
-#include "host/needle_math.h"
+#include "base/needle_math.h"
 
 namespace q58 {
 

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "host/needle_math.h"
+#include "base/needle_math.h"
 #include "host/services.h"
+#include "module/convert.h"
 #include "module/sim_ids.h"
-#include "soundlib/fssound_control.h"
+#include "soundlib/fssound_host.h"
 
 namespace q58 {
 
@@ -63,12 +64,6 @@ bool finite_or_keep(double value, double& out) {
   return true;
 }
 
-// An icon's image index: the finite result truncated toward zero, saturated to the 32-bit range.
-int32_t image_index(double value) {
-  if (value >= 2147483647.0) return INT32_MAX;
-  if (value <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}
 
 }  // namespace
 
@@ -237,7 +232,7 @@ void Host::update_icon(GaugeInstance& gauge, IconElement& ic, IconView& v) {
   double r = 0;
   refresh(gauge, ic.source);
   // An icon without an update callback is a fixed overlay: it shows its image 0.
-  if (call_update(ic.update, &ic, r) && finite_or_keep(r, v.value)) v.image = image_index(v.value);
+  if (call_update(ic.update, &ic, r) && finite_or_keep(r, v.value)) v.image = truncate_to_int32(v.value);
   const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic.image_count, 1);
   const int32_t bitmap = in_range ? ic.common.bitmap_id + v.image : -1;
   v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;

@@ -3,14 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-namespace q58 {
+#include "host/host_error.h"
 
-struct HostError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+namespace q58 {
 
 class ModuleLibrary {
  public:

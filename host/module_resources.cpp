@@ -5,7 +5,8 @@
 #include <iomanip>
 #include <sstream>
 
-#include "host/bitmap_header.h"
+#include "base/bitmap_header.h"
+#include "base/text.h"
 #include "host/module_library.h"
 
 #if defined(_WIN32)
@@ -16,16 +17,9 @@ namespace q58 {
 
 namespace {
 
-std::string trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
-}
-
 // What follows a statement, if anything: blanks and a "//" comment.
 bool only_comment(const std::string& rest) {
-  const std::string t = trim(rest);
+  const std::string_view t = trim(rest);
   return t.empty() || t.starts_with("//");
 }
 
@@ -79,7 +73,7 @@ void ScriptReader::read(const std::filesystem::path& script) {
   const int depth_before = block_depth;
   std::string text;
   int number = 0;
-  while (std::getline(in, text)) line(Place{script, ++number}, trim(text));
+  while (std::getline(in, text)) line(Place{script, ++number}, std::string(trim(text)));
   if (block_depth != depth_before || statements)
     Place{script, number}.refuse("the script ends inside a block (a BEGIN without its END)");
   reading.pop_back();
@@ -105,7 +99,7 @@ void ScriptReader::line(const Place& at, const std::string& text) {
   std::string rest;
   std::getline(words, rest);
   rest = trim(rest);
-  if (first == "#include") return include(at, trim(text.substr(8)));
+  if (first == "#include") return include(at, std::string(trim(text.substr(8))));
   if (first == "LANGUAGE") return set_language(at, text.substr(8));
   if (second == "VERSIONINFO" && only_comment(rest)) {
     statements = true;

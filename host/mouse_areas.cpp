@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "host/services.h"
+#include "module/convert.h"
 
 namespace q58 {
 
@@ -82,10 +83,7 @@ const MouseArea* tooltip_for(const AreaParent& root, double x, double y) {
 
 std::string tooltip_number_text(double value) {
   if (!std::isfinite(value)) return "0";
-  const double t = std::trunc(value);
-  if (t >= double(std::numeric_limits<int32_t>::max())) return std::to_string(std::numeric_limits<int32_t>::max());
-  if (t <= double(std::numeric_limits<int32_t>::min())) return std::to_string(std::numeric_limits<int32_t>::min());
-  return std::to_string(static_cast<int32_t>(t));
+  return std::to_string(truncate_to_int32(value));
 }
 
 namespace {

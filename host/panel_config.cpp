@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "base/text.h"
+
 namespace q58 {
 
 namespace {
@@ -14,20 +16,6 @@ namespace {
 // Files larger than this are not panel configurations (the largest real ones are a few KB).
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 constexpr int kMaxSectionNumber = 999;
-
-std::string_view trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
 
 bool iequal(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "module/convert.h"
 #include "module/sim_ids.h"
 
 namespace q58 {
@@ -13,10 +14,7 @@ uint32_t hex_digit(uint32_t v, int n) { return (v >> (4 * n)) & 0xF; }
 // An integer token as the gauges read it: saturated to 32 bits, NaN as 0, taken unsigned.
 uint32_t integer_token(const AircraftState& s, uint32_t token) {
   const double v = s.variables.get(token).value_or(0);
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return 0x7FFFFFFFu;
-  if (v <= -2147483648.0) return 0x80000000u;
-  return static_cast<uint32_t>(static_cast<int32_t>(v));
+  return static_cast<uint32_t>(truncate_to_int32(v));
 }
 
 // Writes the 32 bits back as the signed value the store reads them as.

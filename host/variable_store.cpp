@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "module/convert.h"
 #include "module/sim_ids.h"
 
 namespace q58 {
@@ -98,20 +99,12 @@ std::optional<double> VariableStore::get(uint32_t token) const {
   return values_[row];
 }
 
-// An integer token saturates to the 32-bit range; NaN reads as 0.
-static int32_t to_int32(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (v <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);
-}
-
 bool VariableStore::refresh(VariableRecord& record) const {
   const size_t row = row_of(record.token);
   if (row == kTokenCount) return false;
   const double v = values_[row];
   if (kTokens[row].type == Integer) {
-    record.value.integer = to_int32(v);
+    record.value.integer = truncate_to_int32(v);  // saturated; NaN reads as 0
   } else {
     record.value.number = v;
   }

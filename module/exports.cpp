@@ -1,8 +1,8 @@
 // ImportTable, module init and deinit, the seven shared routines and the library entry.
-#include "exports.h"
+#include "module/exports.h"
 
-#include "gauge.h"
-#include "registry.h"
+#include "module/gauge.h"
+#include "module/registry.h"
 
 extern "C" {
 ImportTableRecord ImportTable = {kImportPanelServices, nullptr, 0, nullptr};

@@ -1,7 +1,7 @@
 // The module's entry points as the simulator sees them.
 #pragma once
 
-#include "host_services.h"
+#include "module/host_services.h"
 
 // The two records the simulator looks up by name.
 extern "C" {

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "convert.h"
-#include "host_api.h"
-#include "records.h"
-#include "sim_ids.h"
-#include "sound_slots.h"
-#include "resources/bitmaps/bitmap_ids.h"
+#include "module/convert.h"
+#include "module/host_api.h"
+#include "module/records.h"
+#include "module/sim_ids.h"
+#include "module/sound_slots.h"
+#include "module/bitmap_ids.h"
 
 // The seven shared routines (every definition points to them).
 uint32_t Q58_CALL shared_query();

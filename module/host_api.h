@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "exports.h"
+#include "module/exports.h"
 
 inline void host_send_event(uint32_t event_id) { ImportTable.services->send_event(event_id, 0); }
 inline void host_read_variable(VariableRecord* record) { ImportTable.services->read_variable(record); }

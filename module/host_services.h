@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "callconv.h"
-#include "records.h"
+#include "module/callconv.h"
+#include "module/records.h"
 
 using ElementListService = uint32_t(Q58_CALL*)(ElementCommon* root);
 using ElementListServiceWithValue = uint32_t(Q58_CALL*)(ElementCommon* root, uint32_t value);

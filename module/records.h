@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "callconv.h"
+#include "module/callconv.h"
 
 #pragma pack(push, 4)
 

@@ -1,6 +1,6 @@
 // The gauge registry: the definitions in the gauge list's order, then null.
-#include "exports.h"
-#include "registry.h"
+#include "module/exports.h"
+#include "module/registry.h"
 
 extern "C" {
 
@@ -13,7 +13,7 @@ LinkageRecord Linkage = {
     kModuleVersion,
     {
 #define Q58_GAUGE(id) &gauge_##id,
-#include "gauge_list.h"
+#include "module/gauge_list.h"
         nullptr,
     },
 };

@@ -2,15 +2,15 @@
 // defines its own.
 #pragma once
 
-#include "records.h"
+#include "module/records.h"
 
 #define Q58_GAUGE(id) extern GaugeDefinition gauge_##id;
-#include "gauge_list.h"
+#include "module/gauge_list.h"
 
 // The gauges built so far: the rows of the gauge list that are not comments.
 inline constexpr int kGaugesBuilt = 0
 #define Q58_GAUGE(id) +1
-#include "gauge_list.h"
+#include "module/gauge_list.h"
     ;
 
 // The root element of the registry's first gauge: the one the shared routines pass.

@@ -7,7 +7,7 @@
 enum Token : uint32_t {
   kTokenNone = 0,
 #define Q58_TOKEN(name, number, ...) name = number,
-#include "token_list.h"
+#include "module/token_list.h"
 };
 
 enum Event : uint32_t {

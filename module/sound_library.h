@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "callconv.h"
+#include "module/callconv.h"
 
 #if defined(_WIN32) && defined(Q58_SOUNDLIB_BUILD)
 #define Q58_SOUND_API extern "C" __declspec(dllexport)

@@ -1,6 +1,6 @@
-#include "sound_slots.h"
+#include "module/sound_slots.h"
 
-#include "sound_library.h"
+#include "module/sound_library.h"
 
 // ORDER SoundSlotId
 SoundSlot SoundSlots[kSoundSlotCount] = {

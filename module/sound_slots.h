@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "callconv.h"
+#include "module/callconv.h"
 
 struct SoundSlot {
   int32_t loaded;        // result of the last load

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "fssound_control.h"
+#include "soundlib/fssound_control.h"
 #include "module/sound_library.h"
-#include "resource_lookup.h"
-#include "sound_engine.h"
+#include "soundlib/resource_lookup.h"
+#include "soundlib/sound_engine.h"
 #if !defined(_WIN32)
-#include "resource_resolver.h"
+#include "soundlib/resource_resolver.h"
 #endif
 
 namespace {

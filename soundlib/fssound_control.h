@@ -1,21 +1,12 @@
-// Our stand-in sound library's own controls, beside the six operations the module imports.
-// The host drives the play clock with its frames and reads back every call for the tests.
-// Exported by name (C linkage, the platform's default calling convention) in both builds.
+// Our stand-in sound library's own controls, beside the six operations the module imports and
+// the clock a host drives: every call read back for the tests, and what played mixed to a WAV
+// file or to a live output.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#if defined(_WIN32) && defined(Q58_SOUNDLIB_BUILD)
-#define Q58_SOUND_CONTROL extern "C" __declspec(dllexport)
-#elif defined(_WIN32)
-#define Q58_SOUND_CONTROL extern "C" __declspec(dllimport)
-#else
-#define Q58_SOUND_CONTROL extern "C" __attribute__((visibility("default")))
-#endif
-
-// The play clock counts samples at 22050 Hz; one host frame at 18 per second is 1225 samples.
-constexpr uint32_t kSoundClockRate = 22050;
+#include "soundlib/fssound_host.h"
 
 struct FSSoundCall {
   uint32_t ordinal;   // 5 is playing, 7 play, 9 load, 12 set level, 13 stop, 14 release
@@ -26,10 +17,6 @@ struct FSSoundCall {
   uint32_t handle_out;
   uint64_t clock;     // play clock, in samples, when the call was made
 };
-
-// Advance the play clock: sounds played once end after their length; loops keep going.
-Q58_SOUND_CONTROL void FSSoundAdvance(uint32_t samples);
-Q58_SOUND_CONTROL uint64_t FSSoundClock();
 
 // Every call of the six operations, in order.
 Q58_SOUND_CONTROL size_t FSSoundCallCount();
@@ -52,12 +39,3 @@ Q58_SOUND_CONTROL size_t FSSoundMixRange(uint64_t from, size_t count, int16_t* o
 
 // Why the last failed load or mix failed ("" after a success); valid until the next call.
 Q58_SOUND_CONTROL const char* FSSoundLastError();
-
-#if !defined(_WIN32)
-// Natively there are no module resources to search: the host tells the library how to find
-// the bytes of resource (type, id) of a module handle it gave the module. Returns 1 when found.
-// The library copies the sound while loading, so the bytes need stay valid only for that call.
-using FSSoundResourceResolver = int (*)(uint32_t module, const char* type, uint32_t id,
-                                        const uint8_t** data, size_t* size);
-Q58_SOUND_CONTROL void FSSoundSetResourceResolver(FSSoundResourceResolver resolver);
-#endif

@@ -1,7 +1,7 @@
-#include "resource_lookup.h"
+#include "soundlib/resource_lookup.h"
 
-#include "fssound_control.h"
-#include "resource_resolver.h"
+#include "soundlib/fssound_control.h"
+#include "soundlib/resource_resolver.h"
 
 namespace q58::sound {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "resource_lookup.h"
+#include "soundlib/resource_lookup.h"
 
 namespace q58::sound {
 namespace {

@@ -1,7 +1,7 @@
 // Native builds only: where the host's resolver of module resources is kept.
 #pragma once
 
-#include "fssound_control.h"
+#include "soundlib/fssound_control.h"
 
 namespace q58::sound {
 

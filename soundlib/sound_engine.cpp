@@ -1,4 +1,4 @@
-#include "sound_engine.h"
+#include "soundlib/sound_engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "timeline.h"
-#include "wav.h"
+#include "soundlib/timeline.h"
+#include "soundlib/wav.h"
 
 namespace q58::sound {
 

@@ -1,10 +1,10 @@
-#include "timeline.h"
+#include "soundlib/timeline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 
-#include "fssound_control.h"
+#include "soundlib/fssound_control.h"
 
 namespace q58::sound {
 namespace {

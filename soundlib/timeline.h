@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "wav.h"
+#include "soundlib/wav.h"
 
 namespace q58::sound {
 

@@ -1,4 +1,4 @@
-#include "wav.h"
+#include "soundlib/wav.h"
 
 #include <optional>
 

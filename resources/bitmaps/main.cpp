@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "art/basics.h"
-#include "art/assembly.h"
-#include "art/output.h"
+#include "resources/bitmaps/art/basics.h"
+#include "resources/bitmaps/art/assembly.h"
+#include "resources/bitmaps/art/output.h"
 
 namespace {
 

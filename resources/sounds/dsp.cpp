@@ -1,4 +1,4 @@
-#include "dsp.h"
+#include "resources/sounds/dsp.h"
 
 #include <algorithm>
 #include <cmath>

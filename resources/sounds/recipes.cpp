@@ -1,4 +1,4 @@
-#include "recipes.h"
+#include "resources/sounds/recipes.h"
 
 #include <array>
 #include <cmath>

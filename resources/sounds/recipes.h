@@ -2,7 +2,7 @@
 // length (in samples at 22050 Hz) with values in [-1, 1].
 #pragma once
 
-#include "dsp.h"
+#include "resources/sounds/dsp.h"
 
 namespace q58::synth {
 

@@ -1,4 +1,4 @@
-#include "sound_table.h"
+#include "resources/sounds/sound_table.h"
 
 #include <iterator>
 

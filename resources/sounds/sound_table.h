@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "recipes.h"
+#include "resources/sounds/recipes.h"
 
 namespace q58::synth {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "sound_table.h"
-#include "wav.h"
+#include "resources/sounds/sound_table.h"
+#include "soundlib/wav.h"
 
 namespace fs = std::filesystem;
 using q58::synth::SoundEntry;

@@ -14,11 +14,11 @@
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
-#include "tools/panel/aircraft_gauges.h"
-#include "tools/panel/presenter.h"
+#include "aircraft/gauges.h"
+#include "screen/presenter.h"
 #include "tools/panel/recorder.h"
-#include "tools/panel/screen.h"
-#include "wav.h"
+#include "screen/screen.h"
+#include "soundlib/wav.h"
 
 namespace q58 {
 namespace {

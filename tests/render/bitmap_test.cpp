@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/render/indexed_bitmap.h"
+#include "render/indexed_bitmap.h"
 
 namespace q58::render {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/host.h"
-#include "host/render/renderer.h"
+#include "render/renderer.h"
 #include "module/sim_ids.h"
 #include "tests/render/scene.h"
 

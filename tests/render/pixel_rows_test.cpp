@@ -7,13 +7,13 @@
 #include <cstring>
 #include <vector>
 
-#include "host/render/cairo_handles.h"
-#include "host/render/pixel_rows.h"
+#include "base/cairo_handles.h"
+#include "render/pixel_rows.h"
 
 namespace {
 
 using q58::render::PixelBox;
-using q58::render::SurfaceHandle;
+using q58::SurfaceHandle;
 
 SurfaceHandle surface(cairo_format_t format, int w, int h) { return SurfaceHandle(cairo_image_surface_create(format, w, h)); }
 

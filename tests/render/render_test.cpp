@@ -6,9 +6,9 @@
 #include <cmath>
 #include <functional>
 
-#include "host/render/overlay.h"
-#include "host/render/pixel_rows.h"
-#include "host/render/renderer.h"
+#include "render/overlay.h"
+#include "render/pixel_rows.h"
+#include "render/renderer.h"
 #include "tests/render/scene.h"
 
 namespace q58::render {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/gauge_instance.h"
-#include "host/render/bitmap_source.h"
+#include "render/bitmap_source.h"
 
 namespace q58::render::testing {
 

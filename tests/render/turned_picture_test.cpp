@@ -7,12 +7,12 @@
 #include <cstring>
 #include <numbers>
 
-#include "host/render/cairo_handles.h"
-#include "host/render/turned_picture.h"
+#include "base/cairo_handles.h"
+#include "render/turned_picture.h"
 
 namespace {
 
-using q58::render::SurfaceHandle;
+using q58::SurfaceHandle;
 
 SurfaceHandle surface(int w, int h) { return SurfaceHandle(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)); }
 

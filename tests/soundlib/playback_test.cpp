@@ -4,7 +4,7 @@
 
 #include "module/sound_library.h"
 #include "soundlib/fssound_control.h"
-#include "wav_bytes.h"
+#include "tests/soundlib/wav_bytes.h"
 
 namespace q58::test {
 namespace {

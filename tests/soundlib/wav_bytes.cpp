@@ -1,4 +1,4 @@
-#include "wav_bytes.h"
+#include "tests/soundlib/wav_bytes.h"
 
 #include <algorithm>
 #include <cstring>

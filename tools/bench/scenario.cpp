@@ -11,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "base/text.h"
 #include "module/sound_library.h"
 #include "soundlib/fssound_control.h"
 
@@ -104,11 +105,6 @@ std::string fixed3(double value) {
   return s;
 }
 
-static std::string lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 static size_t edit_distance(const std::string& a, const std::string& b) {
   std::vector<size_t> row(b.size() + 1);
   for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -142,21 +138,10 @@ std::string did_you_mean(const std::string& word, const std::vector<std::string>
 
 // Decimal, or hexadecimal after 0x (a BCD frequency reads best so), with an optional minus.
 double ScenarioRunner::real(const std::string& word, bool any_value) const {
-  const bool negative = !word.empty() && word[0] == '-';
-  std::string_view digits(word);
-  if (negative) digits.remove_prefix(1);
-  const bool hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
-  if (hex) digits.remove_prefix(2);
-  double v = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [at, error] =
-      std::from_chars(digits.data(), end, v, hex ? std::chars_format::hex : std::chars_format::general);
-  // A sign of its own after the one taken ("--5", "-0x-5") is not a number either.
-  if (digits.empty() || digits[0] == '-' || error != std::errc() || at != end)
-    script_error("'" + word + "' is not a number");
-  if (negative) v = -v;
-  if (!any_value && !std::isfinite(v)) script_error("'" + word + "' is not a finite number, which this place needs");
-  return v;
+  const std::optional<double> v = decimal_or_hex(word);
+  if (!v) script_error("'" + word + "' is not a number");
+  if (!any_value && !std::isfinite(*v)) script_error("'" + word + "' is not a finite number, which this place needs");
+  return *v;
 }
 
 // Decimal or 0x hexadecimal, with a minus sign where the range allows one.
@@ -520,7 +505,7 @@ struct NamedBitmap {
 
 static const NamedBitmap kNamedBitmaps[] = {
 #define Q58_BITMAP(name, id) {#name, id},
-#include "resources/bitmaps/bitmap_list.h"
+#include "module/bitmap_list.h"
 };
 
 // A bitmap id: a number, or a name from the module's list of named bitmaps.

@@ -31,7 +31,7 @@
 //   expect icon ALIAS ELEMENT image N
 //   expect bitmap ALIAS ELEMENT ID|NAME|none                 the bitmap an icon shows, by number
 //                                                            or name (kBmpToggleLeverUp, from
-//                                                            resources/bitmaps/bitmap_list.h)
+//                                                            module/bitmap_list.h)
 //   expect text ALIAS ELEMENT "TEXT"                         a string element's text
 //   expect offset ALIAS ELEMENT X Y [within T]               a slider's or a sprite's offsets
 //   expect position ALIAS ELEMENT X Y [within T]             a moving image's position

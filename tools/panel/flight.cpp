@@ -1,6 +1,8 @@
 #include "tools/panel/flight.h"
 
+#include "base/units.h"
 #include "host/flight_model.h"
+#include "module/sim_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +13,6 @@ namespace q58::panel {
 namespace {
 
 constexpr double kFeetPerMetre = 3.28084;
-constexpr double kKnotsToMetresPerSecond = 0.514444;
 constexpr double kStallKnots = 50;     // below this the wings do not lift
 constexpr double kFullPowerKnots = 140;  // level flight at full throttle
 constexpr double kTurnPointerDegreesPerRate = 10;  // pointer degrees per degree a second of turn
@@ -49,27 +50,27 @@ void Flight::step(VariableStore& v, uint32_t updates_per_second) {
   const double target = std::max(0.0, s.throttle * kFullPowerKnots - s.pitch * 2.5);
   s.airspeed += (target - s.airspeed) * std::min(1.0, dt / 6.0);
   const bool flying = s.airspeed > kStallKnots || s.altitude > 0;
-  s.vertical_speed = flying ? s.airspeed * kKnotsToMetresPerSecond * std::sin(s.pitch * M_PI / 180.0) : 0;
+  s.vertical_speed = flying ? s.airspeed * kMetresPerSecondPerKnot * std::sin(s.pitch * M_PI / 180.0) : 0;
   if (s.airspeed <= kStallKnots && s.altitude > 0) s.vertical_speed = std::min(s.vertical_speed, -3.0);
   s.altitude = std::max(0.0, s.altitude + s.vertical_speed * kFeetPerMetre * dt);
   if (s.altitude == 0) s.vertical_speed = std::max(0.0, s.vertical_speed);
   // The host's aircraft turns the heading by the bank on each update: take it as it stands,
   // unless a key has just set it.
   if (heading_set_) {
-    v.set(kFlightHeading, s.heading);
+    v.set(kTokenHeading, s.heading);
     heading_set_ = false;
   } else {
-    s.heading = v.get(kFlightHeading).value_or(s.heading);
+    s.heading = v.get(kTokenHeading).value_or(s.heading);
   }
   s.turn_rate = turn_rate(s.bank, s.airspeed);
-  v.set(kFlightAirspeed, s.airspeed);
-  v.set(kFlightVerticalSpeed, s.vertical_speed * 256.0);
-  v.set(kFlightAltitude, s.altitude);
-  v.set(kFlightPitch, s.pitch);
+  v.set(kTokenAirspeed, s.airspeed);
+  v.set(kTokenVerticalSpeed, s.vertical_speed * 256.0);
+  v.set(kTokenAltitude, s.altitude);
+  v.set(kTokenAttitudePitch, s.pitch);
   // A standard-rate turn (3 degrees a second) puts the turn pointer 30 degrees out.
-  v.set(kFlightTurnRate, s.turn_rate * kTurnPointerDegreesPerRate * 40.0);
-  v.set(kFlightBank, s.bank);
-  v.set(kFlightThrottle, std::round(s.throttle * 16383.0));
+  v.set(kTokenTurnRate, s.turn_rate * kTurnPointerDegreesPerRate * 40.0);
+  v.set(kTokenAttitudeBank, s.bank);
+  v.set(kTokenThrottle, std::round(s.throttle * 16383.0));
 }
 
 std::string Flight::summary() const {

@@ -1,8 +1,9 @@
 // The stand-in aircraft's flight, for flying the panel by hand: throttle, pitch and bank are
 // set from the keyboard, and altitude, airspeed and the turn follow from them update by
 // update (the host's aircraft turns the heading by the bank and reads the compass from it).
-// It writes the simulator's flight variables by token number; a token the host's variable
-// table does not have is simply not written.
+// It writes the simulator's flight variables (the module's tokens: airspeed in knots, vertical
+// speed in 1/256 m/s, the turn rate in 40 counts per degree of the turn pointer's deflection,
+// altitude in feet, pitch, bank and heading in degrees, the throttle 0 to 16383).
 #pragma once
 
 #include <cstdint>
@@ -11,18 +12,6 @@
 #include "host/variable_store.h"
 
 namespace q58::panel {
-
-// The simulator's flight variables, by token number.
-enum FlightToken : uint32_t {
-  kFlightAirspeed = 61,        // knots
-  kFlightVerticalSpeed = 65,   // 256 counts per m/s
-  kFlightTurnRate = 70,        // 40 counts per degree of the turn pointer's deflection
-  kFlightAltitude = 74,        // feet
-  kFlightPitch = 78,           // degrees, nose up positive
-  kFlightBank = 80,            // degrees, right wing down positive
-  kFlightHeading = 84,         // degrees
-  kFlightThrottle = 128,       // 0 to 16383
-};
 
 struct FlightState {
   double throttle = 0;   // 0..1

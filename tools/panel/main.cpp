@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "base/text.h"
 #include "host/panel.h"
-#include "tools/panel/aircraft_gauges.h"
+#include "aircraft/gauges.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
-#include "tools/panel/screen.h"
+#include "screen/screen.h"
 #include "tools/panel/window.h"
 
 namespace {
@@ -39,11 +40,10 @@ fs::path program_folder(const char* argv0) {
 }
 
 std::pair<int, int> screen_size(const std::string& text) {
-  int w = 0, h = 0;
-  char extra = 0;
-  if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 320 || h < 240 || w > 8192 || h > 8192)
+  const auto size = q58::width_by_height(text);
+  if (!size || size->first < 320 || size->second < 240 || size->first > 8192 || size->second > 8192)
     throw UsageError{"--size wants WIDTHxHEIGHT from 320x240 to 8192x8192, not \"" + text + "\""};
-  return {w, h};
+  return *size;
 }
 
 void print_gauge(const q58::PanelGauge& g) {

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "base/text.h"
 #include "host/panel.h"
 #include "soundlib/fssound_control.h"
-#include "tools/panel/aircraft_gauges.h"
+#include "aircraft/gauges.h"
 #include "tools/panel/recorder.h"
 
 int main(int argc, char** argv) {
@@ -34,10 +35,10 @@ int main(int argc, char** argv) {
   app.add_flag("--trace,-t", o.scenario.trace, "print every gauge after every update");
   try {
     app.parse(argc, argv);
-    char extra = 0;
-    if (std::sscanf(size.c_str(), "%dx%d%c", &o.width, &o.height, &extra) != 2 || o.width < 64 || o.height < 64 ||
-        o.width > 8192 || o.height > 8192)
+    const auto read = q58::width_by_height(size);
+    if (!read || read->first < 64 || read->second < 64 || read->first > 8192 || read->second > 8192)
       throw CLI::ValidationError("--size", "wants WIDTHxHEIGHT from 64x64 to 8192x8192, not \"" + size + "\"");
+    std::tie(o.width, o.height) = *read;
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }

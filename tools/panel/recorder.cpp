@@ -8,7 +8,7 @@
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
-#include "tools/panel/screen.h"
+#include "screen/screen.h"
 
 namespace q58::panel {
 

@@ -12,8 +12,8 @@
 #include "host/panel.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
-#include "tools/panel/presenter.h"
-#include "tools/panel/screen.h"
+#include "screen/presenter.h"
+#include "screen/screen.h"
 
 namespace q58::panel {
 

@@ -10,8 +10,9 @@
 #include <optional>
 #include <sstream>
 
+#include "base/text.h"
 #include "host/host.h"
-#include "host/render/renderer.h"
+#include "render/renderer.h"
 #include "tools/bench/scenario.h"
 #include "tools/sheet/sheet.h"
 
@@ -56,17 +57,9 @@ Setting setting(const std::string& text) {
                      " (q58bench --list-tokens shows them all)"};
   }
   // Decimal, or hexadecimal after 0x (com_frequency=0x2345), with an optional minus.
-  std::string_view digits(number_text);
-  const bool negative = digits.starts_with('-');
-  if (negative) digits.remove_prefix(1);
-  const bool hex = digits.starts_with("0x") || digits.starts_with("0X");
-  if (hex) digits.remove_prefix(2);
-  double value = 0;
-  const char* last = digits.data() + digits.size();
-  const auto [at, bad] = std::from_chars(digits.data(), last, value, hex ? std::chars_format::hex : std::chars_format::general);
-  if (digits.empty() || digits[0] == '-' || bad != std::errc() || at != last)
-    throw UsageError{"--set " + text + ": the value is not a number"};
-  return {token, negative ? -value : value};
+  const std::optional<double> value = q58::decimal_or_hex(number_text);
+  if (!value) throw UsageError{"--set " + text + ": the value is not a number"};
+  return {token, *value};
 }
 
 // Whole numbers are decimal: the command-line parser would read "010" as octal 8, so leading

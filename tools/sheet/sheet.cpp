@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/render/indexed_bitmap.h"
-#include "host/render/text.h"
+#include "render/indexed_bitmap.h"
+#include "render/text.h"
 
 namespace q58::sheet {
 
@@ -61,13 +61,13 @@ void draw_tile(cairo_t* cr, const Tile& t, Spot at) {
 
 }  // namespace
 
-render::SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width) {
-  render::SurfaceHandle probe = render::make_surface(CAIRO_FORMAT_ARGB32, 1, 1);
-  render::ContextHandle measure(cairo_create(probe.get()));
+SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width) {
+  SurfaceHandle probe = make_surface(CAIRO_FORMAT_ARGB32, 1, 1);
+  ContextHandle measure(cairo_create(probe.get()));
   set_label_font(measure.get());
   const std::vector<Spot> spots = flow(measure.get(), tiles, max_width);
-  render::SurfaceHandle sheet = render::make_surface(CAIRO_FORMAT_ARGB32, spots.back().x, spots.back().y);
-  render::ContextHandle cr(cairo_create(sheet.get()));
+  SurfaceHandle sheet = make_surface(CAIRO_FORMAT_ARGB32, spots.back().x, spots.back().y);
+  ContextHandle cr(cairo_create(sheet.get()));
   cairo_set_source_rgb(cr.get(), 0.33, 0.36, 0.40);
   cairo_paint(cr.get());
   set_label_font(cr.get());

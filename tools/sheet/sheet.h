@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/render/cairo_handles.h"
+#include "base/cairo_handles.h"
 
 namespace q58::sheet {
 
@@ -19,7 +19,7 @@ struct Tile {
 
 // Lays the tiles out in rows no wider than `max_width` (a wider tile gets a row of its own),
 // each with its name under it, on a slate background.
-render::SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width);
+SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width);
 
 // Throws render::RenderError naming the file when it cannot be written.
 void write_png(cairo_surface_t* surface, const std::filesystem::path& file);

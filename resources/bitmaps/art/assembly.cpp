@@ -1,13 +1,13 @@
-#include "assembly.h"
+#include "resources/bitmaps/art/assembly.h"
 
 #include <numbers>
 #include <string>
 
-#include "cairo_handles.h"
-#include "catalogue.h"
-#include "module_records.h"
-#include "output.h"
-#include "scales.h"
+#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/catalogue.h"
+#include "resources/bitmaps/art/module_records.h"
+#include "resources/bitmaps/art/output.h"
+#include "resources/bitmaps/art/scales.h"
 
 namespace q58art {
 

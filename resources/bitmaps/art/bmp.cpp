@@ -1,9 +1,9 @@
-#include "bmp.h"
+#include "resources/bitmaps/art/bmp.h"
 
 #include <fstream>
 
-#include "host/bitmap_header.h"
-#include "host/little_endian.h"
+#include "base/bitmap_header.h"
+#include "base/little_endian.h"
 
 namespace q58art {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "indexed_image.h"
+#include "resources/bitmaps/art/indexed_image.h"
 
 namespace q58art {
 

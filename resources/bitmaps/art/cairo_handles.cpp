@@ -1,4 +1,4 @@
-#include "cairo_handles.h"
+#include "resources/bitmaps/art/cairo_handles.h"
 
 namespace q58art {
 

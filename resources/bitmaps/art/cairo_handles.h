@@ -5,17 +5,17 @@
 
 #include <memory>
 
-#include "basics.h"
-#include "host/render/cairo_handles.h"
+#include "resources/bitmaps/art/basics.h"
+#include "base/cairo_handles.h"
 
 namespace q58art {
 
 // The owning handles are the renderer's own.
-using q58::render::ContextHandle;
-using q58::render::make_surface;
-using q58::render::PatternHandle;
-using q58::render::SavedState;
-using q58::render::SurfaceHandle;
+using q58::ContextHandle;
+using q58::make_surface;
+using q58::PatternHandle;
+using q58::SavedState;
+using q58::SurfaceHandle;
 
 // An ARGB image surface, fully transparent when made, with a drawing context on it.
 class Canvas {

@@ -2,9 +2,9 @@
 // name; a few sizes follow from a design shared with another picture (noted in the row).
 #include <array>
 
-#include "catalogue.h"
-#include "resources/bitmaps/bitmap_ids.h"
-#include "recipes.h"
+#include "resources/bitmaps/art/catalogue.h"
+#include "module/bitmap_ids.h"
+#include "resources/bitmaps/art/recipes.h"
 
 namespace q58art {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "basics.h"
-#include "resources/bitmaps/bitmap_ids.h"
-#include "painter.h"
+#include "resources/bitmaps/art/basics.h"
+#include "module/bitmap_ids.h"
+#include "resources/bitmaps/art/painter.h"
 
 namespace q58art {
 

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "resources/bitmaps/art/fonts.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "basics.h"
+#include "resources/bitmaps/art/basics.h"
 
 namespace q58art {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "basics.h"
-#include "cairo_handles.h"
+#include "resources/bitmaps/art/basics.h"
+#include "resources/bitmaps/art/cairo_handles.h"
 
 namespace q58art {
 

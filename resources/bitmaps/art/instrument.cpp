@@ -1,4 +1,4 @@
-#include "instrument.h"
+#include "resources/bitmaps/art/instrument.h"
 
 #include <cmath>
 #include <numbers>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "painter.h"
+#include "resources/bitmaps/art/painter.h"
 
 namespace q58art {
 

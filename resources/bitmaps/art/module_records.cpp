@@ -1,4 +1,4 @@
-#include "module_records.h"
+#include "resources/bitmaps/art/module_records.h"
 
 namespace q58art {
 

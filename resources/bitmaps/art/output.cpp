@@ -1,13 +1,13 @@
-#include "output.h"
+#include "resources/bitmaps/art/output.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
 
-#include "bmp.h"
-#include "cairo_handles.h"
-#include "painter.h"
+#include "resources/bitmaps/art/bmp.h"
+#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/painter.h"
 
 namespace q58art {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "catalogue.h"
-#include "indexed_image.h"
+#include "resources/bitmaps/art/catalogue.h"
+#include "resources/bitmaps/art/indexed_image.h"
 
 namespace q58art {
 

@@ -1,10 +1,10 @@
-#include "painter.h"
+#include "resources/bitmaps/art/painter.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "cairo_handles.h"
+#include "resources/bitmaps/art/cairo_handles.h"
 
 namespace q58art {
 

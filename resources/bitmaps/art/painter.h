@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "basics.h"
-#include "fonts.h"
+#include "resources/bitmaps/art/basics.h"
+#include "resources/bitmaps/art/fonts.h"
 
 namespace q58art {
 

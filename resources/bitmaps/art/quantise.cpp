@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "cairo_handles.h"
-#include "indexed_image.h"
+#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/indexed_image.h"
 
 namespace q58art {
 

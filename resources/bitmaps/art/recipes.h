@@ -1,7 +1,7 @@
 // The recipes the catalogue names, one per picture, grouped by instrument family.
 #pragma once
 
-#include "painter.h"
+#include "resources/bitmaps/art/painter.h"
 
 namespace q58art::recipes {
 

@@ -1,8 +1,8 @@
 // Rychlomer, the airspeed indicator, and Vario, the variometer. Their marks stand where the
 // needle tables of the two gauges point the needles.
-#include "instrument.h"
-#include "recipes.h"
-#include "scales.h"
+#include "resources/bitmaps/art/instrument.h"
+#include "resources/bitmaps/art/recipes.h"
+#include "resources/bitmaps/art/scales.h"
 
 namespace q58art::recipes {
 

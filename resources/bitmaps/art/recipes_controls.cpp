@@ -2,8 +2,8 @@
 // pump, magneto key, starter button, trim indicators and controls, flap lever, parking brake.
 #include <cmath>
 
-#include "instrument.h"
-#include "recipes.h"
+#include "resources/bitmaps/art/instrument.h"
+#include "resources/bitmaps/art/recipes.h"
 
 namespace q58art::recipes {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "instrument.h"
-#include "module_records.h"
-#include "recipes.h"
-#include "scales.h"
+#include "resources/bitmaps/art/instrument.h"
+#include "resources/bitmaps/art/module_records.h"
+#include "resources/bitmaps/art/recipes.h"
+#include "resources/bitmaps/art/scales.h"
 
 namespace q58art::recipes {
 

@@ -4,11 +4,11 @@
 #include <numbers>
 #include <string>
 
-#include "cairo_handles.h"
-#include "instrument.h"
-#include "module_records.h"
-#include "recipes.h"
-#include "scales.h"
+#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/instrument.h"
+#include "resources/bitmaps/art/module_records.h"
+#include "resources/bitmaps/art/recipes.h"
+#include "resources/bitmaps/art/scales.h"
 
 namespace q58art::recipes {
 

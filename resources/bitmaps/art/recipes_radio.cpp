@@ -1,6 +1,6 @@
 // The communication radio and the transponder faces.
-#include "instrument.h"
-#include "recipes.h"
+#include "resources/bitmaps/art/instrument.h"
+#include "resources/bitmaps/art/recipes.h"
 
 namespace q58art::recipes {
 

@@ -1,7 +1,7 @@
 // The electrical panel's toggle switches, the virtual-cockpit switch markers, the panel
 // window buttons, the lighting dimmers and the see-through click-spot plates.
-#include "instrument.h"
-#include "recipes.h"
+#include "resources/bitmaps/art/instrument.h"
+#include "resources/bitmaps/art/recipes.h"
 
 namespace q58art::recipes {
 

@@ -1,7 +1,7 @@
 // Resources, names and the resource script derived from the catalogue.
 #include <array>
 
-#include "catalogue.h"
+#include "resources/bitmaps/art/catalogue.h"
 
 namespace q58art {
 

@@ -1,11 +1,11 @@
-#include "scales.h"
+#include "resources/bitmaps/art/scales.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "host/needle_math.h"
-#include "module_records.h"
+#include "base/needle_math.h"
+#include "resources/bitmaps/art/module_records.h"
 
 namespace q58art {
 

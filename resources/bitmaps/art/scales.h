@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "basics.h"
-#include "resources/bitmaps/bitmap_ids.h"
+#include "resources/bitmaps/art/basics.h"
+#include "module/bitmap_ids.h"
 #include "module/records.h"
 
 namespace q58art {

@@ -1,0 +1,391 @@
+#include "render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "render/overlay.h"
+#include "render/pixel_rows.h"
+#include "render/text.h"
+
+namespace q58::render {
+
+namespace {
+
+void clear(cairo_surface_t* s) {
+  ContextHandle cr(cairo_create(s));
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr.get());
+}
+
+int32_t side(double placed, int32_t own) { return std::max<int32_t>(1, int32_t(std::lround(placed > 0 ? placed : own))); }
+
+void fill_box(cairo_t* cr, const Box& b, Rgb c) {
+  cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+  cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  cairo_fill(cr);
+}
+
+void draw_text_box(cairo_t* cr, const TextBox& t) {
+  if (t.opaque_background) fill_box(cr, t.box, t.background);
+  draw_text(cr, t.box, t.text, t.style);
+}
+
+void draw_picture(cairo_t* cr, const DrawnElement& d) {
+  SavedState saved(cr);
+  PatternHandle pattern(cairo_pattern_create_for_surface(d.image->surface.get()));
+  cairo_matrix_t m = d.to_gauge;
+  if (cairo_matrix_invert(&m) != CAIRO_STATUS_SUCCESS) return;  // squashed flat: nothing to see
+  cairo_pattern_set_matrix(pattern.get(), &m);
+  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+  cairo_set_source(cr, pattern.get());
+  cairo_rectangle(cr, d.bounds.x0, d.bounds.y0, d.bounds.x1 - d.bounds.x0, d.bounds.y1 - d.bounds.y0);
+  if (d.mask == nullptr) return cairo_fill(cr);
+  cairo_clip(cr);
+  cairo_mask_surface(cr, d.mask->surface.get(), d.mask_x, d.mask_y);
+}
+
+// Picture pixels to target pixels, through the gauge's scale.
+cairo_matrix_t to_target(cairo_t* cr, const DrawnElement& d) {
+  cairo_matrix_t ctm, out;
+  cairo_get_matrix(cr, &ctm);
+  cairo_matrix_multiply(&out, &d.to_gauge, &ctm);
+  return out;
+}
+
+cairo_matrix_t scaled(const DrawnElement& d, double sx, double sy) {
+  cairo_matrix_t scale, out;
+  cairo_matrix_init_scale(&scale, sx, sy);
+  cairo_matrix_multiply(&out, &d.to_gauge, &scale);
+  return out;
+}
+
+PixelBox whole_pixels(const Box& b) {
+  return PixelBox{int32_t(std::floor(b.x0)), int32_t(std::floor(b.y0)), int32_t(std::ceil(b.x1)), int32_t(std::ceil(b.y1))};
+}
+
+bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0; }
+
+// A picture seen through no mask and turned goes through our own bilinear loop, which samples as
+// cairo's filter does at a fraction of the cost; one only scaled and moved goes through cairo,
+// whose own scaling loop is faster over a whole gauge; masked ones, and any our loop cannot
+// hold, through cairo.
+void draw_picture_in(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
+  const cairo_matrix_t m = to_target(cr, d);
+  if (d.mask != nullptr || axis_aligned(m) || !samples_like_cairo(m)) return draw_picture(cr, d);
+  const PixelBox ink = whole_pixels(d.image->ink);
+  draw_turned(cairo_get_target(cr), box, d.image->surface.get(), m, &ink);
+}
+
+void draw_element(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
+  if (d.has_text) return draw_text_box(cr, d.text);
+  if (d.image != nullptr && !d.bounds.empty()) draw_picture_in(cr, d, box);
+}
+
+}  // namespace
+
+PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
+  const ElementCommon* root = gauge.elements.empty() ? nullptr : gauge.elements.front().element;
+  const Image* own = root == nullptr ? nullptr : images.image(root->bitmap_id, false, Look::Lit);
+  if (own == nullptr) {
+    const std::string name = gauge.definition && gauge.definition->name ? gauge.definition->name : "?";
+    throw RenderError("gauge \"" + name + "\": its root picture (bitmap " + std::to_string(root ? root->bitmap_id : -1) +
+                      ") is not among the module's bitmaps, so the gauge has no size to draw at");
+  }
+  double w = gauge.placement.width, h = gauge.placement.height;
+  if (w <= 0 && h > 0) w = h * own->width / own->height;
+  if (h <= 0 && w > 0) h = w * own->height / own->width;
+  return PixelSize{side(w, own->width), side(h, own->height)};
+}
+
+void GaugePicture::resize(const GaugeInstance& gauge) {
+  size_ = placed_size(gauge, images_);
+  sized_for_ = SizedFor{gauge.elements.front().element->bitmap_id, gauge.placement.width, gauge.placement.height};
+  const Image* own = images_.image(gauge.elements.front().element->bitmap_id, false, Look::Lit);
+  scale_x_ = double(size_.width) / own->width;
+  scale_y_ = double(size_.height) / own->height;
+  for (SurfaceHandle* s : {&surface_, &base_}) *s = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
+}
+
+void add_merged(std::vector<PixelBox>& boxes, PixelBox box) {
+  for (size_t i = 0; i < boxes.size();) {
+    const PixelBox& b = boxes[i];
+    if (b.x0 > box.x1 || box.x0 > b.x1 || b.y0 > box.y1 || box.y0 > b.y1) {
+      ++i;
+      continue;
+    }
+    box = PixelBox{std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1), std::max(b.y1, box.y1)};
+    boxes.erase(boxes.begin() + ptrdiff_t(i));
+    i = 0;  // the grown box may now reach boxes already passed
+  }
+  boxes.push_back(box);
+}
+
+// A gauge coordinate scaled to device pixels, moved by `margin` and held within [0, size] before
+// it becomes an int, so a box reaching past the picture (or to infinity) converts defined.
+static int device_edge(double gauge, double scale, int margin, int size) {
+  const double v = (margin < 0 ? std::floor(gauge * scale) : std::ceil(gauge * scale)) + margin;
+  return int(std::clamp(v, 0.0, double(size)));
+}
+
+std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
+  if (b.empty() || std::isnan(b.x0) || std::isnan(b.y0) || std::isnan(b.x1) || std::isnan(b.y1)) return std::nullopt;
+  const PixelBox p{device_edge(b.x0, scale_x_, -1, size_.width), device_edge(b.y0, scale_y_, -1, size_.height),
+                   device_edge(b.x1, scale_x_, 1, size_.width), device_edge(b.y1, scale_y_, 1, size_.height)};
+  if (p.x1 <= p.x0 || p.y1 <= p.y0) return std::nullopt;
+  return p;
+}
+
+// Lays out again the elements whose inputs changed and adds the areas they leave and take to
+// `boxes`; `base_changed` tells whether one of them lies in the base.
+void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes) {
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    if (same_inputs(gauge.elements[i], night, inputs_[i])) continue;
+    read_inputs(gauge.elements[i], night, scratch_);
+    if (scratch_ == inputs_[i]) continue;
+    std::swap(scratch_, inputs_[i]);
+    records_[i] = record_fields(gauge.elements[i]);
+    DrawnElement now = lay_out(inputs_[i], images_);
+    if (now.same_look(drawn_[i])) continue;
+    if (i < base_elements_) base_changed = true;
+    const std::optional<PixelBox> taken = device_box(now.bounds);
+    for (const std::optional<PixelBox>& p : {device_boxes_[i], taken})
+      if (p) add_merged(boxes, *p);
+    drawn_[i] = std::move(now);
+    device_boxes_[i] = taken;
+  }
+}
+
+// The part of `box` drawn element i may touch, if any.
+std::optional<PixelBox> GaugePicture::part_of(size_t i, const PixelBox& box) const {
+  const std::optional<PixelBox>& mine = device_boxes_[i];
+  if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) return std::nullopt;
+  return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)};
+}
+
+// Draws the elements [first, end) that overlap `box`, each limited to it.
+void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const {
+  for (size_t i = first; i < end; ++i)
+    if (const std::optional<PixelBox> part = part_of(i, box)) draw_element(cr, drawn_[i], *part);
+}
+
+void GaugePicture::paint_base() {
+  clear(base_.get());
+  ContextHandle cr(cairo_create(base_.get()));
+  cairo_scale(cr.get(), scale_x_, scale_y_);
+  draw_overlapping(cr.get(), 0, base_elements_, PixelBox{0, 0, size_.width, size_.height});
+  cairo_surface_flush(base_.get());
+}
+
+// The context for drawing through cairo inside `box`, made on first need: most redraws are
+// copies and our own loops alone.
+cairo_t* GaugePicture::cairo_in(ContextHandle& cr, const PixelBox& box) {
+  if (!cr) cr.reset(cairo_create(surface_.get()));
+  cairo_reset_clip(cr.get());
+  cairo_identity_matrix(cr.get());
+  cairo_rectangle(cr.get(), box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  cairo_clip(cr.get());
+  cairo_scale(cr.get(), scale_x_, scale_y_);
+  return cr.get();
+}
+
+// Whether element i can keep a picture of its own at device size: a static picture seen through
+// no mask, so drawing its layer over the picture is drawing it (to within cairo's rounding).
+bool GaugePicture::layered(const GaugeInstance& gauge, size_t i) const {
+  const DrawnElement& d = drawn_[i];
+  return gauge.elements[i].element->kind == kElementStaticImage && d.image != nullptr && d.mask == nullptr && !d.has_text;
+}
+
+// The static picture's layer, drawn now if it is not up to date.
+cairo_surface_t* GaugePicture::layer(size_t i) {
+  Layer& l = layers_[i];
+  if (l.pixels && l.look.same_look(drawn_[i])) return l.pixels.get();
+  if (!l.pixels) l.pixels = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
+  else clear(l.pixels.get());
+  l.look = drawn_[i];
+  if (const std::optional<PixelBox>& box = device_boxes_[i]) {
+    ContextHandle cr(cairo_create(l.pixels.get()));
+    cairo_scale(cr.get(), scale_x_, scale_y_);
+    draw_element(cr.get(), drawn_[i], *box);
+    cairo_surface_flush(l.pixels.get());
+  }
+  l.ink = ink_spans(l.pixels.get());
+  return l.pixels.get();
+}
+
+void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box) {
+  // The base and the first layer over the box in one pass when that layer covers all of it.
+  size_t first = base_elements_;
+  while (first < drawn_.size() && !part_of(first, box)) ++first;
+  const auto first_part = first < drawn_.size() ? part_of(first, box) : std::nullopt;
+  const bool fused = first_part && first_part->x0 == box.x0 && first_part->y0 == box.y0 && first_part->x1 == box.x1 &&
+                     first_part->y1 == box.y1 && layered(gauge, first);
+  if (fused) copy_over_pixels(surface_.get(), box, base_.get(), 0, 0, layer(first), 0, 0);
+  else copy_pixels(surface_.get(), base_.get(), box);
+  bool cairo_set = false;
+  for (size_t i = fused ? first + 1 : first; i < drawn_.size(); ++i) {
+    const DrawnElement& d = drawn_[i];
+    const auto found = part_of(i, box);
+    if (!found) continue;
+    const PixelBox part = *found;
+    if (layered(gauge, i)) {
+      over_ink_pixels(surface_.get(), layer(i), part, layers_[i].ink);
+      continue;
+    }
+    if (!d.has_text && d.image != nullptr && d.mask == nullptr) {
+      const cairo_matrix_t m = scaled(d, scale_x_, scale_y_);
+      if (samples_like_cairo(m)) {
+        const PixelBox ink = whole_pixels(d.image->ink);
+        draw_turned(surface_.get(), part, d.image->surface.get(), m, &ink);
+        continue;
+      }
+    }
+    draw_element(cairo_set ? cr.get() : cairo_in(cr, box), d, part);
+    cairo_set = true;
+  }
+  if (options_.overlay) draw_mouse_areas(cairo_set ? cr.get() : cairo_in(cr, box), gauge.areas, 1.0 / scale_x_);
+}
+
+void GaugePicture::paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes) {
+  ContextHandle cr;
+  for (const PixelBox& box : boxes) paint_box(cr, gauge, box);
+  cairo_surface_flush(surface_.get());
+}
+
+// The root's bitmap and the placed sides decide the size: unchanged, it is not worked out again.
+bool GaugePicture::same_size(const GaugeInstance& gauge) const {
+  if (!gauge.elements.empty() && sized_for(gauge)) return true;
+  const PixelSize size = placed_size(gauge, images_);
+  return surface_ && size.width == size_.width && size.height == size_.height;
+}
+
+// The static pictures that lead the drawing order.
+size_t leading_static(const GaugeInstance& gauge) {
+  size_t count = 0;
+  while (count < gauge.elements.size() && gauge.elements[count].element->kind == kElementStaticImage) ++count;
+  return count;
+}
+
+bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options) const {
+  return stale_ || !(options == options_) || definition_ != gauge.definition || gauge.elements.size() != drawn_.size();
+}
+
+const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
+  const bool resized = !same_size(gauge);
+  bool full = resized || needs_full(gauge, options);
+  if (resized) resize(gauge);
+  std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations
+  boxes.clear();
+  // Views the host says are as they were, over records as they were: nothing to lay out again.
+  const bool views_same = views_counted && views_counted_ && gauge.views_changed == views_seen_;
+  if (!full && !(views_same && same_records())) relay_changed(gauge, options.night, full, boxes);
+  views_seen_ = gauge.views_changed;
+  views_counted_ = views_counted;
+  if (full) {
+    inputs_.resize(gauge.elements.size());
+    records_.resize(gauge.elements.size());
+    drawn_.resize(gauge.elements.size());
+    device_boxes_.resize(gauge.elements.size());
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      read_inputs(gauge.elements[i], options.night, inputs_[i]);
+      records_[i] = record_fields(gauge.elements[i]);
+      drawn_[i] = lay_out(inputs_[i], images_);
+      device_boxes_[i] = device_box(drawn_[i].bounds);
+    }
+    boxes.assign(1, PixelBox{0, 0, size_.width, size_.height});
+  }
+  stale_ = false;
+  options_ = options;
+  definition_ = gauge.definition;
+  if (full) {
+    base_elements_ = leading_static(gauge);
+    paint_base();
+    opaque_ = opaque_runs(base_.get());
+    if (resized) layers_.clear();  // a layer still showing what its element shows is kept
+    layers_.resize(drawn_.size());
+  }
+  stats_.full = full;
+  stats_.rectangles = int(boxes.size());
+  stats_.pixels = 0;
+  for (const PixelBox& b : boxes) stats_.pixels += b.area();
+  if (full) {
+    unpainted_.clear();
+    paint(gauge, boxes);
+  } else {
+    for (const PixelBox& b : boxes) add_merged(unpainted_, b);
+  }
+  return stats_;
+}
+
+cairo_surface_t* GaugePicture::picture(const GaugeInstance& gauge) {
+  if (!unpainted_.empty()) {
+    paint(gauge, unpainted_);
+    unpainted_.clear();
+  }
+  return surface_.get();
+}
+
+cairo_surface_t* GaugePicture::picture(const GaugeInstance& gauge, const PixelBox& area) {
+  if (unpainted_.empty()) return surface_.get();
+  painting_.clear();
+  waiting_.clear();
+  for (const PixelBox& b : unpainted_) {
+    const PixelBox in = split_box(b, area, waiting_);
+    if (in.area() > 0) painting_.push_back(in);
+  }
+  unpainted_.swap(waiting_);
+  if (!painting_.empty()) paint(gauge, painting_);
+  return surface_.get();
+}
+
+GaugePicture* Renderer::find(InstanceId id) const {
+  if (id < kDenseIds) return id < dense_.size() ? dense_[id].get() : nullptr;
+  auto it = pictures_.find(id);
+  return it == pictures_.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<GaugePicture>& Renderer::slot(InstanceId id) {
+  if (id >= kDenseIds) return pictures_[id];
+  if (id >= dense_.size()) dense_.resize(size_t(id) + 1);
+  return dense_[id];
+}
+
+GaugePicture& Renderer::picture_of(InstanceId id) {
+  GaugePicture* picture = find(id);
+  if (picture == nullptr) picture = (slot(id) = std::make_unique<GaugePicture>(images_)).get();
+  return *picture;
+}
+
+cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawOptions& options) {
+  return picture_of(gauge.id).draw(gauge, options);
+}
+
+const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
+  return picture_of(gauge.id).update(gauge, options, views_counted);
+}
+
+GaugePicture& Renderer::drawn(InstanceId id) const {
+  GaugePicture* picture = find(id);
+  if (picture == nullptr) throw RenderError("instance " + std::to_string(id) + " has not been drawn");
+  return *picture;
+}
+
+cairo_surface_t* Renderer::picture(const GaugeInstance& gauge) { return drawn(gauge.id).picture(gauge); }
+
+cairo_surface_t* Renderer::picture(const GaugeInstance& gauge, const PixelBox& area) {
+  return drawn(gauge.id).picture(gauge, area);
+}
+
+const DrawStats& Renderer::stats(InstanceId id) const { return drawn(id).stats(); }
+
+void Renderer::invalidate(InstanceId id) {
+  if (GaugePicture* picture = find(id)) picture->invalidate();
+}
+
+void Renderer::forget(InstanceId id) {
+  if (find(id) == nullptr) return;
+  slot(id).reset();
+  ++forgotten_;
+}
+
+}  // namespace q58::render

@@ -1,0 +1,200 @@
+// Draws gauge instances with cairo, at the size they are placed: the element tree in order
+// (children over parents), with see-through black, night lighting and an optional outline of
+// every mouse area. Each instance keeps its picture and what it last drew, so an update that
+// changed a few elements redraws only their old and new areas.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/gauge_instance.h"
+#include "render/bitmap_source.h"
+#include "base/cairo_handles.h"
+#include "render/image_cache.h"
+#include "render/layout.h"
+#include "render/pixel_rows.h"
+#include "render/turned_picture.h"
+
+namespace q58::render {
+
+struct DrawOptions {
+  bool night = false;    // panel darkness: only elements flagged bright stay lit
+  bool overlay = false;  // outline every mouse area, marked with its cursor
+  bool operator==(const DrawOptions&) const = default;
+};
+
+// What the last draw of an instance did.
+struct DrawStats {
+  bool full = false;       // the whole picture was drawn
+  int rectangles = 0;      // rectangles redrawn
+  int64_t pixels = 0;      // pixels redrawn
+  std::vector<PixelBox> boxes;  // the areas redrawn, in the picture's pixels
+};
+
+struct PixelSize {
+  int32_t width = 0, height = 0;
+};
+
+// Adds `box` to `boxes`, merging every box it overlaps or touches into one, so no pixel is
+// drawn twice and the list stays short.
+void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
+
+// The picture of one instance, kept up to date by draw().
+class GaugePicture {
+ public:
+  explicit GaugePicture(ImageCache& images) : images_(images) {}
+  // Brings the picture up to date with what the instance shows now and returns it (owned here).
+  cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options) {
+    update(gauge, options);
+    return picture(gauge);
+  }
+  // Works out what changed since the last update (stats()), leaving the painting of the areas a
+  // redraw would paint until the picture is next asked for: a picture no one looks at this frame
+  // (a gauge under another window) is not painted. A full draw is painted at once.
+  // With `views_counted`, the host's count of view changes (views_changed) is trusted: while it
+  // stands where the last counted update saw it, only the records are compared.
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted = false) {
+    if (views_counted && unchanged(gauge, options)) return nothing_changed();
+    return update_changes(gauge, options, views_counted);
+  }
+  // The picture up to date with the last update: the areas left from updates since painted now.
+  cairo_surface_t* picture(const GaugeInstance& gauge);
+  // The picture up to date within `area` (its own pixels): the rest of the areas left from
+  // updates waits until it is asked for (the part of a gauge another window hides).
+  cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
+  const DrawStats& stats() const { return stats_; }
+  // Where the picture is opaque whatever the elements over the base show: the base's opaque
+  // runs (everything is laid over the base, and laid over an opaque pixel leaves it opaque).
+  const OpaqueRuns& opaque() const { return opaque_; }
+  // The next draw draws everything (into the same picture).
+  void invalidate() { stale_ = true; }
+
+ private:
+  // What a counted update finds first, before any other work: the options, definition, size and
+  // views as the last counted update saw them, over records as they were. Most gauges of a
+  // panel change nothing from one frame to the next.
+  // The root's bitmap is the one its record's fields hold, which same_records() compares.
+  bool unchanged(const GaugeInstance& gauge, const DrawOptions& options) const {
+    if (stale_ || !views_counted_ || gauge.views_changed != views_seen_ || !(options == options_) ||
+        gauge.definition != definition_ || gauge.elements.empty() || gauge.elements.size() != records_.size() ||
+        !surface_ || gauge.placement.width != sized_for_.width || gauge.placement.height != sized_for_.height ||
+        gauge.elements.front().element != records_.front().element || records_.front().head.bitmap_id != sized_for_.root)
+      return false;
+    return same_records();
+  }
+  // Whether every record still holds what its elements were laid out from.
+  bool same_records() const {
+    for (const RecordFields& f : records_)
+      if (!same_record(f)) return false;
+    return true;
+  }
+  // The root's bitmap and the placed sides the size was worked out from: the same, the size is.
+  bool sized_for(const GaugeInstance& gauge) const {
+    return surface_ && gauge.elements.front().element->bitmap_id == sized_for_.root &&
+           gauge.placement.width == sized_for_.width && gauge.placement.height == sized_for_.height;
+  }
+  const DrawStats& nothing_changed() {
+    if (!stats_.boxes.empty()) {  // what the last update drew
+      stats_.full = false;
+      stats_.rectangles = 0;
+      stats_.pixels = 0;
+      stats_.boxes.clear();
+    }
+    return stats_;
+  }
+  const DrawStats& update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted);
+  bool same_size(const GaugeInstance& gauge) const;
+  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options) const;
+  void resize(const GaugeInstance& gauge);
+  // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
+  std::optional<PixelBox> device_box(const Box& gauge_box) const;
+  void relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
+  std::optional<PixelBox> part_of(size_t i, const PixelBox& box) const;
+  void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
+  void paint_base();
+  cairo_t* cairo_in(ContextHandle& cr, const PixelBox& box);
+  bool layered(const GaugeInstance& gauge, size_t i) const;
+  cairo_surface_t* layer(size_t i);
+  void paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box);
+  void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);
+
+  // What unchanged() reads, side by side.
+  const GaugeDefinition* definition_ = nullptr;
+  uint64_t views_seen_ = 0;            // the host's count of view changes at the last update
+  std::vector<RecordFields> records_;  // each element's record's fields (its inputs' below)
+  SurfaceHandle surface_;
+  struct SizedFor {
+    int32_t root = -1;
+    double width = 0, height = 0;
+  } sized_for_;  // what size_ was worked out from
+  DrawOptions options_;
+  bool views_counted_ = false;  // the last update trusted the count
+  bool stale_ = false;
+
+  ImageCache& images_;
+  // The leading static pictures (the dial and whatever lies on it before the first moving
+  // part) drawn once per full draw: a redrawn area starts as a copy of them.
+  SurfaceHandle base_;
+  size_t base_elements_ = 0;
+  OpaqueRuns opaque_;  // of the base
+  // The static pictures above the first moving part, each alone on a see-through picture at
+  // device size, drawn when first needed: a redraw lays each over as a copy would.
+  struct Layer {
+    SurfaceHandle pixels;
+    InkSpans ink;       // of each row of pixels: a redraw lays over only these
+    DrawnElement look;  // as it was drawn there
+  };
+  std::vector<Layer> layers_;
+  PixelSize size_;
+  double scale_x_ = 1, scale_y_ = 1;
+  std::vector<DrawnElement> drawn_;
+  std::vector<std::optional<PixelBox>> device_boxes_;  // the device pixels each drawn element may touch
+  std::vector<ElementInputs> inputs_;  // what each element was laid out from
+  ElementInputs scratch_;              // read this draw (kept to spare the allocations)
+  DrawStats stats_;
+  std::vector<PixelBox> unpainted_;  // areas updates changed that the picture does not show yet
+  std::vector<PixelBox> painting_, waiting_;  // scratch of picture(gauge, area)
+};
+
+// The size a gauge is drawn at: its placement, or its root picture's own size where the
+// placement gives none (one given side keeps the picture's proportions).
+PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images);
+
+class Renderer {
+ public:
+  explicit Renderer(const BitmapSource& source) : images_(source) {}
+  // The instance's picture, up to date; owned by the renderer until the instance is forgotten.
+  cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options = {});
+  // GaugePicture::update and picture, for a caller that may not need every picture it updates.
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {}, bool views_counted = false);
+  cairo_surface_t* picture(const GaugeInstance& gauge);
+  cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
+  const DrawStats& stats(InstanceId id) const;
+  void invalidate(InstanceId id);
+  void forget(InstanceId id);
+  ImageCache& images() { return images_; }
+  // The instance's picture, made on first need: it stays where it is until the instance is
+  // forgotten, which forgotten() counts, so a caller may keep it while that count stands.
+  GaugePicture& picture_of(InstanceId id);
+  uint64_t forgotten() const { return forgotten_; }
+
+ private:
+  // The host numbers its instances from 1: those below kDenseIds are found by index, a lookup
+  // every gauge makes every frame; any others in the map.
+  static constexpr InstanceId kDenseIds = 4096;
+  GaugePicture* find(InstanceId id) const;
+  GaugePicture& drawn(InstanceId id) const;  // throws RenderError for an instance never drawn
+  std::unique_ptr<GaugePicture>& slot(InstanceId id);
+
+  ImageCache images_;
+  std::vector<std::unique_ptr<GaugePicture>> dense_;
+  std::unordered_map<InstanceId, std::unique_ptr<GaugePicture>> pictures_;
+  uint64_t forgotten_ = 0;
+};
+
+}  // namespace q58::render

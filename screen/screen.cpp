@@ -1,0 +1,421 @@
+#include "screen/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "render/pixel_rows.h"
+#include "render/text.h"
+
+namespace q58::panel {
+
+namespace {
+
+
+// The screen behind the windows, and a window without a picture of its own.
+constexpr double kBackdrop[] = {0.20, 0.23, 0.27};
+constexpr double kPlainPanel[] = {0.16, 0.17, 0.18};
+
+ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+ScreenBox window_box(const WindowRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+bool covers(const WindowRect& r, const ScreenBox& b) {
+  return r.x <= b.x0 && r.y <= b.y0 && r.x + r.width >= b.x1 && r.y + r.height >= b.y1;
+}
+
+// A gauge's box on the screen, in whole pixels.
+ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p) {
+  const int x0 = r.x + int(std::lround(p.x * r.scale)), y0 = r.y + int(std::lround(p.y * r.scale));
+  const int x1 = r.x + int(std::lround((p.x + p.width) * r.scale)), y1 = r.y + int(std::lround((p.y + p.height) * r.scale));
+  return {x0, y0, std::max(x1, x0 + 1), std::max(y1, y0 + 1)};
+}
+
+SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
+  SurfaceHandle s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, b.width, b.height));
+  cairo_surface_flush(s.get());
+  uint8_t* data = cairo_image_surface_get_data(s.get());
+  const int stride = cairo_image_surface_get_stride(s.get());
+  for (int y = 0; y < b.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < b.width; ++x) {
+      const render::Rgb c = b.colour(x, y);
+      row[x] = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    }
+  }
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+std::vector<uint8_t> read_bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+Screen::Screen(Host& host, Panel& panel, std::filesystem::path folder)
+    : host_(host), panel_(panel), folder_(std::move(folder)), bitmaps_(host.resources()), renderer_(bitmaps_) {}
+
+void Screen::set_size(int width, int height) {
+  if (width == width_ && height == height_ && surface_) return;
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  context_.reset();
+  surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
+  if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
+    throw render::RenderError("cannot make a screen picture of " + std::to_string(width_) + "x" + std::to_string(height_));
+  lay_out();
+  stale_ = true;
+}
+
+// A window takes window_size_ratio of the screen's width, keeping its proportions (and fitting
+// the screen's height), at the corner, edge or centre its position names.
+void Screen::lay_out() {
+  rects_.assign(panel_.section_count(), WindowRect{});
+  gauge_boxes_.assign(panel_.section_count(), {});
+  backgrounds_.clear();
+  night_backgrounds_.clear();
+  for (size_t s = 0; s < panel_.section_count(); ++s) {
+    const PanelWindow& w = panel_.section(s);
+    const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
+    const double units_high = w.height.value_or(w.width);
+    // A virtual-cockpit texture is shown flat in the middle, as large as half the screen allows.
+    double scale = vc ? std::min(width_ * 0.5 / w.width, height_ * 0.8 / units_high) : width_ * std::min(w.size_ratio, 1.0) / w.width;
+    scale = std::min(scale, height_ / units_high);
+    WindowRect r;
+    r.scale = scale;
+    r.width = std::max(1, int(std::lround(w.width * scale)));
+    r.height = std::max(1, int(std::lround(units_high * scale)));
+    const int position = vc ? 4 : w.position;
+    const int column = position % 3, row = position / 3;
+    r.x = column == 0 ? 0 : column == 1 ? (width_ - r.width) / 2 : width_ - r.width;
+    r.y = row == 0 ? 0 : row == 1 ? (height_ - r.height) / 2 : height_ - r.height;
+    rects_[s] = r;
+    place_gauges(s);
+  }
+}
+
+// The renderer draws a gauge at the size of its placement: its box on the screen.
+void Screen::place_gauges(size_t section) {
+  const WindowRect& r = rects_[section];
+  gauge_boxes_[section].clear();
+  for (const PanelPlacement& p : panel_.placements(section)) gauge_boxes_[section].push_back(gauge_box(r, p));
+  for (const PanelPlacement& p : panel_.placements(section)) {
+    if (p.id == 0) continue;
+    const ScreenBox b = gauge_box(r, p);
+    host_.instance(p.id).placement = Placement{double(b.x0), double(b.y0), double(b.x1 - b.x0), double(b.y1 - b.y0)};
+  }
+}
+
+WindowRect Screen::rect(size_t section) const { return rects_.at(section); }
+
+bool Screen::shown(size_t section) const {
+  if (panel_.section(section).kind == PanelSectionKind::VirtualCockpit) return show_virtual_cockpits_;
+  return panel_.is_open(section);
+}
+
+void Screen::show_virtual_cockpits(bool show) { show_virtual_cockpits_ = show; }
+
+render::DrawOptions Screen::gauge_options(size_t section) const {
+  render::DrawOptions o = options_;
+  if (panel_.section(section).kind == PanelSectionKind::VirtualCockpit) o.overlay = true;
+  return o;
+}
+
+cairo_surface_t* Screen::background(size_t section) {
+  auto it = backgrounds_.find(section);
+  if (it != backgrounds_.end()) return it->second.get();
+  const WindowRect& r = rects_[section];
+  const PanelWindow& w = panel_.section(section);
+  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.width, r.height));
+  ContextHandle cr(cairo_create(out.get()));
+  if (w.background_color)
+    cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
+                         (*w.background_color & 0xFF) / 255.0);
+  else
+    cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
+  cairo_paint(cr.get());
+  if (!w.file.empty()) {
+    const std::vector<uint8_t> bytes = read_bytes(folder_ / w.file);
+    if (bytes.empty())
+      throw render::RenderError("the window picture " + (folder_ / w.file).string() + " is missing or empty");
+    const SurfaceHandle picture = from_bitmap(render::decode_bitmap(bytes));
+    cairo_scale(cr.get(), double(r.width) / cairo_image_surface_get_width(picture.get()),
+                double(r.height) / cairo_image_surface_get_height(picture.get()));
+    cairo_set_source_surface(cr.get(), picture.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+    cairo_paint(cr.get());
+  }
+  cairo_surface_flush(out.get());
+  return backgrounds_.emplace(section, std::move(out)).first->second.get();
+}
+
+// The window's picture as the night shows it: darkened as a full draw darkens it.
+cairo_surface_t* Screen::night_background(size_t section) {
+  auto it = night_backgrounds_.find(section);
+  if (it != night_backgrounds_.end()) return it->second.get();
+  cairo_surface_t* lit = background(section);
+  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(lit),
+                                               cairo_image_surface_get_height(lit)));
+  ContextHandle cr(cairo_create(out.get()));
+  cairo_set_source_surface(cr.get(), lit, 0, 0);
+  cairo_paint(cr.get());
+  cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
+  cairo_paint(cr.get());
+  cairo_surface_flush(out.get());
+  return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
+}
+
+// True when it found them again.
+bool Screen::find_gauges() {
+  const uint64_t removals = host_.removed_count(), forgets = renderer_.forgotten();
+  if (placed_.size() == panel_.section_count() && removals == removals_seen_ && forgets == forgets_seen_) return false;
+  placed_.clear();
+  placed_.resize(panel_.section_count());
+  for (size_t s = 0; s < placed_.size(); ++s)
+    for (const PanelPlacement& p : panel_.placements(s))
+      placed_[s].push_back(PlacedGauge{p.id == 0 ? nullptr : &host_.instance(p.id), nullptr});
+  removals_seen_ = removals;
+  forgets_seen_ = forgets;
+  return true;
+}
+
+// Which placed gauges the windows open now hide wholly.
+void Screen::find_covered() {
+  for (size_t s = 0; s < placed_.size(); ++s)
+    for (size_t i = 0; i < placed_[s].size(); ++i) {
+      const ScreenBox b = i < gauge_boxes_[s].size() ? gauge_boxes_[s][i] : ScreenBox{};
+      bool covered = false;
+      for (size_t above = s + 1; above < open_.size() && !covered && !b.empty(); ++above)
+        covered = open_[above] && covers(rects_[above], b);
+      placed_[s][i].covered = covered;
+    }
+}
+
+cairo_surface_t* Screen::picture_drawn(InstanceId id) {
+  for (const auto& [updated, gauge] : pictures_)
+    if (updated == id) return renderer_.picture(*gauge);
+  return nullptr;
+}
+
+// The picture of a placed gauge the frame loop has updated, up to date where it shows in
+// `shown` (screen pixels): the rest waits. None for a gauge not updated yet.
+cairo_surface_t* Screen::picture_shown(size_t section, size_t placement, const ScreenBox& shown) {
+  const PlacedGauge& g = placed_[section][placement];
+  if (g.picture == nullptr) return nullptr;
+  const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
+  return g.picture->picture(*g.gauge, render::PixelBox{shown.x0 - gx, shown.y0 - gy, shown.x1 - gx, shown.y1 - gy});
+}
+
+void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p) {
+  const ScreenBox b = gauge_box(r, p);
+  SavedState s(cr);
+  cairo_rectangle(cr, b.x0 + 0.5, b.y0 + 0.5, b.x1 - b.x0 - 1, b.y1 - b.y0 - 1);
+  cairo_set_source_rgba(cr, 0.05, 0.05, 0.06, 0.85);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.45, 0.45, 0.42);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_set_font_face(cr, render::mono_face());
+  cairo_set_font_size(cr, std::clamp((b.x1 - b.x0) / 9.0, 6.0, 12.0));
+  cairo_set_source_rgb(cr, 0.75, 0.75, 0.70);
+  cairo_move_to(cr, b.x0 + 3, (b.y0 + b.y1) / 2.0);
+  cairo_show_text(cr, p.line->name.c_str());
+}
+
+void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions&) {
+  const WindowRect& r = rects_[section];
+  if (p.id == 0) return draw_pending(cr, r, p);
+  const GaugeInstance& g = host_.instance(p.id);
+  // Pictures brought up to date earlier in this frame are used as they are.
+  cairo_surface_t* picture = picture_drawn(p.id);
+  if (picture == nullptr) {
+    picture = renderer_.draw(g, gauge_options(section));
+    pictures_.emplace_back(p.id, &g);
+  }
+  cairo_set_source_surface(cr, picture, g.placement.x, g.placement.y);
+  cairo_paint(cr);
+}
+
+// Everything of one window inside the current clip: its background, then its gauges in order.
+void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options) {
+  const WindowRect& r = rects_[section];
+  cairo_set_source_surface(cr, background(section), r.x, r.y);
+  cairo_paint(cr);
+  if (options.night) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1.0 - render::kNightLight);
+    cairo_fill(cr);
+  }
+  for (const PanelPlacement& p : panel_.placements(section)) draw_gauge(cr, section, p, options);
+}
+
+cairo_t* Screen::context() {
+  if (!context_) context_.reset(cairo_create(surface_.get()));
+  return context_.get();
+}
+
+cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
+  if (!surface_) set_size(1024, 768);
+  const bool found = find_gauges();
+  open_.resize(panel_.section_count());
+  for (size_t s = 0; s < open_.size(); ++s) open_[s] = shown(s);
+  const bool full = stale_ || open_ != drawn_open_ || !(options == options_);
+  if (full || found) find_covered();
+  options_ = options;
+  drawn_open_ = open_;
+  stale_ = false;
+  stats_.full = full;
+  stats_.pixels = 0;
+  stats_.boxes.clear();
+  pictures_.clear();
+  if (full) {
+    cairo_t* cr = context();
+    cairo_set_source_rgb(cr, kBackdrop[0], kBackdrop[1], kBackdrop[2]);
+    cairo_paint(cr);
+    for (size_t s = 0; s < open_.size(); ++s)
+      if (open_[s]) draw_window(cr, s, options);
+    stats_.pixels = int64_t(width_) * height_;
+    stats_.boxes.push_back(ScreenBox{0, 0, width_, height_});
+    cairo_surface_flush(surface_.get());
+    return surface_.get();
+  }
+  // Bring every open gauge up to date and note the screen areas that changed, leaving out those
+  // the windows above hide wholly. A picture is painted only when a changed area shows it: the
+  // part of a gauge under another window waits.
+  dirty_.clear();
+  for (size_t s = 0; s < open_.size(); ++s) {
+    if (!open_[s]) continue;
+    const render::DrawOptions gauge_drawing = gauge_options(s);
+    for (PlacedGauge& g : placed_[s]) {
+      if (g.gauge == nullptr || g.covered) continue;
+      if (g.picture == nullptr) g.picture = &renderer_.picture_of(g.gauge->id);
+      const std::vector<render::PixelBox>& changed = g.picture->update(*g.gauge, gauge_drawing, true).boxes;
+      if (changed.empty()) continue;
+      const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
+      for (const render::PixelBox& b : changed) add_shown({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1}, s);
+    }
+  }
+  // Each changed area again from the bottom window up: what lies over it stays on top. A window
+  // covering the whole area starts with its own picture (opaque), hiding every window below, so
+  // the drawing starts at the topmost such window. The pictures are copied and laid over
+  // directly; cairo only draws gauges still pending.
+  for (const ScreenBox& d : dirty_) {
+    const ScreenBox clip = intersect(d, {0, 0, width_, height_});
+    if (clip.empty()) continue;
+    size_t bottom = open_.size();
+    while (bottom > 0 && !(open_[bottom - 1] && covers(rects_[bottom - 1], clip))) --bottom;
+    for (size_t s = bottom > 0 ? bottom - 1 : 0; s < open_.size(); ++s)
+      if (open_[s]) redraw_window_part(s, clip, options);
+    stats_.pixels += int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
+    stats_.boxes.push_back(clip);
+  }
+  if (!dirty_.empty()) cairo_surface_flush(surface_.get());
+  return surface_.get();
+}
+
+// A changed area of a gauge in window `section`, less what the open windows above it hide: the
+// screen does not change there.
+void Screen::add_shown(const ScreenBox& box, size_t section) {
+  shown_parts_.assign(1, box);
+  for (size_t above = section + 1; above < open_.size() && !shown_parts_.empty(); ++above) {
+    if (!open_[above]) continue;
+    pieces_.clear();
+    for (const ScreenBox& part : shown_parts_) render::split_box(part, window_box(rects_[above]), pieces_);
+    shown_parts_.swap(pieces_);
+  }
+  dirty_.insert(dirty_.end(), shown_parts_.begin(), shown_parts_.end());
+}
+
+// What one window shows inside `clip`: its picture, then its gauges in order.
+void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options) {
+  const WindowRect& r = rects_[section];
+  const ScreenBox part = intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height});
+  if (part.empty()) return;
+  cairo_surface_t* screen = surface_.get();
+  cairo_surface_t* under = options.night ? night_background(section) : background(section);
+  const std::vector<PanelPlacement>& placements = panel_.placements(section);
+  const auto box_of = [&](size_t i) {
+    return intersect(part, i < gauge_boxes_[section].size() ? gauge_boxes_[section][i] : gauge_box(r, placements[i]));
+  };
+  // The first gauge over the part: when it covers the whole part, the window's picture and the
+  // gauge are laid in one pass.
+  size_t first = 0;
+  while (first < placements.size() && box_of(first).empty()) ++first;
+  const ScreenBox first_box = first < placements.size() ? box_of(first) : ScreenBox{};
+  cairo_surface_t* first_picture = first < placements.size() ? picture_shown(section, first, first_box) : nullptr;
+  bool fused = first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
+               first_box.y1 == part.y1;
+  if (fused) {
+    // ... and its picture covers it too
+    const Placement& at = placed_[section][first].gauge->placement;
+    const int gx = int(at.x), gy = int(at.y);
+    fused = gx <= part.x0 && gy <= part.y0 && gx + cairo_image_surface_get_width(first_picture) >= part.x1 &&
+            gy + cairo_image_surface_get_height(first_picture) >= part.y1;
+    if (fused)
+      render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy,
+                               &placed_[section][first].picture->opaque());
+  }
+  if (!fused) {
+    render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
+  }
+  for (size_t i = fused ? first + 1 : first; i < placements.size(); ++i) {
+    const PanelPlacement& p = placements[i];
+    const ScreenBox g = box_of(i);
+    if (g.empty()) continue;
+    if (p.id == 0) {
+      cairo_t* cr = context();
+      SavedState state(cr);
+      cairo_rectangle(cr, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+      cairo_clip(cr);
+      draw_pending(cr, r, p);
+      continue;
+    }
+    const Placement& at = placed_[section][i].gauge->placement;
+    const int gx = int(at.x), gy = int(at.y);
+    cairo_surface_t* picture = picture_shown(section, i, g);
+    if (picture == nullptr) continue;  // every open gauge was updated above
+    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy,
+                        &placed_[section][i].picture->opaque());
+  }
+}
+
+std::optional<size_t> Screen::window_at(double x, double y) const {
+  for (size_t s = panel_.section_count(); s-- > 0;) {
+    if (!shown(s)) continue;
+    const WindowRect& r = rects_.at(s);
+    if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) return s;
+  }
+  return std::nullopt;
+}
+
+std::optional<ScreenHit> Screen::hit(double x, double y) const {
+  const auto s = window_at(x, y);
+  if (!s) return std::nullopt;
+  const WindowRect& r = rects_[*s];
+  const auto g = panel_.gauge_at(*s, (x - r.x) / r.scale, (y - r.y) / r.scale);
+  if (!g) return ScreenHit{*s, PanelHit{}};
+  return ScreenHit{*s, *g};
+}
+
+std::optional<std::pair<double, double>> Screen::screen_point(const std::string& gauge, double gx, double gy) const {
+  const PanelPlacement* p = panel_.find(gauge);
+  if (p == nullptr || p->id == 0 || p->own_width <= 0 || p->own_height <= 0) return std::nullopt;
+  const size_t s = panel_.section_of(p->id);
+  if (s >= rects_.size()) return std::nullopt;  // closed windows too: where the point will be
+  const WindowRect& r = rects_[s];
+  return std::pair{r.x + (p->x + gx * p->width / p->own_width) * r.scale, r.y + (p->y + gy * p->height / p->own_height) * r.scale};
+}
+
+void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
+  const cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw render::RenderError("cannot write " + file.string() + ": " + cairo_status_to_string(status) +
+                              " (check that its folder exists and is writable)");
+}
+
+}  // namespace q58::panel

@@ -1,0 +1,128 @@
+// The whole cockpit on one screen: every open panel window at the place and size its
+// position and window_size_ratio give it on a screen of some size, its background picture
+// and its gauges drawn by the renderer. A frame redraws only what changed: the areas the
+// renderer redrew in each gauge, copied onto the screen over the window's background.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "host/panel.h"
+#include "render/renderer.h"
+
+namespace q58::panel {
+
+// Where a window lies on the screen, in screen pixels; `scale` is pixels per panel unit.
+struct WindowRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  double scale = 1;
+};
+
+struct ScreenHit {
+  size_t section = 0;
+  PanelHit gauge;
+};
+
+// A rectangle of screen pixels, x0/y0 inclusive, x1/y1 exclusive.
+struct ScreenBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+struct FrameStats {
+  bool full = false;
+  int64_t pixels = 0;             // screen pixels brought up to date
+  std::vector<ScreenBox> boxes;   // where they are
+};
+
+class Screen {
+ public:
+  // `folder` holds the windows' background pictures (panel.cfg's own folder).
+  Screen(Host& host, Panel& panel, std::filesystem::path folder);
+
+  void set_size(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Its place on the screen.
+  WindowRect rect(size_t section) const;
+  // The virtual-cockpit textures, shown flat over the windows with their click spots outlined.
+  void show_virtual_cockpits(bool show);
+  bool virtual_cockpits_shown() const { return show_virtual_cockpits_; }
+  // Drawn now: an open window, or a virtual-cockpit texture while they are shown.
+  bool shown(size_t section) const;
+
+  // Brings the screen picture up to date with the panel and returns it (owned here).
+  cairo_surface_t* draw(const render::DrawOptions& options = {});
+  const FrameStats& stats() const { return stats_; }
+  // The next draw draws everything.
+  void invalidate() { stale_ = true; }
+
+  // The topmost open window under a screen point and the gauge there, if any.
+  std::optional<ScreenHit> hit(double x, double y) const;
+  std::optional<size_t> window_at(double x, double y) const;
+  // A point of a gauge (in its own units) on the screen: where a pointer must go to reach it.
+  std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const;
+
+  render::Renderer& renderer() { return renderer_; }
+
+ private:
+  void lay_out();
+  render::DrawOptions gauge_options(size_t section) const;
+  void place_gauges(size_t section);
+  cairo_surface_t* background(size_t section);
+  cairo_surface_t* night_background(size_t section);
+  bool find_gauges();
+  void find_covered();
+  cairo_surface_t* picture_drawn(InstanceId id);
+  cairo_surface_t* picture_shown(size_t section, size_t placement, const ScreenBox& shown);
+  cairo_t* context();
+  void add_shown(const ScreenBox& box, size_t section);
+  void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
+  void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
+  void draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions& options);
+  void draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p);
+
+  Host& host_;
+  Panel& panel_;
+  std::filesystem::path folder_;
+  render::ResourceBitmaps bitmaps_;
+  render::Renderer renderer_;
+  int width_ = 0, height_ = 0;
+  std::vector<WindowRect> rects_;
+  std::vector<std::vector<ScreenBox>> gauge_boxes_;  // each window's placements on the screen, in order
+  std::vector<bool> open_, drawn_open_;  // shown this frame, and at the last draw
+  std::map<size_t, SurfaceHandle> backgrounds_;  // scaled to the window
+  std::map<size_t, SurfaceHandle> night_backgrounds_;  // and darkened for the night
+  SurfaceHandle surface_;
+  ContextHandle context_;  // on surface_, made when cairo first draws there
+  // A window's placed gauge as the frame loop reaches it, found once: its instance and, once
+  // updated here, its picture. Found again when the host removes an instance or the renderer
+  // forgets a picture (the placements themselves never change).
+  struct PlacedGauge {
+    const GaugeInstance* gauge = nullptr;  // null for a pending gauge
+    render::GaugePicture* picture = nullptr;
+    // Wholly under an open window above its own: nothing it draws can reach the screen, so a
+    // frame leaves it alone until the windows open or close (a full draw, which brings every
+    // shown gauge up to date whatever it missed).
+    bool covered = false;
+  };
+  std::vector<std::vector<PlacedGauge>> placed_;  // each window's placements, in order
+  uint64_t removals_seen_ = 0, forgets_seen_ = 0;
+  std::vector<std::pair<InstanceId, const GaugeInstance*>> pictures_;  // drawn by this full draw
+  std::vector<ScreenBox> dirty_;  // changed this frame (kept to spare the allocations)
+  std::vector<ScreenBox> shown_parts_, pieces_;  // scratch of add_shown
+  render::DrawOptions options_;
+  FrameStats stats_;
+  bool stale_ = true;
+  bool show_virtual_cockpits_ = false;
+};
+
+// The screen's picture written as a PNG; throws render::RenderError naming the file.
+void write_png(cairo_surface_t* surface, const std::filesystem::path& file);
+
+}  // namespace q58::panel
