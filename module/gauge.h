@@ -221,4 +221,12 @@ constexpr GaugeDefinition definition(const char* name, ElementCommon** elements,
   return d;
 }
 
+// A virtual-cockpit click spot: the see-through plate kBmpClickSpotPlate under the mouse areas
+// `Name##_areas`, defined before it, and no service routine of its own (the instrument it
+// stands for keeps the state and the sounds).
+#define Q58_CLICK_SPOT(Name)                                                                                 \
+  static StaticImageElement Name##_plate = static_image(kBmpClickSpotPlate, &gauge_##Name, kImageTransparent); \
+  static ElementCommon* Name##_elements[] = {&Name##_plate.common, nullptr};                                  \
+  GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service_ignore)
+
 #define Q58_COUNT(array) static_cast<uint32_t>(sizeof(array) / sizeof((array)[0]))

@@ -9,7 +9,7 @@
 #include "soundlib/fssound_host.h"
 
 struct FSSoundCall {
-  uint32_t ordinal;   // 5 is playing, 7 play, 9 load, 12 set level, 13 stop, 14 release
+  uint32_t ordinal;   // the operation: kSoundOrdinalIsPlaying ... kSoundOrdinalRelease (module/sound_library.h)
   uint32_t args[3];   // as passed: the handle, then the loop flag or the level (its 32-bit
                       // pattern); for load and release the handle the pointer held on entry
                       // goes in args[0] and, for load, the resource id and module in args[1..2]

@@ -118,9 +118,6 @@ GaugeDefinition gauge_Starter = definition("Starter", Starter_elements, 100, Sta
 
 // The virtual cockpit's starter button: the same press on a see-through plate. It loads no
 // sound and counts nothing down; both are the panel button's.
-static StaticImageElement Invis_Starter_plate = static_image(kBmpClickSpotPlate, &gauge_Invis_Starter, kImageTransparent);
-static ElementCommon* Invis_Starter_elements[] = {&Invis_Starter_plate.common, nullptr};
-
 static MouseArea Invis_Starter_areas[] = {
     area_parent(0),
     area_child(0, 0, 80, 80, kCursorHand, kMouseLeft | kMouseRepeat, starter_click),
@@ -128,5 +125,4 @@ static MouseArea Invis_Starter_areas[] = {
     area_end(),
 };
 
-GaugeDefinition gauge_Invis_Starter =
-    definition("Invis_Starter", Invis_Starter_elements, 100, Invis_Starter_areas, service_ignore);
+Q58_CLICK_SPOT(Invis_Starter);

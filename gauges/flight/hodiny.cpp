@@ -207,8 +207,6 @@ GaugeDefinition gauge_Hodiny = definition("Hodiny", Hodiny_elements, 100, Hodiny
 
 // ---- the knob spots of the virtual cockpit: no sound of their own -----------------------------
 
-static StaticImageElement Invis_ClockSwL_plate = static_image(kBmpClickSpotPlate, &gauge_Invis_ClockSwL, kImageTransparent);
-static ElementCommon* Invis_ClockSwL_elements[] = {&Invis_ClockSwL_plate.common, nullptr};
 static MouseArea Invis_ClockSwL_areas[] = {
     area_parent(0),
     area_child(0, 40, 40, 80, kCursorHand, kLeftKnobFlags, clock_left_minus),
@@ -216,11 +214,8 @@ static MouseArea Invis_ClockSwL_areas[] = {
     area_end_parent(),
     area_end(),
 };
-GaugeDefinition gauge_Invis_ClockSwL =
-    definition("Invis_ClockSwL", Invis_ClockSwL_elements, 100, Invis_ClockSwL_areas, service_ignore);
+Q58_CLICK_SPOT(Invis_ClockSwL);
 
-static StaticImageElement Invis_ClockSwP_plate = static_image(kBmpClickSpotPlate, &gauge_Invis_ClockSwP, kImageTransparent);
-static ElementCommon* Invis_ClockSwP_elements[] = {&Invis_ClockSwP_plate.common, nullptr};
 static MouseArea Invis_ClockSwP_areas[] = {
     area_parent(0),
     area_child(0, 0, 40, 80, kCursorHand, kRightKnobFlags, clock_right_run),
@@ -228,5 +223,4 @@ static MouseArea Invis_ClockSwP_areas[] = {
     area_end_parent(),
     area_end(),
 };
-GaugeDefinition gauge_Invis_ClockSwP =
-    definition("Invis_ClockSwP", Invis_ClockSwP_elements, 100, Invis_ClockSwP_areas, service_ignore);
+Q58_CLICK_SPOT(Invis_ClockSwP);

@@ -150,10 +150,6 @@ GaugeDefinition gauge_Horizont = definition("Horizont", Horizont_elements, 100, 
 
 // ---- Invis_HorizontAretace -------------------------------------------------------------------
 
-static StaticImageElement Invis_HorizontAretace_plate =
-    static_image(kBmpClickSpotPlate, &gauge_Invis_HorizontAretace, kImageTransparent);
-static ElementCommon* Invis_HorizontAretace_elements[] = {&Invis_HorizontAretace_plate.common, nullptr};
-
 static MouseArea Invis_HorizontAretace_areas[] = {
     area_parent(0),
     area_child(0, 0, 80, 80, kCursorHand, kMouseLeft, caging_toggle),
@@ -161,5 +157,4 @@ static MouseArea Invis_HorizontAretace_areas[] = {
     area_end(),
 };
 
-GaugeDefinition gauge_Invis_HorizontAretace = definition("Invis_HorizontAretace", Invis_HorizontAretace_elements, 100,
-                                                         Invis_HorizontAretace_areas, service_ignore);
+Q58_CLICK_SPOT(Invis_HorizontAretace);

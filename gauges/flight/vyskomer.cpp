@@ -89,9 +89,6 @@ GaugeDefinition gauge_Vyskomer = definition("Vyskomer", Vyskomer_elements, 100, 
 
 // ---- Invis_AltKnob ---------------------------------------------------------------------------
 
-static StaticImageElement Invis_AltKnob_plate = static_image(kBmpClickSpotPlate, &gauge_Invis_AltKnob, kImageTransparent);
-static ElementCommon* Invis_AltKnob_elements[] = {&Invis_AltKnob_plate.common, nullptr};
-
 static MouseArea Invis_AltKnob_areas[] = {
     area_parent(0),
     area_tooltip(kAltimeterTooltip, altimeter_tooltip_args, Q58_COUNT(altimeter_tooltip_args)),
@@ -101,5 +98,4 @@ static MouseArea Invis_AltKnob_areas[] = {
     area_end(),
 };
 
-GaugeDefinition gauge_Invis_AltKnob =
-    definition("Invis_AltKnob", Invis_AltKnob_elements, 100, Invis_AltKnob_areas, service_ignore);
+Q58_CLICK_SPOT(Invis_AltKnob);

@@ -637,12 +637,12 @@ static const char* const kSoundCallKinds[] = {"load", "level", "loop", "play", "
 static std::string sound_call_text(const FSSoundCall& c, uint32_t resource) {
   const std::string r = std::to_string(resource);
   switch (c.ordinal) {
-    case 9: return "load(" + std::to_string(c.args[1]) + ")=" + std::to_string(c.result);
-    case 12: return "level(" + r + "," + std::to_string(int32_t(c.args[1])) + ")";
-    case 7: return (c.args[1] != 0 ? "loop(" : "play(") + r + ")=" + std::to_string(c.result != 0 ? 1 : 0);
-    case 5: return "is_playing(" + r + ")=" + std::to_string(c.result != 0 ? 1 : 0);
-    case 13: return "stop(" + r + ")";
-    case 14: return "release(" + r + ")";
+    case kSoundOrdinalLoad: return "load(" + std::to_string(c.args[1]) + ")=" + std::to_string(c.result);
+    case kSoundOrdinalSetLevel: return "level(" + r + "," + std::to_string(int32_t(c.args[1])) + ")";
+    case kSoundOrdinalPlay: return (c.args[1] != 0 ? "loop(" : "play(") + r + ")=" + std::to_string(c.result != 0 ? 1 : 0);
+    case kSoundOrdinalIsPlaying: return "is_playing(" + r + ")=" + std::to_string(c.result != 0 ? 1 : 0);
+    case kSoundOrdinalStop: return "stop(" + r + ")";
+    case kSoundOrdinalRelease: return "release(" + r + ")";
     default: return "ordinal" + std::to_string(c.ordinal);
   }
 }
@@ -654,8 +654,8 @@ std::vector<std::string> ScenarioRunner::take_sound_calls() {
   for (size_t i = sound_calls_seen_; i < count; ++i) {
     FSSoundCall c{};
     FSSoundGetCall(i, &c);
-    if (c.ordinal == 9 && c.result != 0) sound_resources_[c.handle_out] = c.args[1];
-    const uint32_t handle = c.ordinal == 9 ? c.handle_out : c.args[0];
+    if (c.ordinal == kSoundOrdinalLoad && c.result != 0) sound_resources_[c.handle_out] = c.args[1];
+    const uint32_t handle = c.ordinal == kSoundOrdinalLoad ? c.handle_out : c.args[0];
     auto it = sound_resources_.find(handle);
     out.push_back(sound_call_text(c, it == sound_resources_.end() ? 0 : it->second));
   }

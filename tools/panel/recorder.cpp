@@ -7,6 +7,7 @@
 
 #include "host/panel.h"
 #include "module/sim_ids.h"
+#include "module/sound_library.h"
 #include "soundlib/fssound_control.h"
 #include "screen/screen.h"
 
@@ -54,7 +55,7 @@ size_t plays_since(size_t first) {
   size_t plays = 0;
   FSSoundCall call{};
   for (size_t i = first; FSSoundGetCall(i, &call) != 0; ++i)
-    if (call.ordinal == 7) ++plays;
+    if (call.ordinal == kSoundOrdinalPlay) ++plays;
   return plays;
 }
 
