@@ -72,8 +72,9 @@ class Host {
   // when this moves.
   uint64_t removed_count() const { return removed_; }
 
-  // Runs updates: pending events take effect, every gauge is updated in placement order,
-  // held mouse buttons repeat, and the sound clock moves on by one update.
+  // Runs updates. In each: the events sent since the last take effect; then, gauge by gauge in
+  // placement order, a held mouse button repeats and the gauge is updated; then the sound clock
+  // moves on by one update.
   void step(uint32_t updates = 1);
   uint64_t frame() const { return frame_; }
   // Called at the end of every update with the number of updates run so far (for recordings).

@@ -7,8 +7,8 @@
 #define Q58_GAUGE(id) extern GaugeDefinition gauge_##id;
 #include "module/gauge_list.h"
 
-// The gauges built so far: the rows of the gauge list that are not comments.
-inline constexpr int kGaugesBuilt = 0
+// The number of rows of the gauge list.
+inline constexpr int kGaugesListed = 0
 #define Q58_GAUGE(id) +1
 #include "module/gauge_list.h"
     ;

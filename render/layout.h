@@ -124,8 +124,8 @@ struct RecordFields {
   Head head;
   Offsets offsets;
   uint32_t image_flags = 0;
-  // has_own_fields() of the kind, kept beside the rest: worked out in same_record() instead, it
-  // made that too large to be inlined in the frame loop, which then ran nearly 2% more instructions.
+  // has_own_fields() of the kind, worked out once when the record is copied, so that
+  // same_record() stays small enough to be inlined in the frame loop.
   bool has_own = false;
   KindRecord own;
 };

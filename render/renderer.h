@@ -2,6 +2,36 @@
 // (children over parents), with see-through black, night lighting and an optional outline of
 // every mouse area. Each instance keeps its picture and what it last drew, so an update that
 // changed a few elements redraws only their old and new areas.
+//
+// How a gauge's picture is kept. Each instance keeps its picture and redraws only the areas of
+// elements that changed: an element is laid out from its inputs alone (its record's placing and
+// kind fields, its update's results), so a draw lays out again only the elements whose inputs
+// changed. A redraw copies the base (the leading static pictures, drawn once at device size), lays
+// the static pictures above the moving parts over from layers kept at device size, and draws the
+// moving ones. A gauge placed without a size is drawn at its root bitmap's own size, one bitmap
+// pixel to a panel unit; the default size in its definition is carried for the simulator and not
+// used as a drawing size (its unit is the simulator's own, and a panel gives every gauge its size).
+//
+// Turned pictures (needles, knobs) go through a bilinear loop of our own
+// (render/turned_picture.cpp, SSE2 where there is one), scaled or not: it samples the same points
+// with the same 7-bit weights as pixman's bilinear filter (within 3 of cairo's value in each
+// channel, tested against cairo at many angles and scales) and visits only the target pixels the
+// picture's ink reaches; the gauges' pictures are held within a see-through margin of a pixel, so
+// that a sample reaching past a picture's edge reads its four pixels directly. Pictures only scaled
+// and moved stay with cairo in a full draw (its own scaling loop is faster over a whole gauge);
+// masked pictures and text stay with cairo.
+//
+// Copies and OVER of whole pixels between pictures (a redraw's base, the static layers, the
+// screen's window pictures and gauge pictures) go through render/pixel_rows.cpp, which gives
+// cairo's own bits without its per-paint setting up; where the first picture over a changed box
+// covers all of it (a gauge over its window's picture, a static layer over a gauge's base), the
+// copy and the OVER are one pass over each row; a static layer is laid over only where each of its
+// rows has ink, run by run where see-through columns part it (the two sides of a ring of arcs).
+//
+// An element whose inputs are as they were is passed over by comparing them where they stand,
+// without copying them; the host counts, for each instance, the updates that changed what a drawing
+// reads from its views (views_changed), and while that count stands the renderer compares only the
+// records' fields, kept side by side (a record the module changed is still seen).
 #pragma once
 
 #include <cairo.h>

@@ -1,8 +1,8 @@
 // Draws a picture turned, scaled and moved onto another, with bilinear sampling: the needles'
-// path. Cairo's general transformed-image path costs about 13 ns a pixel here; a needle turning
-// every update on a large knob made it the whole cost of a redraw, so pictures drawn through any
-// plain affine transformation come through this loop (about 2 ns a pixel), which samples the
-// same points with the same 7-bit weights as pixman's bilinear filter.
+// path. Pictures drawn through any plain affine transformation come through this loop rather
+// than cairo's general transformed-image path, which is several times slower a pixel; it
+// samples the same points with the same 7-bit weights as pixman's bilinear filter, so the two
+// agree within a level or two in each channel.
 #pragma once
 
 #include <cairo.h>

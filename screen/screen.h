@@ -2,6 +2,13 @@
 // position and window_size_ratio give it on a screen of some size, its background picture
 // and its gauges drawn by the renderer. A frame redraws only what changed: the areas the
 // renderer redrew in each gauge, copied onto the screen over the window's background.
+//
+// How a frame is drawn. The screen draws a changed area from the topmost open window that covers it
+// whole (a window's picture is opaque and hides the windows below), and an update only works out
+// what changed in a gauge: its picture is painted when a changed area shows it, so a needle turning
+// wholly under the switch or centre panel is painted when it shows again, and one half under it is
+// painted only where it shows; a gauge the windows above hide wholly is not looked at until they
+// close.
 #pragma once
 
 #include <cairo.h>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main job: builds everything natively, then flies a whole scenario through the Q-58's full
-# panel in the stand-in simulator (cold and dark, start-up as far as the module's gauges go,
-# taxi, take-off and climb), printing one line per phase, and records it: a picture of the
+# panel in the stand-in simulator (cold and dark, electrics, engine start, before taxi, taxi,
+# take-off, after take-off and climb), printing one line per phase, and records it: a picture of the
 # cockpit after each phase, a frame every second and one WAV of every sound. It ends by saying
 # how to open the cockpit window.
 set -euo pipefail

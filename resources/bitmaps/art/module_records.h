@@ -10,10 +10,10 @@
 
 namespace q58art {
 
-// The gauges built so far, in registry order.
+// Every gauge of the module, in registry order.
 std::vector<const GaugeDefinition*> registered_gauges();
 
-// The gauge of that name, or null while nobody has built it yet.
+// The gauge of that name, or null when the module has none.
 const GaugeDefinition* find_gauge(std::string_view name);
 
 // Every element of the gauge, parents before children, in drawing order.
