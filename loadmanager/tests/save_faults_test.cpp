@@ -89,7 +89,9 @@ TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
           EXPECT_EQ(now, new_bytes);
         } else if (o.result == "failed kept") {
           EXPECT_EQ(now, old_bytes);
-          EXPECT_NE(o.message, "");
+          // The message names the error of the call that failed, nothing else.
+          const std::string text = IoErrorText(err);
+          EXPECT_TRUE(o.message == text || o.message.starts_with(text + "\n\n")) << o.message;
         } else {
           ADD_FAILURE() << "one failing call gave: " << o.result << "\n" << o.message;
         }

@@ -314,6 +314,7 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   const std::string dir = DirName(target);
   RemoveUnfinishedNewFiles(dir, BaseName(target));
   std::string name = NewFilePrefix(dir, BaseName(target)) + std::string(kNewFileSuffixLength, 'X');
+  const std::string name_template = name;
   Fd tmp(io.make_temp(name.data(), O_CLOEXEC));
   if (tmp.get() < 0) {
     int err = errno;
@@ -326,7 +327,13 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   // An unnamed new file (no link yet) is named only when it is complete, just before it takes
   // the old one's place: a Save that ends before then leaves nothing behind.
   struct stat tmp_st{};
-  bool named = ::fstat(tmp.get(), &tmp_st) != 0 || tmp_st.st_nlink != 0;
+  if (::fstat(tmp.get(), &tmp_st) != 0) {
+    const int err = errno;
+    tmp.reset();
+    if (name != name_template) ::unlink(name.c_str());  // a named one: the template holds its name
+    return Failed(err, true);
+  }
+  bool named = tmp_st.st_nlink != 0;
   // Locked while this Save writes it, through a second descriptor that stays open until the
   // new file is in place (and that names an unnamed one after the first is closed): a Save
   // beside this one leaves it alone.
