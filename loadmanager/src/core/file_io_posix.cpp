@@ -174,7 +174,7 @@ constexpr size_t kNewFileSuffixLength = 6;  // mkostemp's XXXXXX
 // Removes what earlier Saves left beside the file when they ended before their new file took
 // its place (the program killed, the machine gone down): files of the new-file name that no
 // running Save holds locked. Best effort: whatever cannot be removed stays.
-void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base) {
+void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base, const Io& io) {
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return;
   const std::string name_prefix = "." + base + ".q58lm-";
@@ -188,7 +188,7 @@ void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base) {
     if (::fstat(f.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
     if (::flock(f.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a Save writing it now
     struct stat named{};
-    if (::lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+    if (io.lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
       ::unlink(p.c_str());
   }
   ::closedir(d);
@@ -312,7 +312,7 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   }
 
   const std::string dir = DirName(target);
-  RemoveUnfinishedNewFiles(dir, BaseName(target));
+  RemoveUnfinishedNewFiles(dir, BaseName(target), io);
   std::string name = NewFilePrefix(dir, BaseName(target)) + std::string(kNewFileSuffixLength, 'X');
   const std::string name_template = name;
   Fd tmp(io.make_temp(name.data(), O_CLOEXEC));
