@@ -62,6 +62,11 @@ struct Io {
 };
 #endif
 
+inline const Io& Io::System() {
+  static const Io io{};
+  return io;
+}
+
 // What identifies the contents read: when any of these differs at the write, another program
 // has written (or replaced) the file in between.
 struct FileStamp {

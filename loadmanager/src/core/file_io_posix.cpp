@@ -13,13 +13,9 @@
 #include <unistd.h>
 
 #include "file_io.h"
+#include "write_results.h"
 
 namespace q58lm {
-
-const Io& Io::System() {
-  static const Io io{};
-  return io;
-}
 
 std::string IoErrorText(int err) {
   switch (err) {
@@ -115,26 +111,6 @@ std::string DirName(const std::string& path) {
 std::string BaseName(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-WriteResult Failed(int err, bool kept) {
-  WriteResult r;
-  r.ok = false;
-  r.err = err;
-  r.old_file_kept = kept;
-  return r;
-}
-
-WriteResult Denied(int err) {
-  WriteResult r = Failed(err, true);
-  r.denied = true;
-  return r;
-}
-
-WriteResult Changed() {
-  WriteResult r = Failed(0, true);
-  r.changed = true;
-  return r;
 }
 
 // The file at target is still the one read: same device, inode, size and modification time.
