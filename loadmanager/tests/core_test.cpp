@@ -1,6 +1,8 @@
 // The core's rules one by one: weight text, pounds text, over-weight check, line table, key lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config_lines.h"
 #include "file_io.h"
 #include "save.h"
@@ -120,6 +122,13 @@ TEST(LineTable, LinesEndAtLineFeeds) {
   ASSERT_EQ(t.count(), 1);
   EXPECT_EQ(t.line(1), "x\r");  // a carriage return belongs to the break only before a line feed
   EXPECT_EQ(t.Joined(), "x\r\r\n");
+  // A line feed first is an empty line, whatever lies before the bytes (here a carriage return
+  // of the buffer they are cut from).
+  const std::string buffer = "\r\nx";
+  ASSERT_TRUE(FillFromBytes(t, std::string_view(buffer).substr(1)));
+  ASSERT_EQ(t.count(), 2);
+  EXPECT_EQ(t.line(1), "");
+  EXPECT_EQ(t.line(2), "x");
 }
 
 TEST(LineTable, HoldsAtMost999Lines) {
@@ -135,6 +144,22 @@ TEST(LineTable, HoldsAtMost999Lines) {
   EXPECT_THROW(t.set(0, "x"), std::out_of_range);
   EXPECT_THROW(t.set(1000, "x"), std::out_of_range);
   EXPECT_THROW((void)t.line(1000), std::out_of_range);
+}
+
+// The read stops as soon as a 1000th line begins, wherever its chunks end: not with 999 whole
+// lines and nothing after them, and not a byte later.
+TEST(LineTable, TheReadSeesA1000thLineBeginInAnyChunk) {
+  std::string bytes;
+  for (int k = 1; k <= 999; ++k) bytes += "line\r\n";
+  bytes += "x";
+  for (size_t chunk : {size_t{1}, size_t{7}, size_t{4096}, bytes.size()}) {
+    SCOPED_TRACE(chunk);
+    LineLimitWatch watch;
+    for (size_t n = std::min(chunk, bytes.size());; n = std::min(n + chunk, bytes.size())) {
+      ASSERT_EQ(watch.passed(std::string_view(bytes).substr(0, n)), n == bytes.size()) << "after " << n << " bytes";
+      if (n == bytes.size()) break;
+    }
+  }
 }
 
 TEST(KeyLines, CaseSensitiveFromTheFirstCharacterLastWins) {

@@ -264,6 +264,15 @@ ssize_t WriteSomeThenEnospc(int fd, const void* buf, size_t n) {
   errno = ENOSPC;
   return -1;
 }
+// A write that takes nothing, leaving in errno what an earlier call put there.
+ssize_t WriteNothing(int, const void*, size_t) {
+  errno = ENOSPC;
+  return 0;
+}
+// A slow file system: the first write takes 100 bytes of what it is given, the rest whole.
+ssize_t WriteShortOnce(int fd, const void* buf, size_t n) {
+  return ::write(fd, buf, g_writes++ == 0 && n > 100 ? 100 : n);
+}
 int FsyncEio(int) {
   errno = EIO;
   return -1;
@@ -280,6 +289,8 @@ int MakeTempEacces(char*, int) {
   errno = EACCES;
   return -1;
 }
+// A folder whose file system has no unnamed files: the new file has a name from the start.
+int MakeTempNamed(char* name_template, int flags) { return ::mkostemp(name_template, flags); }
 
 TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
   struct Injected {
@@ -297,6 +308,8 @@ TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
        "I/O error 18\n\naircraft.cfg was left unchanged."},
       {"no room for the new file", {sys.write, sys.fsync, sys.rename, MakeTempEnospc},
        "Disk full\n\naircraft.cfg was left unchanged."},
+      {"write: nothing written", {WriteNothing, sys.fsync, sys.rename, sys.make_temp},
+       "I/O error 5\n\naircraft.cfg was left unchanged."},
   };
   for (const Injected& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,6 +324,22 @@ TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
     ExpectOnlyTheFile();
     ExpectCorrectedSaveWorks();
     EXPECT_EQ(Take(path).mode & 07777, 0640u);
+  }
+}
+
+// A write that takes part of what it is given is followed by one with the rest: the file holds
+// every byte once, whether a new file replaces it or it is written in place.
+TEST_F(Faults, AShortWriteIsFollowedByTheRest) {
+  const Io sys = Io::System();
+  for (const Io& io : {Io{WriteShortOnce, sys.fsync, sys.rename, sys.make_temp},
+                       Io{WriteShortOnce, sys.fsync, sys.rename, MakeTempEacces}}) {
+    test::WriteFile(path, test::SmallConfig());
+    g_writes = 0;
+    SaveResult r = SaveNow(io);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(g_writes, 2);
+    EXPECT_EQ(test::ReadFile(path), SmallFileSaved());
+    ExpectOnlyTheFile();
   }
 }
 
@@ -339,21 +368,27 @@ TEST_F(Faults, FolderRefusingANewFileWritesInPlace) {
 
 // --- what the replacement keeps -----------------------------------------------------------------
 
+// As root the file is given another owner and group, each alone and both (the new file is
+// root's at first); any other user checks the permissions alone.
 TEST_F(Faults, ReplacementKeepsPermissionsAndOwner) {
-  test::WriteFile(path, test::SmallConfig(), 0640);
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+  const std::pair<uid_t, gid_t> owners[] = {{1234, 5678}, {1234, ::getegid()}, {::geteuid(), 5678}};
+  for (const auto& [uid, gid] : owners) {
+    SCOPED_TRACE(std::to_string(uid) + ":" + std::to_string(gid));
+    test::WriteFile(path, test::SmallConfig(), 0640);
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(path.c_str(), uid, gid), 0);
+    }
+    const Snapshot before = Take(path);
+    SaveResult r = SaveNow();
+    ASSERT_TRUE(r.ok) << r.message;
+    const Snapshot after = Take(path);
+    EXPECT_EQ(after.bytes, SmallFileSaved());
+    EXPECT_EQ(after.mode, before.mode);
+    EXPECT_EQ(after.uid, before.uid);
+    EXPECT_EQ(after.gid, before.gid);
+    EXPECT_NE(after.ino, before.ino);  // a new file took the old one's place
+    ExpectOnlyTheFile();
   }
-  const Snapshot before = Take(path);
-  SaveResult r = SaveNow();
-  ASSERT_TRUE(r.ok) << r.message;
-  const Snapshot after = Take(path);
-  EXPECT_EQ(after.bytes, SmallFileSaved());
-  EXPECT_EQ(after.mode, before.mode);
-  EXPECT_EQ(after.uid, before.uid);
-  EXPECT_EQ(after.gid, before.gid);
-  EXPECT_NE(after.ino, before.ino);  // a new file took the old one's place
-  ExpectOnlyTheFile();
 }
 
 TEST_F(Faults, SymbolicLinkStaysALink) {
@@ -423,6 +458,9 @@ TEST_F(Faults, FifoAndDeviceAreRefusedAtOnce) {
 
 // --- another program's change between reading and replacing -------------------------------------
 
+const char kChanged[] =
+    "aircraft.cfg was changed by another program after Save had read it. Nothing was written, so that "
+    "change is kept; press Save again to set the payload in the file as it is now.";
 const char kOtherProgramsLine[] = "; written by another program\r\n";
 std::string g_changed_path;
 
@@ -439,17 +477,21 @@ int StatAfterAnotherWrite(const char* p, struct stat* st) {
   return ::stat(p, st);
 }
 
+// The last look before the replace, after another program has removed the file.
+int StatAfterARemoval(const char* p, struct stat* st) {
+  if (g_changed_path == p) ::unlink(p);
+  return ::stat(p, st);
+}
+
 TEST_F(Faults, AFileChangedUnderSaveKeepsTheOtherProgramsChange) {
   const Io sys = Io::System();
-  const char* const kChanged =
-      "aircraft.cfg was changed by another program after Save had read it. Nothing was written, so that "
-      "change is kept; press Save again to set the payload in the file as it is now.";
   struct Way {
     const char* what;
     Io io;
   };
   const Way ways[] = {
       {"a new file replacing it", {sys.write, sys.fsync, sys.rename, sys.make_temp, StatAfterAnotherWrite}},
+      {"a named new file replacing it", {sys.write, sys.fsync, sys.rename, MakeTempNamed, StatAfterAnotherWrite}},
       {"written in place", {sys.write, sys.fsync, sys.rename, MakeTempEacces, StatAfterAnotherWrite}},
   };
   for (const Way& way : ways) {
@@ -469,6 +511,22 @@ TEST_F(Faults, AFileChangedUnderSaveKeepsTheOtherProgramsChange) {
   SaveResult r = SaveNow();
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(test::ReadFile(path), SmallFileSaved() + kOtherProgramsLine);
+}
+
+// Removed after Save's first look at it: the last look finds it gone, and Save writes nothing
+// and does not make the file again.
+TEST_F(Faults, AFileRemovedUnderSaveStaysRemoved) {
+  const Io sys = Io::System();
+  for (const Io& io : {Io{sys.write, sys.fsync, sys.rename, sys.make_temp, StatAfterARemoval},
+                       Io{sys.write, sys.fsync, sys.rename, MakeTempEacces, StatAfterARemoval}}) {
+    test::WriteFile(path, test::SmallConfig());
+    g_changed_path = path;
+    SaveResult r = SaveNow(io);
+    g_changed_path.clear();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, kChanged);
+    EXPECT_TRUE(test::Entries(dir.path()).empty());
+  }
 }
 
 // Between the read and the write: rewritten with other contents of the same size (only the
@@ -509,16 +567,22 @@ TEST_F(Faults, EveryKindOfChangeSinceTheReadIsRefused) {
 
 // A Save killed after naming its new file and before the rename leaves it beside the file; the
 // next Save removes it, but not the new file of a Save running now (it holds a lock on it), nor
-// anything else that merely looks alike.
+// anything else that merely looks alike: another name, or a new file's name on a file with a
+// second name or on a FIFO.
 TEST_F(Faults, AnEarlierSavesUnfinishedNewFileIsRemoved) {
   test::WriteFile(path, test::SmallConfig());
   const std::string left = dir / ".aircraft.cfg.q58lm-a1B2c3";
   const std::string running = dir / ".aircraft.cfg.q58lm-d4E5f6";
   const std::string alike[] = {dir / ".aircraft.cfg.q58lm-1234567", dir / ".other.cfg.q58lm-a1B2c3",
                                dir / "aircraft.cfg.q58lm-a1B2c3"};
+  const std::string linked = dir / ".aircraft.cfg.q58lm-g7H8i9";  // a second name of linked.cfg
+  const std::string fifo = dir / ".aircraft.cfg.q58lm-j0K1l2";
   test::WriteFile(left, "station_load.0= \"1");
   test::WriteFile(running, "station_load.0= \"2");
   for (const std::string& p : alike) test::WriteFile(p, "x");
+  test::WriteFile(dir / "linked.cfg", "x");
+  ASSERT_EQ(::link((dir / "linked.cfg").c_str(), linked.c_str()), 0);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
@@ -529,6 +593,34 @@ TEST_F(Faults, AnEarlierSavesUnfinishedNewFileIsRemoved) {
   EXPECT_FALSE(test::Exists(left));
   EXPECT_TRUE(test::Exists(running));
   for (const std::string& p : alike) EXPECT_TRUE(test::Exists(p)) << p;
+  EXPECT_TRUE(test::Exists(linked));
+  EXPECT_TRUE(test::Exists(fifo));
+}
+
+// Between the next Save's opening an unfinished new file and its removing it, another file takes
+// that name: the other file stays.
+std::string g_swapped_name;
+const char kOtherFile[] = "another program's file";
+int LstatAfterANameSwap(const char* p, struct stat* st) {
+  if (g_swapped_name == p) {
+    test::WriteFile(g_swapped_name + "~", kOtherFile);
+    ::rename((g_swapped_name + "~").c_str(), p);
+  }
+  return ::lstat(p, st);
+}
+
+TEST_F(Faults, ALeftoversNameTakenMeanwhileKeepsTheOtherFile) {
+  test::WriteFile(path, test::SmallConfig());
+  const std::string left = dir / ".aircraft.cfg.q58lm-a1B2c3";
+  test::WriteFile(left, "station_load.0= \"1");
+  Io io;
+  io.lstat = LstatAfterANameSwap;
+  g_swapped_name = left;
+  SaveResult r = SaveNow(io);
+  g_swapped_name.clear();
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(test::ReadFile(path), SmallFileSaved());
+  EXPECT_EQ(test::ReadFile(left), kOtherFile);
 }
 
 // --- extended attributes and access control lists ------------------------------------------------

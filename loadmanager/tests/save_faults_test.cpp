@@ -61,6 +61,11 @@ Outcome SaveOnce(const std::string& path, const std::string& fault) {
   return o;
 }
 
+// The Nth call of a kind failing with err, as the fault library is told it.
+std::string Fault(const std::string& kind, int n, int err) {
+  return kind + ":" + std::to_string(n) + ":" + std::to_string(err);
+}
+
 TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
   test::TempDir dir;
   const std::string path = dir / "aircraft.cfg";
@@ -78,7 +83,7 @@ TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
   for (const auto& [kind, count] : clean.counts) {
     for (int n = 1; n <= count; ++n) {
       for (int err : {EIO, ENOSPC, EACCES, EINTR, EOPNOTSUPP}) {
-        const std::string fault = kind + ":" + std::to_string(n) + ":" + std::to_string(err);
+        const std::string fault = Fault(kind, n, err);
         SCOPED_TRACE(fault);
         WriteOld(path, old_bytes);
         const Outcome o = SaveOnce(path, fault);
@@ -89,7 +94,9 @@ TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
           EXPECT_EQ(now, new_bytes);
         } else if (o.result == "failed kept") {
           EXPECT_EQ(now, old_bytes);
-          EXPECT_NE(o.message, "");
+          // The message names the error of the call that failed, nothing else.
+          const std::string text = IoErrorText(err);
+          EXPECT_TRUE(o.message == text || o.message.starts_with(text + "\n\n")) << o.message;
         } else {
           ADD_FAILURE() << "one failing call gave: " << o.result << "\n" << o.message;
         }
@@ -102,6 +109,45 @@ TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
     }
   }
   std::cout << runs << " Saves with one failing call, " << saved << " of them saved all the same\n";
+}
+
+// The open of the file for writing (a Save's second open) refused for each reason the system
+// gives, and the open of the new file (its third) failing: the Save stops with that error's
+// text, the file as it was.
+TEST(SaveFaults, AFailedOpenStopsTheSaveWithItsOwnMessage) {
+  test::TempDir dir;
+  const std::string path = dir / "aircraft.cfg";
+  const std::pair<std::string, std::string> cases[] = {
+      {Fault("open", 2, EACCES), "File access denied"},
+      {Fault("open", 2, EPERM), "File access denied"},
+      {Fault("open", 2, EROFS), "File access denied"},
+      {Fault("open", 3, EIO), "I/O error 5\n\naircraft.cfg was left unchanged."},
+      {Fault("open", 3, ENOSPC), "Disk full\n\naircraft.cfg was left unchanged."},
+  };
+  for (const auto& [fault, message] : cases) {
+    SCOPED_TRACE(fault);
+    WriteOld(path, test::SmallConfig());
+    const Outcome o = SaveOnce(path, fault);
+    EXPECT_EQ(o.result, "failed kept");
+    EXPECT_EQ(o.message, message);
+    EXPECT_EQ(test::ReadFile(path), test::SmallConfig());
+    EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+  }
+}
+
+// Without /proc the unnamed new file is named through its descriptor, once, and the Save goes
+// on. That call needs a user who may look up any file (CAP_DAC_READ_SEARCH), as root.
+TEST(SaveFaults, WithoutProcTheNewFileIsNamedThroughItsDescriptor) {
+  if (::geteuid() != 0) GTEST_SKIP() << "naming a file through its descriptor needs root";
+  test::TempDir dir;
+  const std::string path = dir / "aircraft.cfg";
+  WriteOld(path, test::SmallConfig());
+  Outcome o = SaveOnce(path, Fault("linkat", 1, ENOENT));
+  if (o.counts["linkat"] == 0) GTEST_SKIP() << "no unnamed files on this file system";
+  ASSERT_EQ(o.result, "saved") << o.message;
+  EXPECT_EQ(o.counts["linkat"], 2);
+  EXPECT_NE(test::ReadFile(path).find("station_load.0= \"209, -0.32, 0, -0.72, Pilot\"\r\n"), std::string::npos);
+  EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
 }
 
 // Save in a child process killed at a random moment between the start of Save and a little

@@ -54,10 +54,18 @@ struct Io {
   // The file's status just before the new file takes its place, or just before an in-place
   // write empties it: the last check that nobody else has written it since it was read.
   int (*stat)(const char* path, struct stat* st) = ::stat;
+  // The status of the name of an earlier Save's unfinished new file just before it is removed:
+  // the last check that the name still names the file found there.
+  int (*lstat)(const char* path, struct stat* st) = ::lstat;
 
   static const Io& System();
 };
 #endif
+
+inline const Io& Io::System() {
+  static const Io io{};
+  return io;
+}
 
 // What identifies the contents read: when any of these differs at the write, another program
 // has written (or replaced) the file in between.

@@ -13,13 +13,9 @@
 #include <unistd.h>
 
 #include "file_io.h"
+#include "write_results.h"
 
 namespace q58lm {
-
-const Io& Io::System() {
-  static const Io io{};
-  return io;
-}
 
 std::string IoErrorText(int err) {
   switch (err) {
@@ -117,26 +113,6 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-WriteResult Failed(int err, bool kept) {
-  WriteResult r;
-  r.ok = false;
-  r.err = err;
-  r.old_file_kept = kept;
-  return r;
-}
-
-WriteResult Denied(int err) {
-  WriteResult r = Failed(err, true);
-  r.denied = true;
-  return r;
-}
-
-WriteResult Changed() {
-  WriteResult r = Failed(0, true);
-  r.changed = true;
-  return r;
-}
-
 // The file at target is still the one read: same device, inode, size and modification time.
 // Returns 0 when it is, -1 when it changed (or is gone), else the error number of the stat.
 int CheckUnchanged(const Io& io, const std::string& target, const FileStamp& read_stamp) {
@@ -174,7 +150,7 @@ constexpr size_t kNewFileSuffixLength = 6;  // mkostemp's XXXXXX
 // Removes what earlier Saves left beside the file when they ended before their new file took
 // its place (the program killed, the machine gone down): files of the new-file name that no
 // running Save holds locked. Best effort: whatever cannot be removed stays.
-void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base) {
+void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base, const Io& io) {
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return;
   const std::string name_prefix = "." + base + ".q58lm-";
@@ -188,7 +164,7 @@ void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base) {
     if (::fstat(f.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
     if (::flock(f.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a Save writing it now
     struct stat named{};
-    if (::lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+    if (io.lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
       ::unlink(p.c_str());
   }
   ::closedir(d);
@@ -312,8 +288,9 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   }
 
   const std::string dir = DirName(target);
-  RemoveUnfinishedNewFiles(dir, BaseName(target));
+  RemoveUnfinishedNewFiles(dir, BaseName(target), io);
   std::string name = NewFilePrefix(dir, BaseName(target)) + std::string(kNewFileSuffixLength, 'X');
+  const std::string name_template = name;
   Fd tmp(io.make_temp(name.data(), O_CLOEXEC));
   if (tmp.get() < 0) {
     int err = errno;
@@ -326,7 +303,13 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   // An unnamed new file (no link yet) is named only when it is complete, just before it takes
   // the old one's place: a Save that ends before then leaves nothing behind.
   struct stat tmp_st{};
-  bool named = ::fstat(tmp.get(), &tmp_st) != 0 || tmp_st.st_nlink != 0;
+  if (::fstat(tmp.get(), &tmp_st) != 0) {
+    const int err = errno;
+    tmp.reset();
+    if (name != name_template) ::unlink(name.c_str());  // a named one: the template holds its name
+    return Failed(err, true);
+  }
+  bool named = tmp_st.st_nlink != 0;
   // Locked while this Save writes it, through a second descriptor that stays open until the
   // new file is in place (and that names an unnamed one after the first is closed): a Save
   // beside this one leaves it alone.

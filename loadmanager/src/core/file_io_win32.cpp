@@ -6,12 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace q58lm {
+#include "write_results.h"
 
-const Io& Io::System() {
-  static const Io io{};
-  return io;
-}
+namespace q58lm {
 
 std::string IoErrorText(int err) {
   switch (err) {
@@ -84,26 +81,6 @@ FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
 }
 
 bool IsDenial(int err) { return err == ERROR_ACCESS_DENIED || err == ERROR_WRITE_PROTECT; }
-
-WriteResult Failed(int err, bool kept) {
-  WriteResult r;
-  r.ok = false;
-  r.err = err;
-  r.old_file_kept = kept;
-  return r;
-}
-
-WriteResult Denied(int err) {
-  WriteResult r = Failed(err, true);
-  r.denied = true;
-  return r;
-}
-
-WriteResult Changed() {
-  WriteResult r = Failed(0, true);
-  r.changed = true;
-  return r;
-}
 
 int WriteAll(const Io& io, HANDLE h, std::string_view bytes) {
   size_t done = 0;
