@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "save.h"
+#include "loadmanager/src/core/save.h"
 
 namespace {
 

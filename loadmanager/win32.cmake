@@ -11,7 +11,7 @@ add_library(q58lm_core STATIC
   src/core/file_io_win32.cpp
   src/core/save.cpp
   src/core/weight.cpp)
-target_include_directories(q58lm_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/core)
+target_include_directories(q58lm_core PUBLIC ${CMAKE_SOURCE_DIR})
 
 # CLI11 is header-only and platform-neutral: the Debian package's headers, seen through a
 # folder of their own so that no other header of the build machine comes along.
@@ -36,7 +36,7 @@ add_executable(Q58LoadManager WIN32
   src/win32/text_win32.cpp
   src/app/cli.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/q58lm.rc)
-target_include_directories(Q58LoadManager PRIVATE src/app src/win32)
+target_include_directories(Q58LoadManager PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(Q58LoadManager SYSTEM PRIVATE ${Q58LM_CLI11_DIR})
 target_compile_definitions(Q58LoadManager PRIVATE UNICODE _UNICODE)
 target_link_libraries(Q58LoadManager PRIVATE q58lm_core ole32 oleaut32 uuid gdi32 user32 kernel32 shell32)

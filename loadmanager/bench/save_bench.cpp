@@ -19,7 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "save.h"
+#include "loadmanager/src/core/save.h"
 
 extern char** environ;
 

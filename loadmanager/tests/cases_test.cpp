@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "cases_table.h"
-#include "save.h"
-#include "test_util.h"
+#include "loadmanager/tests/cases_table.h"
+#include "loadmanager/src/core/save.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "test_util.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "config_lines.h"
-#include "file_io.h"
-#include "save.h"
-#include "test_util.h"
-#include "weight.h"
+#include "loadmanager/src/core/config_lines.h"
+#include "loadmanager/src/core/file_io.h"
+#include "loadmanager/src/core/save.h"
+#include "loadmanager/tests/test_util.h"
+#include "loadmanager/src/core/weight.h"
 
 namespace q58lm {
 namespace {

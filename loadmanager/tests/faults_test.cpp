@@ -18,8 +18,8 @@
 #include <acl/libacl.h>
 #include <sys/acl.h>
 
-#include "save.h"
-#include "test_util.h"
+#include "loadmanager/src/core/save.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <map>
 
-#include "save.h"
-#include "test_util.h"
+#include "loadmanager/src/core/save.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

@@ -17,8 +17,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "save.h"
-#include "test_util.h"
+#include "loadmanager/src/core/save.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "save.h"
+#include "loadmanager/src/core/save.h"
 
 extern "C" void q58lm_fault_arm(int on) __attribute__((weak));
 extern "C" void q58lm_fault_counts(char* buf, size_t size) __attribute__((weak));

@@ -1,4 +1,4 @@
-#include "test_util.h"
+#include "loadmanager/tests/test_util.h"
 
 #include <cerrno>
 #include <chrono>

@@ -19,8 +19,8 @@
 #include <memory>
 #include <set>
 
-#include "test_util.h"
-#include "tform1.h"
+#include "loadmanager/tests/test_util.h"
+#include "loadmanager/src/app/tform1.h"
 
 namespace q58lm {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <sys/stat.h>
 
-#include "cases_table.h"
-#include "test_util.h"
+#include "loadmanager/tests/cases_table.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "test_util.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <X11/Xlib.h>
 
-#include "test_util.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {

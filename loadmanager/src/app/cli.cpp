@@ -1,4 +1,4 @@
-#include "cli.h"
+#include "loadmanager/src/app/cli.h"
 
 #include <CLI/CLI.hpp>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "save.h"
+#include "loadmanager/src/core/save.h"
 
 #ifdef _WIN32
 #include <windows.h>

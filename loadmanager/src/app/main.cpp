@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-#include "cli.h"
-#include "tform1.h"
+#include "loadmanager/src/app/cli.h"
+#include "loadmanager/src/app/tform1.h"
 
 int main(int argc, char** argv) {
   // A file-size limit makes writes fail with an error (reported, file kept) instead of a signal.

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "loadmanager/src/app/tform1.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "assets.h"
-#include "save.h"
+#include "loadmanager/src/app/assets.h"
+#include "loadmanager/src/core/save.h"
 
 namespace q58lm {
 

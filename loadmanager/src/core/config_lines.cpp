@@ -1,8 +1,8 @@
-#include "config_lines.h"
+#include "loadmanager/src/core/config_lines.h"
 
 #include <stdexcept>
 
-#include "texts.h"
+#include "loadmanager/src/core/texts.h"
 
 namespace q58lm {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "config_lines.h"
+#include "loadmanager/src/core/config_lines.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

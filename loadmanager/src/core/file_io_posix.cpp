@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "file_io.h"
-#include "write_results.h"
+#include "loadmanager/src/core/file_io.h"
+#include "loadmanager/src/core/write_results.h"
 
 namespace q58lm {
 

@@ -1,12 +1,12 @@
 // The file layer on Windows: wide-character file names, the new file written beside the old
 // one, flushed with FlushFileBuffers and put in its place by ReplaceFileW, which keeps the old
 // file's attributes, security and streams.
-#include "file_io.h"
+#include "loadmanager/src/core/file_io.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "write_results.h"
+#include "loadmanager/src/core/write_results.h"
 
 namespace q58lm {
 

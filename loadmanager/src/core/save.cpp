@@ -1,4 +1,4 @@
-#include "save.h"
+#include "loadmanager/src/core/save.h"
 
 #include <algorithm>
 

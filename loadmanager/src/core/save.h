@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "config_lines.h"
-#include "file_io.h"
-#include "texts.h"
-#include "weight.h"
+#include "loadmanager/src/core/config_lines.h"
+#include "loadmanager/src/core/file_io.h"
+#include "loadmanager/src/core/texts.h"
+#include "loadmanager/src/core/weight.h"
 
 namespace q58lm {
 

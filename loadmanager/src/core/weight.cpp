@@ -1,4 +1,4 @@
-#include "weight.h"
+#include "loadmanager/src/core/weight.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "texts.h"
+#include "loadmanager/src/core/texts.h"
 
 namespace q58lm {
 

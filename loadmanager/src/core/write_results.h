@@ -2,7 +2,7 @@
 // file_io_win32.cpp) return them.
 #pragma once
 
-#include "file_io.h"
+#include "loadmanager/src/core/file_io.h"
 
 namespace q58lm {
 

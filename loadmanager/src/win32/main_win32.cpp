@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli.h"
-#include "text_win32.h"
-#include "tform1_win32.h"
+#include "loadmanager/src/app/cli.h"
+#include "loadmanager/src/win32/text_win32.h"
+#include "loadmanager/src/win32/tform1_win32.h"
 
 #include <shellapi.h>
 

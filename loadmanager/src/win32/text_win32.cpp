@@ -1,4 +1,4 @@
-#include "text_win32.h"
+#include "loadmanager/src/win32/text_win32.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,9 +1,9 @@
-#include "tform1_win32.h"
+#include "loadmanager/src/win32/tform1_win32.h"
 
 #include <algorithm>
 
-#include "save.h"
-#include "text_win32.h"
+#include "loadmanager/src/core/save.h"
+#include "loadmanager/src/win32/text_win32.h"
 
 namespace q58lm {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "config_lines.h"
+#include "loadmanager/src/core/config_lines.h"
 
 namespace q58lm {
 

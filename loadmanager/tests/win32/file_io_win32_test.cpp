@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "save.h"
+#include "loadmanager/src/core/save.h"
 
 namespace q58lm {
 namespace {
