@@ -4,112 +4,14 @@
 // voltage held where the stand-in electrical model would never put it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include "host/host.h"
 #include "module/sim_ids.h"
+#include "tests/gauges/records_text.h"
 
 namespace {
 
-std::string hex(uint32_t v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "0x%X", unsigned(v));
-  return b;
-}
-
-std::string number(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%g", v);
-  return b;
-}
-
-std::string table_text(const NeedleElement& n) {
-  std::string s;
-  for (uint32_t i = 0; i < n.point_count; ++i)
-    s += (i ? " " : " [") + std::to_string(n.table[i].x) + "," + std::to_string(n.table[i].y) + "=" +
-         number(n.table[i].value) + (n.table[i].angle != 0.0 ? " ANGLE SET" : "");
-  return n.point_count ? s + "]" : s;
-}
-
-std::string failures_text(const FailureEntry* f) {
-  if (f == nullptr) return "";
-  std::string s = " failures";
-  for (;; ++f) {
-    s += " " + std::to_string(f->key) + ":" + std::to_string(f->action);
-    if (f->key == 0 && f->action == 0 && f->reserved == 0) return s;
-  }
-}
-
-std::string element_text(const q58::ElementView& v, GaugeDefinition* gauge) {
-  const ElementCommon* e = v.element;
-  std::string s = std::string(v.depth ? " > " : "") + q58::element_kind_name(e->kind) + " " +
-                  std::to_string(e->bitmap_id) + " at " + std::to_string(e->x) + "," + std::to_string(e->y);
-  if (e->offset_x || e->offset_y) s += " pivot " + std::to_string(e->offset_x) + "," + std::to_string(e->offset_y);
-  s += " " + hex(e->image_flags) + failures_text(e->failures);
-  if (e->gauge != gauge) s += " OF ANOTHER GAUGE";
-  if (e->special_flags || e->reserved) s += " EXTRA FIELDS";
-  if (e->kind == kElementIcon) {
-    auto* i = reinterpret_cast<const IconElement*>(e);
-    s += " token " + std::to_string(i->source.token) + " mode " + std::to_string(i->switch_mode) + " images " +
-         std::to_string(i->image_count) + (i->update ? "" : " no update");
-  }
-  if (e->kind == kElementNeedle) {
-    auto* n = reinterpret_cast<const NeedleElement*>(e);
-    s += " token " + std::to_string(n->source.token) + " move " + std::to_string(n->max_move) + table_text(*n) +
-         (n->update ? "" : " NO UPDATE");
-  }
-  return s;
-}
-
-std::string tree_text(q58::Host& host, const char* name) {
-  GaugeDefinition* g = host.find_gauge(name);
-  if (g == nullptr) return "missing";
-  std::string s;
-  for (const q58::ElementView& v : q58::element_views(*g)) s += element_text(v, g);
-  return s;
-}
-
-std::string area_text(const MouseArea& a) {
-  const std::string box = std::to_string(a.x) + "," + std::to_string(a.y) + "," + std::to_string(a.width) + "," +
-                          std::to_string(a.height);
-  switch (a.kind) {
-    case kAreaParent:
-      return "parent " + box + " help " + std::to_string(a.help_id) + " cursor " + std::to_string(a.cursor) +
-             (a.flags ? " FLAGS" : "");
-    case kAreaChild:
-      return "child " + box + " cursor " + std::to_string(a.cursor) + " " + hex(a.flags) +
-             (a.action.click && !a.event_or_count && !a.arguments && !a.help_id ? "" : " NOT A PLAIN CLICK");
-    case kAreaTooltip: {
-      std::string s = "tip \"" + std::string(a.action.format) + "\"";
-      for (uint32_t i = 0; i < a.event_or_count; ++i)
-        s += " arg " + std::to_string(a.arguments[i].source.token) + (a.arguments[i].number ? " number" : "") +
-             (a.arguments[i].text ? " text" : "");
-      return s;
-    }
-    case kAreaEndParent:
-      return "end parent";
-    default:
-      return "end";
-  }
-}
-
-std::string areas_text(q58::Host& host, const char* name) {
-  GaugeDefinition* g = host.find_gauge(name);
-  if (g == nullptr) return "missing";
-  std::string s;
-  for (const MouseArea* a = g->mouse_areas;; ++a) {
-    s += (s.empty() ? "" : " | ") + area_text(*a);
-    if (a->kind == kAreaEnd) return s;
-  }
-}
-
-struct GaugeRecords {
-  const char* name;
-  uint32_t size;
-  const char* tree;
-  const char* areas;
-};
+using namespace q58test;
 
 #define HELP_ONLY(help) "parent 0,0,0,0 help " #help " cursor -1 | end parent | end"
 #define GENERATOR_LAMP(dark)                                                                      \
@@ -117,31 +19,31 @@ struct GaugeRecords {
 
 const GaugeRecords kGauges[] = {
     {"Rpm", 100,
-     "static 4173 at 0,0 0x4001 > needle 4174 at 150,150 pivot 13,144 0x4003 token 136 move 6"
-     " > static 4175 at 0,0 0x1",
+     "static 4173 at 0,0 0x4001 > needle 4174 at 150,150 pivot 13,144 0x4003 token 136 move 6 points 0"
+     " >> static 4175 at 0,0 0x1",
      HELP_ONLY(43864)},
     {"Boost", 100,
-     "static 4115 at 0,0 0x4001 > needle 4116 at 90,90 pivot 27,7 0x4003 token 152 move 6"
+     "static 4115 at 0,0 0x4001 > needle 4116 at 90,90 pivot 27,7 0x4003 token 152 move 6 points 5"
      " [90,180=0 7,72=60 90,0=90 177,72=120 90,180=160]",
      HELP_ONLY(43846)},
     {"Teplota_hlav", 100,
-     "static 4117 at 0,0 0x4001 > needle 4118 at 90,132 pivot 1,3 0x4003 token 146 move 6"
-     " [8,77=-30 18,56=0 70,30=100 135,40=200 170,70=300] > static 4119 at 0,0 0x1",
+     "static 4117 at 0,0 0x4001 > needle 4118 at 90,132 pivot 1,3 0x4003 token 146 move 6 points 5"
+     " [8,77=-30 18,56=0 70,30=100 135,40=200 170,70=300] >> static 4119 at 0,0 0x1",
      HELP_ONLY(43797)},
     {"Teplota_Tlak", 100,
      "static 4120 at 0,0 0x4001"
-     " > needle 4123 at 155,142 pivot 0,3 0x4003 token 148 move 6 [128,185=0 108,139=5 132,93=10]"
-     " > needle 4123 at 45,142 pivot 0,3 0x4003 token 425 move 6 [72,93=50 97,138=25 69,185=0]"
-     " > needle 4122 at 100,90 pivot 0,3 0x4003 token 147 move 6 [34,53=0 69,24=50 130,22=100 165,50=150]"
+     " > needle 4123 at 155,142 pivot 0,3 0x4003 token 148 move 6 points 3 [128,185=0 108,139=5 132,93=10]"
+     " > needle 4123 at 45,142 pivot 0,3 0x4003 token 425 move 6 points 3 [72,93=50 97,138=25 69,185=0]"
+     " > needle 4122 at 100,90 pivot 0,3 0x4003 token 147 move 6 points 4 [34,53=0 69,24=50 130,22=100 165,50=150]"
      " > static 4121 at 0,0 0x1",
      HELP_ONLY(43855)},
     {"VAmetr", 50,
      "static 12288 at 0,0 0x4003"
-     " > needle 12291 at 86,75 pivot 0,3 0x4003 failures 20:2 0:0 token 0 move 0 [86,18=-60 108,22=-50"
+     " > needle 12291 at 86,75 pivot 0,3 0x4003 failures 20:2 token 0 move 0 points 9 [86,18=-60 108,22=-50"
      " 127,35=-40 139,53=-30 141,75=-20 140,96=-10 127,115=0 108,126=10 86,132=20]"
-     " > needle 12291 at 62,75 pivot 0,3 0x4003 failures 20:2 0:0 token 0 move 0"
+     " > needle 12291 at 62,75 pivot 0,3 0x4003 failures 20:2 token 0 move 0 points 5"
      " [62,132=0 22,115=10 3,75=20 22,33=30 62,17=40]"
-     " > icon 12294 at 0,0 0x3 token 0 mode 0 images 1 no update",
+     " > icon 12294 at 0,0 0x3 token 0 mode 0 images 1 NO UPDATE",
      HELP_ONLY(0)},
     {"Kontrolka_generator", 100, GENERATOR_LAMP(12368), HELP_ONLY(0)},
     {"Kontrolka_generator_VC", 100, GENERATOR_LAMP(12373), HELP_ONLY(0)},
@@ -149,17 +51,17 @@ const GaugeRecords kGauges[] = {
      HELP_ONLY(0)},
     {"Palivomer", 100,
      "static 4131 at 0,0 0x4001"
-     " > needle 4132 at 150,150 pivot 0,3 0x4003 token 297 move 3 [121,189=0 103,167=10 103,138=30 122,113=50]"
-     " > needle 4132 at 52,151 pivot 0,3 0x4003 token 291 move 3 [71,112=50 91,138=30 89,166=10 71,188=0]"
-     " > needle 4132 at 150,55 pivot 0,3 0x4003 token 299 move 3"
+     " > needle 4132 at 150,150 pivot 0,3 0x4003 token 297 move 3 points 4 [121,189=0 103,167=10 103,138=30 122,113=50]"
+     " > needle 4132 at 52,151 pivot 0,3 0x4003 token 291 move 3 points 4 [71,112=50 91,138=30 89,166=10 71,188=0]"
+     " > needle 4132 at 150,55 pivot 0,3 0x4003 token 299 move 3 points 5"
      " [124,90=0 110,76=10 102,49=30 117,18=50 125,13=60]"
-     " > needle 4132 at 52,56 pivot 0,3 0x4003 token 293 move 3 [72,13=60 78,17=50 94,49=30 86,77=10 72,90=0]"
+     " > needle 4132 at 52,56 pivot 0,3 0x4003 token 293 move 3 points 5 [72,13=60 78,17=50 94,49=30 86,77=10 72,90=0]"
      " > static 4133 at 0,0 0x1",
      "parent 0,0,0,0 help 0 cursor -1"
-     " | parent 18,8,80,90 help 0 cursor -1 | tip \"Left Aux: %1!d! liters\" arg 293 number | end parent"
-     " | parent 102,8,80,90 help 0 cursor -1 | tip \"Right Aux: %1!d! liters\" arg 299 number | end parent"
-     " | parent 18,103,80,90 help 0 cursor -1 | tip \"Left Main: %1!d! liters\" arg 291 number | end parent"
-     " | parent 102,103,80,90 help 0 cursor -1 | tip \"Right Main: %1!d! liters\" arg 297 number | end parent"
+     " | parent 18,8,80,90 help 0 cursor -1 | tip \"Left Aux: %1!d! liters\" args 293d | end parent"
+     " | parent 102,8,80,90 help 0 cursor -1 | tip \"Right Aux: %1!d! liters\" args 299d | end parent"
+     " | parent 18,103,80,90 help 0 cursor -1 | tip \"Left Main: %1!d! liters\" args 291d | end parent"
+     " | parent 102,103,80,90 help 0 cursor -1 | tip \"Right Main: %1!d! liters\" args 297d | end parent"
      " | end parent | end"},
     {"Nadrze", 100, "static 12358 at 0,0 0x1 > icon 12362 at 0,0 0x3 token 307 mode 3 images 3",
      "parent 0,0,0,0 help 43821 cursor -1 | child 0,0,110,79 cursor 5 0x20000000"
@@ -174,16 +76,7 @@ const GaugeRecords kGauges[] = {
 
 TEST(EngineRecords, ElementTreesAndMouseAreasAreThoseOfThePanel) {
   q58::Host host{Q58_MODULE_PATH};
-  for (const GaugeRecords& want : kGauges) {
-    SCOPED_TRACE(want.name);
-    GaugeDefinition* g = host.find_gauge(want.name);
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->default_size, want.size);
-    ServiceCallback service = g->service;  // a copy: the packed field may sit unaligned
-    EXPECT_NE(service, nullptr);
-    EXPECT_EQ(tree_text(host, want.name), want.tree);
-    EXPECT_EQ(areas_text(host, want.name), want.areas);
-  }
+  for (const GaugeRecords& want : kGauges) expect_records(host, want);
 }
 
 // The two volt-ammeter needles point to one failure list, the twins' lamps to one routine.

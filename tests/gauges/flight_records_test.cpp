@@ -12,23 +12,17 @@ namespace {
 
 using namespace q58test;
 
-struct GaugeRecords {
-  const char* name;
-  uint32_t size;
-  const char* tree;
-  const char* areas;
-};
-
 #define HAND(bitmap, x, y, px, py) \
   "needle " #bitmap " at " #x "," #y " pivot " #px "," #py " 0x4003 token 0 move 800 points 0"
+#define GMETR_TABLE "[7,58=-5 6,38=-4 18,14=-2 46,3=0 71,14=2 85,40=4 75,71=6 49,85=8 20,76=10]"
 #define GMETR_TABLE_NEEDLE(bitmap, pivot, token) \
-  "needle " #bitmap " at 46,45" pivot " 0x4003 token " #token " move 6 points 9 TABLE"
+  "needle " #bitmap " at 46,45" pivot " 0x4003 token " #token " move 6 points 9 " GMETR_TABLE
 
 const GaugeRecords kGauges[] = {
     {"Zatackomer", 50,
-     "static 12297 at 0,0 0x4001 > slider 12303 at 117,144 0x4003 tokens 69,69 scales 1.000000,1.000000 > "
+     "static 12297 at 0,0 0x4001 > slider 12303 at 117,144 0x4003 x 69 scale 1 y 69 scale 1 > "
      "needle 12300 at 127,214 pivot 14,134 0x4003 token 70 move 3 points 0",
-     "parent 0,0,0,0 help 43889 cursor -1 | end parent | end"},
+     "parent 0,0,0,0 help 43889 cursor -1 | end parent | end", kNoService},
     {"Gmetr", 100,
      "static 4136 at 0,0 0x1 > static 4140 at 0,0 0x4001 >> " GMETR_TABLE_NEEDLE(4139, "", 0) " >>> " GMETR_TABLE_NEEDLE(
          4139, "", 0) " >>>> " GMETR_TABLE_NEEDLE(4138, " pivot 10,14", 351) " >>>>> static 4137 at 0,0 0x1",
@@ -52,14 +46,7 @@ const GaugeRecords kGauges[] = {
 
 TEST(FlightRecords, ElementTreesAndMouseAreasAreThoseOfThePanel) {
   q58::Host host{Q58_MODULE_PATH};
-  for (const GaugeRecords& want : kGauges) {
-    SCOPED_TRACE(want.name);
-    GaugeDefinition* g = host.find_gauge(want.name);
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->default_size, want.size);
-    EXPECT_EQ(tree_text(host, want.name), want.tree);
-    EXPECT_EQ(areas_text(host, want.name), want.areas);
-  }
+  for (const GaugeRecords& want : kGauges) expect_records(host, want);
 }
 
 // The three needles of the accelerometer share one table, -5 g at the lower left round to 10 g.

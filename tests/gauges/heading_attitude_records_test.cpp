@@ -5,7 +5,6 @@
 // virtual-cockpit spots must run the very routines of their instruments.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tests/gauges/records_text.h"
@@ -14,62 +13,7 @@ namespace {
 
 using namespace q58test;
 
-std::string num(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.8g", v);
-  return b;
-}
-
-// The common text, and what it leaves out: which slider callback is missing, the fields of
-// the sprite and of the moving image.
-std::string full_element_text(const q58::ElementView& v, GaugeDefinition* g) {
-  std::string s = element_text(v, g);
-  const ElementCommon* e = v.element;
-  if (e->kind == kElementSlider && reinterpret_cast<const SliderElement*>(e)->update_x == nullptr) s += " (no X callback)";
-  if (e->kind == kElementMovingImage) {
-    auto* m = reinterpret_cast<const MovingImageElement*>(e);
-    s += " x " + std::to_string(m->source_x.token) + " " + num(m->min_x) + ".." + num(m->max_x) + " y " +
-         std::to_string(m->source_y.token) + " " + num(m->min_y) + ".." + num(m->max_y) +
-         (m->update_x && m->update_y ? "" : " NO UPDATE");
-  }
-  if (e->kind == kElementSprite) {
-    auto* p = reinterpret_cast<const SpriteElement*>(e);
-    s += " x " + std::to_string(p->source_x.token) + " scale " + num(p->scale_x) + (p->update_x ? "" : " none") + " y " +
-         std::to_string(p->source_y.token) + " scale " + num(p->scale_y) + (p->update_y ? "" : " NO UPDATE") + " turn " +
-         std::to_string(p->source_rotation.token) + " scale " + num(p->scale_rotation) +
-         (p->update_rotation ? "" : " NO UPDATE") + " texture " + num(p->texture_scale_x) + "x" + num(p->texture_scale_y);
-  }
-  return s;
-}
-
-std::string full_tree_text(GaugeDefinition* g) {
-  std::string s;
-  for (const q58::ElementView& v : q58::element_views(*g)) s += full_element_text(v, g);
-  return s;
-}
-
-// Tooltips with the token of each argument and the kind of its callback (d number, s text).
-std::string full_areas_text(GaugeDefinition* g) {
-  std::string s;
-  for (const MouseArea* a = g->mouse_areas;; ++a) {
-    s += (s.empty() ? "" : " | ") + area_text(*a);
-    const TooltipArgument* args = a->arguments;
-    if (a->kind == kAreaTooltip)
-      for (uint32_t i = 0; i < a->event_or_count && args != nullptr; ++i)
-        s += std::string(i ? "," : " ") + std::to_string(args[i].source.token) + (args[i].number ? "d" : "") +
-             (args[i].text ? "s" : "");
-    if (a->kind == kAreaEnd) return s;
-  }
-}
-
-struct GaugeRecords {
-  const char* name;
-  uint32_t size;
-  const char* tree;
-  const char* areas;
-};
-
-#define ALT_TIP "tip \"Alt (%2!d! mb): %1!d! m / %3!d! ft\" WITH ARGUMENTS 74d,75d,74d"
+#define ALT_TIP "tip \"Alt (%2!d! mb): %1!d! m / %3!d! ft\" args 74d,75d,74d"
 
 const GaugeRecords kGauges[] = {
     {"Vyskomer", 100,
@@ -81,10 +25,9 @@ const GaugeRecords kGauges[] = {
      "parent 0,0,0,0 help 0 cursor -1 | " ALT_TIP " | child 0,0,40,80 cursor 2 0x20200000 | "
      "child 40,0,40,80 cursor 1 0x20200000 | end parent | end"},
     {"Horizont", 100,
-     "static 4124 at 0,0 0x1 > sprite 4125 at 0,0 pivot 147,109 0x4001 x 0 scale 0 none y 78 scale -1.8666666 "
+     "static 4124 at 0,0 0x1 > sprite 4125 at 0,0 pivot 147,109 0x4001 x 0 scale 0 NO UPDATE y 78 scale -1.8666666 "
      "turn 80 scale -1 texture 1x1 >> icon 4128 at 0,0 0x3 token 0 mode 3 images 2 >>> slider 4130 at 138,202 0x3 "
-     "tokens 69,69 scales 1.000000,1.000000 >>>> slider 4214 at 0,0 0x3 tokens 0,0 scales 1.000000,1.000000 "
-     "NO UPDATE (no X callback)",
+     "x 69 scale 1 y 69 scale 1 >>>> slider 4214 at 0,0 0x3 x 0 scale 1 NO UPDATE y 0 scale 1",
      "parent 0,0,0,0 help 43789 cursor -1 | child 253,192,45,45 cursor 5 0x20000000 | "
      "child 25,191,22,45 cursor 1 0x20200000 | child 2,191,22,45 cursor 2 0x20200000 | end parent | end"},
     {"Invis_HorizontAretace", 100, "static 4240 at 0,0 0x1",
@@ -92,25 +35,16 @@ const GaugeRecords kGauges[] = {
     {"Gyrokompas", 100,
      "static 4180 at 0,0 0x1 > static 4181 at 0,0 0x4001 >> needle 4183 at 148,151 pivot 27,132 0x4003 token 0 "
      "move 1600 points 0 >>> needle 4182 at 148,151 pivot 14,145 0x4003 token 84 move 1600 points 0",
-     "parent 0,0,0,0 help 43828 cursor -1 | tip \"%1!d! deg (%2!d! deg)%3!s!\" WITH ARGUMENTS 0d,0d,0s | "
+     "parent 0,0,0,0 help 43828 cursor -1 | tip \"%1!d! deg (%2!d! deg)%3!s!\" args 0d,0d,0s | "
      "child 297,282,30,90 cursor 1 0x20200000 | child 235,282,30,90 cursor 2 0x20200000 | "
      "child 266,282,30,90 cursor 5 0xA0000000 | end parent | end"},
     {"Kompas", 100, "static 4150 at 0,0 0x1 > moving 4151 at 1,1 0x3 x 83 0..360 y 0 0..0",
-     "parent 0,0,0,0 help 43895 cursor -1 | tip \"Compass: %1!d! deg\" WITH ARGUMENTS 83d | end parent | end"},
+     "parent 0,0,0,0 help 43895 cursor -1 | tip \"Compass: %1!d! deg\" args 83d | end parent | end"},
 };
 
 TEST(HeadingAttitudeRecords, ElementTreesAndMouseAreasAreThoseOfTheInstruments) {
   q58::Host host{Q58_MODULE_PATH};
-  for (const GaugeRecords& want : kGauges) {
-    SCOPED_TRACE(want.name);
-    GaugeDefinition* g = host.find_gauge(want.name);
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->default_size, want.size);
-    ServiceCallback service = g->service;  // a copy: the packed field may sit unaligned
-    EXPECT_NE(service, nullptr);
-    EXPECT_EQ(full_tree_text(g), want.tree);
-    EXPECT_EQ(full_areas_text(g), want.areas);
-  }
+  for (const GaugeRecords& want : kGauges) expect_records(host, want);
 }
 
 // Copies of the fields: in the packed records a pointer may sit unaligned.

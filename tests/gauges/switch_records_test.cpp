@@ -12,13 +12,6 @@ namespace {
 
 using namespace q58test;
 
-struct GaugeRecords {
-  const char* name;
-  uint32_t size;
-  const char* tree;
-  const char* areas;
-};
-
 #define LEVER(token) "static 4098 at 0,0 0x1 > icon 4099 at 0,0 0x3 token " #token " mode 3 images 2"
 #define LEVER_AREAS(help) \
   "parent 0,0,0,0 help " #help " cursor -1 | child 0,0,48,73 cursor 5 0x20000000 | end parent | end"
@@ -66,16 +59,7 @@ const GaugeRecords kGauges[] = {
 
 TEST(SwitchRecords, ElementTreesAndMouseAreasAreThoseOfThePanel) {
   q58::Host host{Q58_MODULE_PATH};
-  for (const GaugeRecords& want : kGauges) {
-    SCOPED_TRACE(want.name);
-    GaugeDefinition* g = host.find_gauge(want.name);
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->default_size, want.size);
-    ServiceCallback service = g->service;  // a copy: the packed field may sit unaligned
-    EXPECT_NE(service, nullptr) << "every one of these gauges has a service callback, even one that ignores every code";
-    EXPECT_EQ(tree_text(host, want.name), want.tree);
-    EXPECT_EQ(areas_text(host, want.name), want.areas);
-  }
+  for (const GaugeRecords& want : kGauges) expect_records(host, want);
 }
 
 // The simulator reads a click callback's result; every click of these gauges answers 1,
