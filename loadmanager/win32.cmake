@@ -39,6 +39,7 @@ add_executable(Q58LoadManager WIN32
 target_include_directories(Q58LoadManager PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(Q58LoadManager SYSTEM PRIVATE ${Q58LM_CLI11_DIR})
 target_compile_definitions(Q58LoadManager PRIVATE UNICODE _UNICODE)
+target_link_options(Q58LoadManager PRIVATE $<$<CONFIG:Release>:-s>)  # the zip's copy, without debug sections
 target_link_libraries(Q58LoadManager PRIVATE q58lm_core ole32 oleaut32 uuid gdi32 user32 kernel32 shell32)
 
 # For the install zip: the program goes beside aircraft.cfg.

@@ -9,7 +9,7 @@ native=(
   libcairo2-dev libfltk1.3-dev libjpeg-dev libx11-dev libsdl2-dev libacl1-dev libattr1-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-apps x11-utils imagemagick
-  icoutils sox
+  icoutils sox python3-pefile
   g++-multilib
   clang libclang-rt-14-dev
 )

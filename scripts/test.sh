@@ -24,13 +24,7 @@ cmake -S "$root" -B "$build/native" -DQ58_WINDOWS_BIN="$build/win32/bin" >/dev/n
 # The tests that run the Windows programs under Wine exist once the native build knows them.
 cmake --build "$build/native" -j "$jobs"
 
-echo "== install zip (the Windows module and load manager as released, with panel.cfg and its pictures)"
-cmake -S "$root" -B "$build/package" -G Ninja -DQ58_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DQ58_RESOURCE_DIR="$build/native/bin" \
-  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build/package" -j "$jobs" --target ruk_Q58_v1_0 Q58LoadManager
-(cd "$build/package" && cpack -G ZIP >/dev/null)
-"$root/tests/package/check_zip.sh" "$build/package/Q58_panel_FS2004_1.0.0.zip" "$root"
+Q58_BUILD_DIR="$build" "$root/scripts/package.sh"
 
 echo "== sanitizer build"
 cmake -S "$root" -B "$build/asan" -G Ninja -DQ58_WERROR=ON -DQ58_SANITIZE=ON >/dev/null

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The install zip for FS2004 alone: the native generators whose files the cross build reads (the
+# module's bitmaps, sounds and resource script, the load manager's picture and icon, the panel
+# windows' pictures), the Release cross build of the module and the load manager, cpack, and the
+# check of what the zip holds. It ends by saying where the zip is.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${Q58_BUILD_DIR:-$root/build}
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+
+"$root/scripts/bootstrap.sh"
+echo "== the files the cross build reads (native generators)"
+cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null
+cmake --build "$build/native" -j "$jobs" --target q58_resources q58lm_win32_assets q58_panel_folder
+
+echo "== install zip (the Windows module and load manager as released, with panel.cfg and its pictures)"
+cmake -S "$root" -B "$build/package" -G Ninja -DQ58_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DQ58_RESOURCE_DIR="$build/native/bin" \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$build/package" -j "$jobs" --target ruk_Q58_v1_0 Q58LoadManager
+(cd "$build/package" && cpack -G ZIP >/dev/null)
+"$root/tests/package/check_zip.sh" "$build/package/Q58_panel_FS2004_1.0.0.zip" "$root"
+echo "The install zip: $build/package/Q58_panel_FS2004_1.0.0.zip"
