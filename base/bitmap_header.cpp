@@ -27,4 +27,23 @@ BitmapHeader read_bitmap_header(std::span<const uint8_t> b) {
   return h;
 }
 
+std::string window_picture_problem(std::span<const uint8_t> bytes) {
+  BitmapHeader h;
+  try {
+    h = read_bitmap_header(bytes);
+  } catch (const BitmapHeaderError& e) {
+    return e.what();
+  }
+  if (h.width > kLargestPictureSide || h.height > kLargestPictureSide)
+    return "size " + std::to_string(h.width) + " x " + std::to_string(h.height) + " is out of range";
+  if (h.bits_per_pixel != 8 && h.bits_per_pixel != 24)
+    return std::to_string(h.bits_per_pixel) + " bits a pixel: a window picture has 8 or 24";
+  if (h.compression != 0) return "compressed: a window picture is stored uncompressed";
+  if (h.bits_per_pixel == 8 && h.colours_used > 256) return "a palette of " + std::to_string(h.colours_used) + " colours";
+  const size_t palette = h.bits_per_pixel == 8 ? (h.colours_used == 0 ? 256 : h.colours_used) * 4 : 0;
+  const size_t stride = (size_t(h.width) * (h.bits_per_pixel / 8) + 3) & ~size_t(3);
+  if (bytes.size() < h.palette_at() + palette + stride * size_t(h.height)) return "its pixels are cut short";
+  return "";
+}
+
 }  // namespace q58

@@ -34,4 +34,12 @@ constexpr uint32_t kBitmapInfoHeaderSize = 40;
 // size as a number of rows cannot be taken).
 BitmapHeader read_bitmap_header(std::span<const uint8_t> bytes);
 
+// The most pixels a side of a picture may have; larger ones are refused before any is read.
+constexpr int32_t kLargestPictureSide = 16384;
+
+// Why a bitmap cannot be drawn as a panel window's picture, "" when it can: it must be
+// uncompressed, of 8 bits a pixel (with its palette) or 24, within the largest side, and hold
+// every row it says it has.
+std::string window_picture_problem(std::span<const uint8_t> bytes);
+
 }  // namespace q58

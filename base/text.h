@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace q58 {
 
@@ -22,5 +23,18 @@ std::optional<double> decimal_or_hex(std::string_view text);
 
 // "WIDTHxHEIGHT" as two whole numbers, e.g. "1024x768"; nothing unless the whole text is that.
 std::optional<std::pair<int, int>> width_by_height(std::string_view text);
+
+// The candidates nearest to a misspelt word (ignoring case, so a difference of case alone comes
+// first), at most three, as "; did you mean A, B or C?", or nothing when none is near.
+std::string did_you_mean(std::string_view word, const std::vector<std::string>& candidates);
+
+// Text of the Czech Windows code page (1250), which panel files and titles are written in, as
+// UTF-8.
+std::string cp1250_to_utf8(std::string_view text);
+
+// Text from a file, fit to be quoted in a message: in double quotes, at most `most` characters
+// of it (then "..."), its code page's letters as the characters they are, and control bytes as
+// \xNN, so that nothing of the file can steer the terminal.
+std::string quote_text(std::string_view text, size_t most = 60);
 
 }  // namespace q58

@@ -20,7 +20,7 @@ q58::GaugeAvailability lookup(std::string_view name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const q58::GaugeCatalog catalog{"ruk_Q58_v1_0", lookup};
+  const q58::GaugeCatalog catalog{"ruk_Q58_v1_0", lookup, {"Rychlomer", "Vario", "Spinac_hlavni", "Panel_spinace"}};
   try {
     const q58::PanelConfig config = q58::parse_panel_config(text, "fuzz.cfg", catalog);
     for (const auto* list : {&config.windows, &config.virtual_cockpits})

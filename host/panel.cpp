@@ -6,6 +6,8 @@ namespace q58 {
 
 namespace {
 
+constexpr double kBoxWithoutSize = 64;  // panel units
+
 // The panel windows whose open state belongs to the aircraft (the module's toggle events).
 bool aircraft_window(const PanelWindow& w) {
   if (w.kind != PanelSectionKind::Window || !w.ident) return false;
@@ -18,12 +20,16 @@ bool aircraft_window(const PanelWindow& w) {
 
 GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& module_path,
                             const std::vector<std::string>* pending) {
-  return GaugeCatalog{module_path.stem().string(), [&host, pending](std::string_view name) {
+  std::vector<std::string> names;
+  for (const GaugeDefinition* g : host.gauges()) names.emplace_back(g->name);
+  return GaugeCatalog{module_path.stem().string(),
+                      [&host, pending](std::string_view name) {
                         if (host.find_gauge(name) != nullptr) return GaugeAvailability::Offered;
                         if (pending != nullptr && std::find(pending->begin(), pending->end(), name) != pending->end())
                           return GaugeAvailability::Pending;
                         return GaugeAvailability::Unknown;
-                      }};
+                      },
+                      std::move(names)};
 }
 
 Panel::Panel(Host& host, PanelConfig config)
@@ -54,7 +60,9 @@ Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_
         p.height = g.height ? *g.height : g.width && p.own_width > 0 ? *g.width * p.own_height / p.own_width : p.own_height;
         p.id = create(g.name, Placement{p.x, p.y, p.width, p.height});
       } else {
-        p.width = g.width.value_or(0);
+        // Another file's gauge, or one this build lacks: a box at its place, of its written
+        // size or, without one, of a stand-in size (its own is in a module we do not load).
+        p.width = g.width.value_or(kBoxWithoutSize);
         p.height = g.height.value_or(p.width);
       }
       placements_[s].push_back(p);
@@ -111,7 +119,9 @@ std::vector<std::string> Panel::pending() const {
   std::vector<std::string> out;
   for (const auto& list : placements_)
     for (const PanelPlacement& p : list)
-      if (p.id == 0 && std::find(out.begin(), out.end(), p.line->name) == out.end()) out.push_back(p.line->name);
+      if (const std::string name = p.line->module + "!" + p.line->name;
+          p.id == 0 && std::find(out.begin(), out.end(), name) == out.end())
+        out.push_back(name);
   return out;
 }
 

@@ -20,7 +20,7 @@ GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& modul
 
 struct PanelPlacement {
   const PanelGauge* line = nullptr;  // in the panel's configuration
-  InstanceId id = 0;                 // 0: a pending gauge, not placed
+  InstanceId id = 0;                 // 0: not placed (another file's gauge, or one this build lacks)
   // The box on its window, in the window's panel units.
   double x = 0, y = 0, width = 0, height = 0;
   // The gauge's own size (its root picture): the units of its mouse areas.
@@ -60,7 +60,8 @@ class Panel {
   const PanelPlacement* find(const std::string& name) const;
   size_t section_of(InstanceId id) const;
 
-  // Gauges the file places that the module does not offer yet.
+  // Gauges the file places that the module does not offer (another file's, or one this build
+  // lacks), as "FILE!NAME", each once.
   std::vector<std::string> pending() const;
 
  private:

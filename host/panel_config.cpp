@@ -5,9 +5,10 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
-#include "base/text.h"
+#include "base/bitmap_header.h"
 
 namespace q58 {
 
@@ -16,6 +17,8 @@ namespace {
 // Files larger than this are not panel configurations (the largest real ones are a few KB).
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 constexpr int kMaxSectionNumber = 999;
+constexpr double kLeastUnit = -32768, kMostUnit = 32767;  // positions and sizes in panel units
+constexpr int kMostAliases = 16;
 
 bool iequal(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
 
@@ -65,9 +68,33 @@ std::vector<std::string_view> split_commas(std::string_view s) {
   }
 }
 
-std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string fmt(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+// A window's ident written as a name: letters, digits and underscores, not starting with a digit.
+bool ident_name(std::string_view text) {
+  if (text.empty() || (text[0] >= '0' && text[0] <= '9')) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+// The keys each kind of section has; anything else in one is a warning. The gauge lines
+// (gaugeNN) are read apart.
+const std::vector<std::string> kWindowKeys = {
+    "file",     "file_1024", "size_mm", "position", "window_size_ratio", "window_pos",       "window_size",
+    "visible",  "ident",     "sizeable", "nomenu",  "zorder",            "child_3d",         "render_3d_window",
+    "type",     "background_color", "alpha_blend", "no_luminous", "hidden"};
+const std::vector<std::string> kVirtualCockpitKeys = {"size_mm", "pixel_size", "texture", "background_color"};
+const std::vector<std::string> kColourKeys = {"day", "night", "luminous"};
+const std::vector<std::string> kViewKeys = {"view_forward_windows", "view_forward_dir", "view_forward_zoom"};
+const std::vector<std::string> kDefaultViewKeys = {"x", "y", "size_x", "size_y"};
+const std::vector<std::string> kFltsimKeys = {"alias"};
 
 class Reader {
  public:
@@ -75,54 +102,107 @@ class Reader {
 
   PanelConfig read(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some editors add
-    while (true) {
-      ++line_;
-      const size_t end = text.find('\n');
-      on_line(trim(without_comment(text.substr(0, end))));
-      if (end == std::string_view::npos) break;
-      text.remove_prefix(end + 1);
-    }
+    if (find_alias(text)) return alias_only();
+    for_each_line(text, [this](std::string_view line) { on_line(line); });
     return finish();
   }
 
  private:
-  enum class Section { None, Titles, Window, Other };
+  enum class Section { None, Titles, Window, Colour, Views, DefaultView, Fltsim, Other };
+
+  template <typename OnLine>
+  void for_each_line(std::string_view text, OnLine&& on) {
+    line_ = 0;
+    while (true) {
+      ++line_;
+      const size_t end = text.find('\n');
+      on(trim(without_comment(text.substr(0, end))));
+      if (end == std::string_view::npos) break;
+      text.remove_prefix(end + 1);
+    }
+  }
 
   [[noreturn]] void fail(int line, const std::string& what) const {
     throw PanelConfigError{source_ + ":" + std::to_string(line) + ": " + what, line};
   }
   [[noreturn]] void fail(const std::string& what) const { fail(line_, what); }
+  void warn(int line, const std::string& what) {
+    warnings_.push_back({line, source_ + ":" + std::to_string(line) + ": warning: " + what});
+  }
+
+  // An [fltsim] section's alias= line: the file then stands for another panel folder, and
+  // nothing else in it counts.
+  bool find_alias(std::string_view text) {
+    bool in_fltsim = false;
+    for_each_line(text, [&](std::string_view line) {
+      if (!alias_.empty() || line.empty()) return;
+      if (line.front() == '[') {
+        const size_t close = line.find(']');
+        in_fltsim = close != std::string_view::npos && iequal(trim(line.substr(1, close - 1)), "fltsim");
+        return;
+      }
+      const size_t eq = line.find('=');
+      if (in_fltsim && eq != std::string_view::npos && iequal(trim(line.substr(0, eq)), "alias")) {
+        alias_ = trim(line.substr(eq + 1));
+        alias_line_ = line_;
+        if (alias_.empty()) fail("alias= names no folder");
+      }
+    });
+    return !alias_.empty();
+  }
+
+  PanelConfig alias_only() const {
+    PanelConfig config;
+    config.file = source_;
+    config.alias = alias_;
+    config.alias_line = alias_line_;
+    return config;
+  }
 
   void on_line(std::string_view line) {
     if (line.empty()) return;
     if (line.front() == '[') return on_section(line);
     const size_t eq = line.find('=');
-    const std::string key = lower(trim(line.substr(0, eq)));
-    if (section_ == Section::Other) {
-      if (numbered(key, "gauge")) fail(key + " is outside every window: it belongs in a [WindowNN] or [VCockpitNN] section");
-      return;
-    }
+    const std::string_view key_text = trim(line.substr(0, eq));
+    const std::string key = lower(key_text);
+    if (section_ != Section::None && section_ != Section::Titles && section_ != Section::Window && numbered(key, "gauge"))
+      fail(std::string(key_text) + " is outside every window: it belongs in a [WindowNN] or [VCockpitNN] section");
+    if (section_ == Section::Other) return;
     if (section_ == Section::None)
-      fail(key.empty() ? "a line before the first section" : key + " comes before the first [section]");
-    if (eq == std::string_view::npos) fail("expected KEY=VALUE, not " + in_quotes(line));
+      fail(key.empty() ? "a line before the first section" : quote_text(key_text) + " comes before the first [section]");
+    if (eq == std::string_view::npos) fail("expected KEY=VALUE, not " + quote_text(line));
     if (key.empty()) fail("a value without a key");
     const std::string_view value = trim(line.substr(eq + 1));
-    if (section_ == Section::Titles) return on_title(key, value);
-    on_window_key(key, value);
+    switch (section_) {
+      case Section::Titles: return on_title(key, key_text, value);
+      case Section::Window: return on_window_key(key, key_text, value);
+      case Section::Colour: return on_colour(key, key_text, value);
+      case Section::Views: return on_view(key, key_text, value);
+      case Section::DefaultView: return on_default_view(key, key_text, value);
+      default: return;  // [fltsim] without an alias: nothing else of it is read
+    }
   }
 
   void on_section(std::string_view line) {
     const size_t close = line.find(']');
-    if (close == std::string_view::npos) fail("section header " + in_quotes(line) + " lacks its closing ']'");
-    if (!trim(line.substr(close + 1)).empty()) fail("text after the section header " + in_quotes(line.substr(0, close + 1)));
+    if (close == std::string_view::npos) fail("section header " + quote_text(line) + " lacks its closing ']'");
+    if (!trim(line.substr(close + 1)).empty()) fail("text after the section header " + quote_text(line.substr(0, close + 1)));
     const std::string name = lower(trim(line.substr(1, close - 1)));
     window_ = nullptr;
+    keys_.clear();
     if (name == "window titles") {
       if (titles_line_ != 0) fail("a second [Window Titles] section (the first is at line " + std::to_string(titles_line_) + ")");
       titles_line_ = line_;
       section_ = Section::Titles;
       return;
     }
+    const std::pair<const char*, Section> plain[] = {
+        {"color", Section::Colour}, {"views", Section::Views}, {"default view", Section::DefaultView}, {"fltsim", Section::Fltsim}};
+    for (const auto& [n, s] : plain)
+      if (name == n) {
+        section_ = s;
+        return;
+      }
     const auto window = numbered(name, "window");
     const auto vc = numbered(name, "vcockpit");
     if (!window && !vc) {
@@ -134,73 +214,156 @@ class Reader {
     auto& sections = window ? windows_ : vcockpits_;
     const int n = window ? *window : *vc;
     if (auto it = sections.find(n); it != sections.end())
-      fail("duplicate window " + in_quotes(line.substr(0, close + 1)) + " (first at line " + std::to_string(it->second.line) + ")");
+      fail("duplicate window " + quote_text(line.substr(0, close + 1)) + " (first at line " + std::to_string(it->second.line) + ")");
     PanelWindow& w = sections[n];
     w.kind = kind;
     w.number = n;
     w.line = line_;
     window_ = &w;
-    keys_.clear();
   }
 
-  void on_title(const std::string& key, std::string_view value) {
+  // A key seen twice in one section is an error; one nobody reads there, a warning.
+  bool known_key(const std::string& key, std::string_view key_text, const std::vector<std::string>& known) {
+    if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
+      fail("duplicate key " + std::string(key_text) + " (first at line " + std::to_string(it->second) + ")");
+    if (std::find(known.begin(), known.end(), key) != known.end()) return true;
+    const std::string near = did_you_mean(key, known);
+    warn(line_, quote_text(key_text) + (near.empty() ? ": a key nobody reads here" : ":" + near.substr(1)));
+    return false;
+  }
+
+  void on_title(const std::string& key, std::string_view key_text, std::string_view value) {
     const auto n = numbered(key, "window");
-    if (!n) fail("[Window Titles] holds windowNN=TITLE lines, not " + in_quotes(key));
+    if (!n) fail("[Window Titles] holds windowNN=TITLE lines, not " + quote_text(key_text));
     if (auto it = titles_.find(*n); it != titles_.end())
-      fail("duplicate title " + key + " (first at line " + std::to_string(it->second.line) + ")");
+      fail("duplicate title " + std::string(key_text) + " (first at line " + std::to_string(it->second.line) + ")");
     titles_[*n] = {std::string(value), line_};
   }
 
-  void on_window_key(const std::string& key, std::string_view value) {
-    if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
-      fail("duplicate key " + key + " (first at line " + std::to_string(it->second) + ")");
+  void on_window_key(const std::string& key, std::string_view key_text, std::string_view value) {
     PanelWindow& w = *window_;
     const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
-    if (auto n = numbered(key, "gauge")) return on_gauge(*n, key, value);
+    if (auto n = numbered(key, "gauge")) {
+      if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
+        fail("duplicate key " + std::string(key_text) + " (first at line " + std::to_string(it->second) + ")");
+      return on_gauge(*n, std::string(key_text), value);
+    }
+    if (!known_key(key, key_text, vc ? kVirtualCockpitKeys : kWindowKeys)) return;
     if (key == "size_mm") {
       const auto parts = split_commas(value);
-      if (parts.size() > 2) fail("size_mm wants WIDTH[,HEIGHT], not " + in_quotes(value));
-      w.width = positive(parts[0], "size_mm width");
-      if (parts.size() == 2) w.height = positive(parts[1], "size_mm height");
-    } else if (key == "file" && !vc) {
+      if (parts.size() > 2) fail("size_mm wants WIDTH[,HEIGHT], not " + quote_text(value));
+      w.width = size(parts[0], "size_mm width");
+      if (parts.size() == 2) w.height = size(parts[1], "size_mm height");
+    } else if (key == "file") {
       w.file = value;
-    } else if (key == "window_size_ratio" && !vc) {
-      w.size_ratio = positive(value, "window_size_ratio");
-    } else if (key == "position" && !vc) {
-      w.position = int(whole_in(value, "position", 0, 8));
-    } else if (key == "visible" && !vc) {
-      w.visible = whole_in(value, "visible", 0, 1) == 1;
-    } else if (key == "ident" && !vc) {
-      w.ident = uint32_t(whole_in(value, "ident", 0, 0xFFFFFFFF));
-    } else if (key == "pixel_size" && vc) {
+      w.file_line = line_;
+    } else if (key == "file_1024") {
+      w.file_1024 = value;
+      w.file_1024_line = line_;
+    } else if (key == "window_size_ratio") {
+      const auto v = number(value);
+      if (!v) fail("window_size_ratio is not a number: " + quote_text(value));
+      if (*v <= 0) fail("window_size_ratio must be more than 0, not " + quote_text(value));
+      if (*v > 1) warn(line_, "window_size_ratio " + quote_text(value) + " is more than the whole screen's width: taken as 1");
+      w.size_ratio = std::min(*v, 1.0);
+    } else if (key == "window_pos" || key == "window_size") {
       const auto parts = split_commas(value);
-      if (parts.size() != 2) fail("pixel_size wants WIDTH,HEIGHT, not " + in_quotes(value));
+      if (parts.size() != 2) fail(key + " wants X,Y as fractions of the screen, not " + quote_text(value));
+      const std::array<double, 2> v{fraction(parts[0], key), fraction(parts[1], key)};
+      (key == "window_pos" ? w.window_pos : w.window_size) = v;
+    } else if (key == "position") {
+      w.position = int(whole_in(value, "position", 0, 8));
+    } else if (key == "visible") {
+      w.visible = whole_in(value, "visible", 0, 1) == 1;
+    } else if (key == "ident") {
+      on_ident(w, value);
+    } else if (key == "pixel_size") {
+      const auto parts = split_commas(value);
+      if (parts.size() != 2) fail("pixel_size wants WIDTH,HEIGHT, not " + quote_text(value));
       w.pixel_width = int(whole_in(parts[0], "pixel_size width", 1, 8192));
       w.pixel_height = int(whole_in(parts[1], "pixel_size height", 1, 8192));
-    } else if (key == "texture" && vc) {
+    } else if (key == "texture") {
       w.texture = value;
-    } else if (key == "background_color" && vc) {
-      const auto parts = split_commas(value);
-      if (parts.size() != 3) fail("background_color wants RED,GREEN,BLUE, not " + in_quotes(value));
-      uint32_t rgb = 0;
-      for (std::string_view p : parts) rgb = rgb << 8 | uint32_t(whole_in(p, "background_color", 0, 255));
-      w.background_color = rgb;
+    } else if (key == "background_color") {
+      const uint32_t rgb = colour(value, "background_color");
+      if (vc) w.background_color = rgb;  // a window's is the simulator's window manager's own
     }
-    // Anything else (zorder, type, nomenu, ...) concerns the simulator's window manager only.
+    // The other keys (zorder, type, nomenu, ...) concern the simulator's window manager only.
   }
 
-  double positive(std::string_view text, const std::string& what) const {
+  void on_ident(PanelWindow& w, std::string_view value) {
+    w.ident_line = line_;
+    if (ident_name(value)) {
+      w.ident_name = value;
+    } else if (const auto n = whole(value); n && *n >= 0 && *n <= 0xFFFFFFFF && value.find_first_not_of("+0123456789") == std::string_view::npos) {
+      w.ident = uint32_t(*n);
+    } else {
+      fail("ident is a number or a name of letters, digits and underscores (MAIN_PANEL), not " + quote_text(value));
+    }
+  }
+
+  void on_colour(const std::string& key, std::string_view key_text, std::string_view value) {
+    if (!known_key(key, key_text, kColourKeys)) return;
+    const uint32_t rgb = colour(value, std::string(key_text));
+    (key == "day" ? day_ : key == "night" ? night_ : luminous_) = rgb;
+  }
+
+  void on_view(const std::string& key, std::string_view key_text, std::string_view value) {
+    if (!known_key(key, key_text, kViewKeys)) return;
+    const auto parts = split_commas(value);
+    if (key == "view_forward_windows") {
+      forward_windows_.clear();
+      for (std::string_view p : parts) {
+        if (p.empty()) continue;
+        if (!ident_name(p) && p.find_first_not_of("0123456789") != std::string_view::npos)
+          fail(std::string(key_text) + " lists window idents (numbers or names), not " + quote_text(p));
+        forward_windows_.emplace_back(p);
+      }
+    } else if (key == "view_forward_dir") {
+      if (parts.size() != 3) fail(std::string(key_text) + " wants three numbers, not " + quote_text(value));
+      for (std::string_view p : parts)
+        if (!number(p)) fail(std::string(key_text) + " is not a number: " + quote_text(p));
+    } else if (!number(value)) {
+      fail(std::string(key_text) + " is not a number: " + quote_text(value));
+    }
+  }
+
+  void on_default_view(const std::string& key, std::string_view key_text, std::string_view value) {
+    if (!known_key(key, key_text, kDefaultViewKeys)) return;
+    const bool across = key == "x" || key == "size_x";
+    const int at = key == "x" ? 0 : key == "y" ? 1 : key == "size_x" ? 2 : 3;
+    default_view_[size_t(at)] = int(whole_in(value, std::string(key_text), 0, across ? 8192 : 6144));
+    default_view_set_ = true;
+  }
+
+  uint32_t colour(std::string_view value, const std::string& what) const {
+    const auto parts = split_commas(value);
+    if (parts.size() != 3) fail(what + " wants RED,GREEN,BLUE, not " + quote_text(value));
+    uint32_t rgb = 0;
+    for (std::string_view p : parts) rgb = rgb << 8 | uint32_t(whole_in(p, what, 0, 255));
+    return rgb;
+  }
+
+  // A size in panel units: 1 to 32767.
+  double size(std::string_view text, const std::string& what) const {
     const auto v = number(text);
-    if (!v) fail(what + " is not a number: " + in_quotes(text));
-    if (*v <= 0) fail(what + " must be more than 0, not " + in_quotes(text));
+    if (!v) fail(what + " is not a number: " + quote_text(trim(text)));
+    if (*v < 1 || *v > kMostUnit) fail(what + " must be from 1 to 32767, not " + quote_text(trim(text)));
+    return *v;
+  }
+
+  double fraction(std::string_view text, const std::string& what) const {
+    const auto v = number(text);
+    if (!v) fail(what + " is not a number: " + quote_text(trim(text)));
+    if (*v < 0 || *v > 1) fail(what + " is a fraction of the screen, from 0 to 1, not " + quote_text(trim(text)));
     return *v;
   }
 
   int64_t whole_in(std::string_view text, const std::string& what, int64_t lo, int64_t hi) const {
     const auto v = whole(text);
-    if (!v) fail(what + " is not a whole number: " + in_quotes(trim(text)));
+    if (!v) fail(what + " is not a whole number: " + quote_text(trim(text)));
     if (*v < lo || *v > hi)
-      fail(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + in_quotes(trim(text)));
+      fail(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + quote_text(trim(text)));
     return *v;
   }
 
@@ -208,25 +371,33 @@ class Reader {
     const auto fields = split_commas(value);
     const std::string_view reference = fields[0];
     const size_t bang = reference.find('!');
-    if (bang == std::string_view::npos)
-      fail(key + " wants MODULE!GAUGE, X, Y[, W[, H]], not " + in_quotes(value));
+    if (bang == std::string_view::npos) fail(key + " wants MODULE!GAUGE, X, Y[, W[, H]], not " + quote_text(value));
     PanelGauge g;
     g.key = key;
     g.line = line_;
     g.module = trim(reference.substr(0, bang));
     g.name = trim(reference.substr(bang + 1));
-    if (!iequal(g.module, catalog_.module))
-      fail(key + ": unknown module " + in_quotes(g.module) + " (this panel is read against " + catalog_.module + ")");
-    if (g.name.empty()) fail(key + ": no gauge name after " + in_quotes(g.module + "!"));
-    const GaugeAvailability a = catalog_.lookup ? catalog_.lookup(g.name) : GaugeAvailability::Unknown;
-    if (a == GaugeAvailability::Unknown) fail(key + ": unknown gauge name " + in_quotes(g.name) + " in " + catalog_.module);
-    g.offered = a == GaugeAvailability::Offered;
+    if (g.module.empty()) fail(key + ": no gauge file before " + quote_text("!" + g.name));
+    if (g.name.empty()) fail(key + ": no gauge name after " + quote_text(g.module + "!"));
+    g.ours = iequal(g.module, catalog_.module);
+    if (g.ours) {
+      const GaugeAvailability a = catalog_.lookup ? catalog_.lookup(g.name) : GaugeAvailability::Unknown;
+      if (a == GaugeAvailability::Unknown)
+        fail(key + ": unknown gauge name " + quote_text(g.name) + " in " + catalog_.module + did_you_mean(g.name, catalog_.names));
+      g.offered = a == GaugeAvailability::Offered;
+      if (!g.offered) warn(line_, key + ": " + quote_text(g.name) + " is not in this build of " + catalog_.module + ": drawn as a labelled box");
+    } else {
+      g.offered = false;
+    }
     if (fields.size() < 3) fail(key + ": missing the gauge's " + std::string(fields.size() < 2 ? "x and y" : "y"));
-    if (fields.size() > 5) fail(key + ": too many fields (MODULE!GAUGE, X, Y[, W[, H]])");
+    // Some other gauge files take a sixth field, a parameter of their own; ours take none.
+    if (fields.size() > (g.ours ? 5u : 6u))
+      fail(key + ": too many fields (MODULE!GAUGE, X, Y[, W[, H]]" + (g.ours ? "" : "[, PARAMETER]") + ")");
     g.x = coordinate(fields[1], key + " x");
     g.y = coordinate(fields[2], key + " y");
-    if (fields.size() > 3) g.width = positive(fields[3], key + " width");
-    if (fields.size() > 4) g.height = positive(fields[4], key + " height");
+    if (fields.size() > 3 && !fields[3].empty()) g.width = size(fields[3], key + " width");
+    if (fields.size() > 4 && !fields[4].empty()) g.height = size(fields[4], key + " height");
+    if (fields.size() > 5) g.parameter = fields[5];
     check_inside(*window_, g);
     numbers_[window_].emplace_back(n, window_->gauges.size());
     window_->gauges.push_back(std::move(g));
@@ -234,7 +405,8 @@ class Reader {
 
   double coordinate(std::string_view text, const std::string& what) const {
     const auto v = number(text);
-    if (!v) fail(what + " is " + (trim(text).empty() ? "missing" : "not a number: " + in_quotes(text)));
+    if (!v) fail(what + " is " + (trim(text).empty() ? "missing" : "not a number: " + quote_text(trim(text))));
+    if (*v < kLeastUnit || *v > kMostUnit) fail(what + " must be from -32768 to 32767, not " + quote_text(trim(text)));
     return *v;
   }
 
@@ -246,13 +418,7 @@ class Reader {
     const bool below = w.height && g.y >= *w.height;
     if (left_of || above || right_of || below)
       fail(g.line, g.key + " at " + fmt(g.x) + "," + fmt(g.y) + " lies outside its window (size_mm " + fmt(w.width) +
-           (w.height ? "," + fmt(*w.height) : "") + ")");
-  }
-
-  static std::string fmt(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
+                       (w.height ? "," + fmt(*w.height) : "") + ")");
   }
 
   // Gauges in number order; the simulator stops reading a window at the first missing number.
@@ -270,6 +436,19 @@ class Reader {
     w.gauges = std::move(sorted);
   }
 
+  // Two gauges of one window that overlap (where both sizes are written): one hides part of
+  // the other, and a click there reaches only the later.
+  void check_overlaps(const PanelWindow& w) {
+    for (size_t j = 0; j < w.gauges.size(); ++j)
+      for (size_t i = 0; i < j; ++i) {
+        const PanelGauge &a = w.gauges[i], &b = w.gauges[j];
+        if (!a.width || !a.height || !b.width || !b.height) continue;
+        if (a.x < b.x + *b.width && b.x < a.x + *a.width && a.y < b.y + *b.height && b.y < a.y + *a.height)
+          warn(b.line, b.key + " (" + quote_text(b.name) + ") overlaps " + a.key + " (" + quote_text(a.name) + ", line " +
+                           std::to_string(a.line) + ")");
+      }
+  }
+
   void check_window(PanelWindow& w) {
     const std::string header = w.kind == PanelSectionKind::Window ? "[Window" + two_digits(w.number) + "]"
                                                                   : "[VCockpit" + two_digits(w.number) + "]";
@@ -278,6 +457,31 @@ class Reader {
     // Placed again now that the size may have come after the gauge lines.
     for (const PanelGauge& g : w.gauges) check_inside(w, g);
     order_gauges(w);
+    check_overlaps(w);
+  }
+
+  void check_idents() {
+    std::map<std::string, int> seen;  // "7" or "MAIN_PANEL" -> line
+    for (auto& [n, w] : windows_) {
+      if (w.ident_line == 0) continue;
+      const std::string id = w.ident ? std::to_string(*w.ident) : lower(w.ident_name);
+      const std::string shown = w.ident ? id : quote_text(w.ident_name);
+      if (auto [it, fresh] = seen.emplace(id, w.ident_line); !fresh)
+        fail(w.ident_line, "duplicate window ident " + shown + " (also at line " + std::to_string(it->second) + ")");
+    }
+  }
+
+  // One of our gauges placed twice: two instances, each with its own state, where a panel of
+  // this aircraft means one. (Other files' gauges, a GPS on the main panel and in its pop-up,
+  // are often placed twice on purpose.)
+  void check_placed_twice() {
+    std::map<std::string, const PanelGauge*> first;
+    for (auto* sections : {&windows_, &vcockpits_})
+      for (auto& [n, w] : *sections)
+        for (const PanelGauge& g : w.gauges)
+          if (auto [it, fresh] = g.ours ? first.emplace(g.name, &g) : std::pair{first.end(), true}; !fresh)
+            warn(g.line, g.key + ": " + quote_text(g.module + "!" + g.name) + " is placed twice (also " + it->second->key + " at line " +
+                             std::to_string(it->second->line) + ")");
   }
 
   PanelConfig finish() {
@@ -285,7 +489,7 @@ class Reader {
     config.file = source_;
     for (const auto& [n, title] : titles_) {
       if (!windows_.count(n))
-        fail(title.line, "window" + two_digits(n) + " is titled " + in_quotes(title.text) + " but the file has no [Window" +
+        fail(title.line, "window" + two_digits(n) + " is titled " + quote_text(title.text) + " but the file has no [Window" +
                              two_digits(n) + "] section");
     }
     int expected = 0;
@@ -298,13 +502,18 @@ class Reader {
       w.title = title->second.text;
       check_window(w);
     }
-    std::map<uint32_t, int> idents;
-    for (auto& [n, w] : windows_) {
-      if (!w.ident) continue;
-      if (auto [it, fresh] = idents.emplace(*w.ident, w.line); !fresh)
-        fail(w.line, "duplicate window ident " + std::to_string(*w.ident) + " (also at line " + std::to_string(it->second) + ")");
-    }
+    check_idents();
     for (auto& [n, w] : vcockpits_) check_window(w);
+    if (windows_.empty() && vcockpits_.empty())
+      throw PanelConfigError{source_ + ": no panel window, virtual cockpit or alias: not a panel configuration"};
+    check_placed_twice();
+    std::stable_sort(warnings_.begin(), warnings_.end(), [](const PanelWarning& a, const PanelWarning& b) { return a.line < b.line; });
+    config.warnings = std::move(warnings_);
+    config.day_colour = day_;
+    config.night_colour = night_;
+    config.luminous_colour = luminous_;
+    config.forward_windows = std::move(forward_windows_);
+    if (default_view_set_) config.default_view = default_view_;
     for (auto& [n, w] : windows_) config.windows.push_back(std::move(w));
     for (auto& [n, w] : vcockpits_) config.virtual_cockpits.push_back(std::move(w));
     return config;
@@ -320,12 +529,61 @@ class Reader {
   int line_ = 0;
   Section section_ = Section::None;
   PanelWindow* window_ = nullptr;
-  std::map<std::string, int> keys_;  // of the current window: key -> line
+  std::map<std::string, int> keys_;  // of the current section: key -> line
   std::map<int, PanelWindow> windows_, vcockpits_;
   std::map<int, Title> titles_;
   std::map<const PanelWindow*, std::vector<std::pair<int, size_t>>> numbers_;  // gauge number -> index
   int titles_line_ = 0;
+  std::vector<PanelWarning> warnings_;
+  std::optional<uint32_t> day_, night_, luminous_;
+  std::vector<std::string> forward_windows_;
+  std::array<int, 4> default_view_{};
+  bool default_view_set_ = false;
+  std::string alias_;
+  int alias_line_ = 0;
 };
+
+PanelConfig read_one(const std::filesystem::path& file, const GaugeCatalog& catalog) {
+  const std::string name = file.string();
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw PanelConfigError{name + ": cannot read the file: " + ec.message()};
+  if (size > kMaxFileBytes) throw PanelConfigError{name + ": too large for a panel configuration (" + std::to_string(size) + " bytes)"};
+  std::ifstream in(file, std::ios::binary);
+  std::string text(size, '\0');
+  if (!in.read(text.data(), std::streamsize(size))) throw PanelConfigError{name + ": cannot read the file"};
+  return parse_panel_config(text, name, catalog);
+}
+
+// The panel.cfg an alias names: a folder relative to the simulator's Aircraft folder, the one
+// above the aircraft's own (panel.cfg lies in Aircraft\Plane\panel\), each part matched
+// without regard to case.
+std::filesystem::path aliased_file(const PanelConfig& from) {
+  const auto fail = [&](const std::string& what) -> std::filesystem::path {
+    throw PanelConfigError{from.file.string() + ":" + std::to_string(from.alias_line) + ": alias=" + quote_text(from.alias) + ": " + what,
+                           from.alias_line};
+  };
+  const std::string_view alias = from.alias;
+  if (alias.front() == '\\' || alias.front() == '/' || (alias.size() > 1 && alias[1] == ':'))
+    return fail("an alias is a folder under the simulator's Aircraft folder, not an absolute path");
+  std::filesystem::path at = std::filesystem::absolute(from.file).parent_path().parent_path().parent_path();
+  const std::filesystem::path aircraft = at;
+  size_t begin = 0;
+  while (begin <= alias.size()) {
+    const size_t end = std::min(alias.find_first_of("\\/", begin), alias.size());
+    const std::string_view part = trim(alias.substr(begin, end - begin));
+    begin = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") return fail("an alias may not climb out of the Aircraft folder (\"..\")");
+    const auto found = find_ignoring_case(at, part);
+    if (!found || !std::filesystem::is_directory(*found))
+      return fail("no folder " + quote_text(part) + " in " + at.string() + " (the Aircraft folder is " + aircraft.string() + ")");
+    at = *found;
+  }
+  const auto cfg = find_ignoring_case(at, "panel.cfg");
+  if (!cfg) return fail("the folder " + at.string() + " has no panel.cfg");
+  return *cfg;
+}
 
 }  // namespace
 
@@ -340,49 +598,55 @@ PanelConfig parse_panel_config(std::string_view text, const std::string& source,
 }
 
 PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCatalog& catalog) {
-  const std::string name = file.string();
+  PanelConfig config = read_one(file, catalog);
+  std::vector<std::filesystem::path> chain;
+  std::set<std::filesystem::path> seen{std::filesystem::weakly_canonical(file)};
+  while (!config.alias.empty()) {
+    const std::filesystem::path next = aliased_file(config);
+    chain.push_back(config.file);
+    if (!seen.insert(std::filesystem::weakly_canonical(next)).second || chain.size() > size_t(kMostAliases))
+      throw PanelConfigError{config.file.string() + ":" + std::to_string(config.alias_line) + ": alias=" + quote_text(config.alias) +
+                                 ": a loop of aliases (" + next.string() + " leads back here)",
+                             config.alias_line};
+    config = read_one(next, catalog);
+  }
+  config.aliased_from = std::move(chain);
+  return config;
+}
+
+std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& folder, std::string_view name) {
   std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec) throw PanelConfigError{name + ": cannot read the file: " + ec.message()};
-  if (size > kMaxFileBytes) throw PanelConfigError{name + ": too large for a panel configuration (" + std::to_string(size) + " bytes)"};
-  std::ifstream in(file, std::ios::binary);
-  std::string text(size, '\0');
-  if (!in.read(text.data(), std::streamsize(size))) throw PanelConfigError{name + ": cannot read the file"};
-  return parse_panel_config(text, name, catalog);
+  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
+  if (std::filesystem::exists(folder / name, ec)) return folder / name;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (iequal(it->path().filename().string(), name)) return it->path();
+  return std::nullopt;
+}
+
+void check_panel_pictures(PanelConfig& config) {
+  const std::filesystem::path folder = config.file.parent_path();
+  const auto check = [&](const PanelWindow& w, const std::string& name, int line, const char* key) {
+    const auto fail = [&](const std::string& what) {
+      throw PanelConfigError{config.file.string() + ":" + std::to_string(line) + ": " + key + "=" + quote_text(name) + ": " + what, line};
+    };
+    (void)w;
+    const auto found = find_ignoring_case(folder, name);
+    if (!found) fail("no such picture in " + folder.string());
+    std::ifstream in(*found, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) fail("the picture is empty or cannot be read");
+    if (const std::string problem = window_picture_problem(bytes); !problem.empty()) fail("cannot be drawn: " + problem);
+    return *found;
+  };
+  for (PanelWindow& w : config.windows) {
+    if (!w.file.empty()) w.picture = check(w, w.file, w.file_line, "file");
+    if (!w.file_1024.empty()) w.picture_1024 = check(w, w.file_1024, w.file_1024_line, "file_1024");
+  }
 }
 
 const char* position_name(int position) {
   static const char* const kNames[] = {"top left", "top", "top right", "left", "centre", "right", "bottom left", "bottom", "bottom right"};
   return position >= 0 && position <= 8 ? kNames[position] : "?";
-}
-
-std::string cp1250_to_utf8(std::string_view text) {
-  // Code points of bytes 0x80..0xFF in Windows code page 1250; 0 where the byte is unassigned.
-  static constexpr uint16_t kHigh[128] = {
-      0x20AC, 0, 0x201A, 0, 0x201E, 0x2026, 0x2020, 0x2021, 0, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
-      0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
-      0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
-      0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
-      0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-      0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-      0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-      0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-  };
-  std::string out;
-  for (unsigned char c : text) {
-    const uint32_t cp = c < 0x80 ? c : kHigh[c - 0x80] ? kHigh[c - 0x80] : 0xFFFD;
-    if (cp < 0x80) {
-      out += char(cp);
-    } else if (cp < 0x800) {
-      out += char(0xC0 | cp >> 6);
-      out += char(0x80 | (cp & 0x3F));
-    } else {
-      out += char(0xE0 | cp >> 12);
-      out += char(0x80 | (cp >> 6 & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
 }
 
 }  // namespace q58

@@ -6,24 +6,32 @@
 //   [Window00]
 //   file=panel_main.bmp
 //   size_mm=1024,420
-//   window_size_ratio=1.0
+//   window_size_ratio=1.0          (or window_pos=0,0.45 and window_size=1,0.55)
 //   position=7
 //   visible=1
-//   ident=0
+//   ident=MAIN_PANEL               (a name, or a number: 10)
 //   gauge00=ruk_Q58_v1_0!Rychlomer, 20, 10, 150, 150
+//   gauge01=Cessna!Attitude, 200, 10  (another gauge file's gauge: drawn as a labelled box)
 //   [VCockpit01]
 //   size_mm=512,512
 //   pixel_size=512,512
 //   texture=$Q58_VC
 //   background_color=0,0,0
 //   gauge00=ruk_Q58_v1_0!Invis_Radio, 10, 10, 30, 60
+//   [Color]  Day=, Night=, Luminous=   r,g,b
+//   [Views]  VIEW_FORWARD_WINDOWS=MAIN_PANEL,GPS_PANEL
+//   [Default View]  X=, Y=, SIZE_X=, SIZE_Y=  (of a virtual screen 8192 x 6144)
+//   [fltsim]  alias=Other_Aircraft\panel   (this file stands for that folder's panel.cfg)
 //
 // Keys and section names are case-insensitive; `//` and `;` start a comment anywhere on a
 // line; lines end in CR LF or LF; text is kept in the bytes of the user's 8-bit code page.
-// Sections and keys the host has no use for ([Views], [Default View], zorder=...) are skipped,
-// as the simulator does.
+// Sections the host does not know are passed over, as the simulator does; a key nobody reads
+// in a section it knows is a warning, naming the nearest key it reads. Every number is checked
+// for its range where it is read, so whatever a file says, later arithmetic on it is defined.
+// Messages quote the file's text with quote_text() (base/text.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,30 +40,35 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
+
 namespace q58 {
 
-// What the reader knows of a gauge name of the module.
+// What the reader knows of a gauge name of the module the panel is read against.
 enum class GaugeAvailability {
   Offered,  // the module offers it
-  Pending,  // one of the aircraft's gauges that this build of the module does not offer yet
+  Pending,  // one of the aircraft's gauges that this build of the module does not offer
   Unknown,  // no such gauge
 };
 
 // The module the panel is read against: its file name without extension, as gauge lines
-// name it, and what it makes of a gauge name.
+// name it, what it makes of a gauge name, and the names an unknown one is compared with.
 struct GaugeCatalog {
   std::string module;
   std::function<GaugeAvailability(std::string_view name)> lookup;
+  std::vector<std::string> names;
 };
 
 struct PanelGauge {
-  std::string key;   // "gauge03"
+  std::string key;   // as written: "gauge03"
   int line = 0;      // where it is written
   std::string module;
   std::string name;
-  double x = 0, y = 0;
-  std::optional<double> width, height;  // absent: the gauge's own size (keeping its proportions)
-  bool offered = true;                  // false: a pending gauge, placed by the file but not built
+  double x = 0, y = 0;                  // panel units, within -32768..32767
+  std::optional<double> width, height;  // 1..32767; absent: the gauge's own size (keeping its proportions)
+  std::string parameter;                // a sixth field, which some other gauge files take
+  bool ours = true;                     // a gauge of the module the panel is read against
+  bool offered = true;                  // ours and the module offers it (else it shows as a labelled box)
 };
 
 enum class PanelSectionKind { Window, VirtualCockpit };
@@ -66,12 +79,20 @@ struct PanelWindow {
   int line = 0;              // of the section header
   std::string title;         // from [Window Titles], in the file's code page
   std::string file;          // background bitmap, beside panel.cfg ("" for none)
-  double width = 0;          // size_mm
+  std::string file_1024;     // the one used instead on screens 1024 pixels wide or more
+  int file_line = 0, file_1024_line = 0;
+  // The pictures found in the panel folder (check_panel_pictures); empty until then.
+  std::filesystem::path picture, picture_1024;
+  double width = 0;          // size_mm, 1..32767
   std::optional<double> height;
-  double size_ratio = 1.0;   // window_size_ratio: the share of the screen's width it takes
+  double size_ratio = 1.0;   // window_size_ratio: the share of the screen's width it takes, 0..1
   int position = 0;          // 0..8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right
+  // window_pos and window_size: fractions of the screen from its top left; window_pos wins over position.
+  std::optional<std::array<double, 2>> window_pos, window_size;
   bool visible = true;
-  std::optional<uint32_t> ident;
+  std::optional<uint32_t> ident;  // a numbered ident (the module's events open 10 and 11)
+  std::string ident_name;         // a named one, as written: MAIN_PANEL
+  int ident_line = 0;
   // virtual cockpit
   std::optional<int> pixel_width, pixel_height;
   std::string texture;
@@ -79,10 +100,26 @@ struct PanelWindow {
   std::vector<PanelGauge> gauges;            // in drawing order
 };
 
+// Something the simulator passes over but a panel designer wants to know: "FILE:LINE: what".
+struct PanelWarning {
+  int line = 0;
+  std::string message;
+};
+
 struct PanelConfig {
-  std::filesystem::path file;
+  std::filesystem::path file;        // the panel.cfg read (at the end of any aliases)
+  std::vector<std::filesystem::path> aliased_from;  // the files whose [fltsim] alias led here, in order
   std::vector<PanelWindow> windows;  // [WindowNN] in number order
   std::vector<PanelWindow> virtual_cockpits;
+  std::vector<PanelWarning> warnings;
+  // [Color], 0xRRGGBB: the panel's tint by day, at night and of its lit parts.
+  std::optional<uint32_t> day_colour, night_colour, luminous_colour;
+  std::vector<std::string> forward_windows;  // [Views] VIEW_FORWARD_WINDOWS: idents, as written
+  std::optional<std::array<int, 4>> default_view;  // [Default View] X, Y, SIZE_X, SIZE_Y
+  // [fltsim] alias, as written, and its line: set only by parse_panel_config, which then reads
+  // nothing else; read_panel_config follows it.
+  std::string alias;
+  int alias_line = 0;
 
   const PanelWindow* window_by_ident(uint32_t ident) const;
 };
@@ -95,13 +132,17 @@ struct PanelConfigError {
 
 // Reads the text of a panel.cfg; `source` names it in errors. Throws PanelConfigError.
 PanelConfig parse_panel_config(std::string_view text, const std::string& source, const GaugeCatalog& catalog);
-// Reads the file; throws PanelConfigError also when it cannot be read.
+// Reads the file, following [fltsim] aliases; throws PanelConfigError also when it cannot be read.
 PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCatalog& catalog);
+// Finds every window's pictures in the panel's folder (names matched without regard to case, as
+// Windows does) and checks that each can be drawn: an uncompressed 8- or 24-bit bitmap. Throws
+// PanelConfigError on the picture's file= line.
+void check_panel_pictures(PanelConfig& config);
+
+// A name in `folder` matched without regard to case (the exact name first); none when absent.
+std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& folder, std::string_view name);
 
 // The position code's name, for printouts: "bottom", "centre", ...
 const char* position_name(int position);
-
-// Text of the file's code page shown as UTF-8 (the Czech Windows code page, 1250).
-std::string cp1250_to_utf8(std::string_view text);
 
 }  // namespace q58

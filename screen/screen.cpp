@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/bitmap_header.h"
 #include "render/pixel_rows.h"
 #include "render/text.h"
 
@@ -45,6 +46,27 @@ SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
       const render::Rgb c = b.colour(x, y);
       row[x] = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
     }
+  }
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+// A window's picture as the screen draws it: 8 bits a pixel through its palette, or 24 (blue,
+// green, red, rows padded to four bytes), checked by window_picture_problem() first.
+SurfaceHandle window_picture(const std::vector<uint8_t>& bytes, const std::filesystem::path& file) {
+  if (const std::string problem = window_picture_problem(bytes); !problem.empty())
+    throw render::RenderError("the window picture " + file.string() + " cannot be drawn: " + problem);
+  const BitmapHeader h = read_bitmap_header(bytes);
+  if (h.bits_per_pixel == 8) return from_bitmap(render::decode_bitmap(bytes));
+  SurfaceHandle s = make_surface(CAIRO_FORMAT_RGB24, h.width, h.height);
+  cairo_surface_flush(s.get());
+  uint8_t* data = cairo_image_surface_get_data(s.get());
+  const int stride = cairo_image_surface_get_stride(s.get());
+  const size_t row_bytes = (size_t(h.width) * 3 + 3) & ~size_t(3);
+  for (int y = 0; y < h.height; ++y) {
+    const uint8_t* src = bytes.data() + h.palette_at() + row_bytes * size_t(h.bottom_up ? h.height - 1 - y : y);
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < h.width; ++x, src += 3) row[x] = uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
   }
   cairo_surface_mark_dirty(s.get());
   return s;
@@ -94,6 +116,17 @@ void Screen::lay_out() {
     const int column = position % 3, row = position / 3;
     r.x = column == 0 ? 0 : column == 1 ? (width_ - r.width) / 2 : width_ - r.width;
     r.y = row == 0 ? 0 : row == 1 ? (height_ - r.height) / 2 : height_ - r.height;
+    if (!vc && w.window_size) {
+      // window_size: the window's box as fractions of the screen; its panel units fit in it.
+      const double box_w = std::max(1.0, (*w.window_size)[0] * width_), box_h = std::max(1.0, (*w.window_size)[1] * height_);
+      r.scale = std::min(box_w / w.width, box_h / units_high);
+      r.width = std::max(1, int(std::lround(w.width * r.scale)));
+      r.height = std::max(1, int(std::lround(units_high * r.scale)));
+    }
+    if (!vc && w.window_pos) {
+      r.x = int(std::lround((*w.window_pos)[0] * width_));
+      r.y = int(std::lround((*w.window_pos)[1] * height_));
+    }
     rects_[s] = r;
     place_gauges(s);
   }
@@ -139,11 +172,15 @@ cairo_surface_t* Screen::background(size_t section) {
   else
     cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
   cairo_paint(cr.get());
-  if (!w.file.empty()) {
-    const std::vector<uint8_t> bytes = read_bytes(folder_ / w.file);
-    if (bytes.empty())
-      throw render::RenderError("the window picture " + (folder_ / w.file).string() + " is missing or empty");
-    const SurfaceHandle picture = from_bitmap(render::decode_bitmap(bytes));
+  // file_1024 on screens 1024 pixels wide or more; the names as check_panel_pictures found them.
+  const bool wide = width_ >= 1024 && !w.file_1024.empty();
+  const std::string& name = wide ? w.file_1024 : w.file;
+  if (!name.empty()) {
+    const std::filesystem::path& found = wide ? w.picture_1024 : w.picture;
+    const std::filesystem::path file = found.empty() ? folder_ / name : found;
+    const std::vector<uint8_t> bytes = read_bytes(file);
+    if (bytes.empty()) throw render::RenderError("the window picture " + file.string() + " is missing or empty");
+    const SurfaceHandle picture = window_picture(bytes, file);
     cairo_scale(cr.get(), double(r.width) / cairo_image_surface_get_width(picture.get()),
                 double(r.height) / cairo_image_surface_get_height(picture.get()));
     cairo_set_source_surface(cr.get(), picture.get(), 0, 0);
@@ -154,7 +191,8 @@ cairo_surface_t* Screen::background(size_t section) {
   return backgrounds_.emplace(section, std::move(out)).first->second.get();
 }
 
-// The window's picture as the night shows it: darkened as a full draw darkens it.
+// The window's picture as the night shows it: tinted by the panel's night colour, or without
+// one darkened as a full draw darkens it.
 cairo_surface_t* Screen::night_background(size_t section) {
   auto it = night_backgrounds_.find(section);
   if (it != night_backgrounds_.end()) return it->second.get();
@@ -164,7 +202,13 @@ cairo_surface_t* Screen::night_background(size_t section) {
   ContextHandle cr(cairo_create(out.get()));
   cairo_set_source_surface(cr.get(), lit, 0, 0);
   cairo_paint(cr.get());
-  cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
+  if (const auto tint = panel_.config().night_colour) {
+    // The panel's own night tint ([Color] Night=): each colour of the picture times its share.
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgb(cr.get(), (*tint >> 16) / 255.0, (*tint >> 8 & 0xFF) / 255.0, (*tint & 0xFF) / 255.0);
+  } else {
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
+  }
   cairo_paint(cr.get());
   cairo_surface_flush(out.get());
   return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
@@ -224,7 +268,10 @@ void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement
   cairo_set_font_size(cr, std::clamp((b.x1 - b.x0) / 9.0, 6.0, 12.0));
   cairo_set_source_rgb(cr, 0.75, 0.75, 0.70);
   cairo_move_to(cr, b.x0 + 3, (b.y0 + b.y1) / 2.0);
-  cairo_show_text(cr, p.line->name.c_str());
+  const std::string label = cp1250_to_utf8(p.line->ours ? p.line->name : p.line->module + "!" + p.line->name);
+  cairo_rectangle(cr, b.x0 + 1, b.y0 + 1, b.x1 - b.x0 - 2, b.y1 - b.y0 - 2);
+  cairo_clip(cr);
+  cairo_show_text(cr, label.c_str());
 }
 
 void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions&) {

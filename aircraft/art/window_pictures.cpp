@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
                                                  return std::find(names.begin(), names.end(), name) != names.end()
                                                             ? q58::GaugeAvailability::Offered
                                                             : q58::GaugeAvailability::Unknown;
-                                               }};
+                                               },
+                                               names};
     const q58::PanelConfig panel = q58::read_panel_config(config, any_aircraft_gauge);
     std::filesystem::create_directories(out);
     for (const q58::PanelWindow& w : panel.windows)

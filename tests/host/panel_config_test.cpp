@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -15,7 +18,8 @@ GaugeCatalog catalog() {
                         for (const char* n : {"Rychlomer", "Vario", "Kontrola pitot", "Spinac_hlavni", "Invis_Radio"})
                           if (name == n) return GaugeAvailability::Offered;
                         return name == "Horizont" ? GaugeAvailability::Pending : GaugeAvailability::Unknown;
-                      }};
+                      },
+                      {"Rychlomer", "Vario", "Kontrola pitot", "Spinac_hlavni", "Invis_Radio", "Horizont"}};
 }
 
 PanelConfig parse(const std::string& text) { return parse_panel_config(text, "panel.cfg", catalog()); }
@@ -116,18 +120,23 @@ struct Malformed {
 const std::string kHead = "[Window Titles]\nwindow00=Main\n[Window00]\nsize_mm=100,100\n";  // gauges start at line 5
 
 const Malformed kMalformed[] = {
-    {"unknown module", "gauge00=fs9gps!gps_500, 0, 0", 5,
-     "gauge00: unknown module \"fs9gps\" (this panel is read against ruk_Q58_v1_0)"},
-    {"unknown gauge", "gauge00=ruk_Q58_v1_0!Rychlomer2, 0, 0", 5, "gauge00: unknown gauge name \"Rychlomer2\" in ruk_Q58_v1_0"},
+    {"unknown gauge", "gauge00=ruk_Q58_v1_0!Rychlomer2, 0, 0", 5,
+     "gauge00: unknown gauge name \"Rychlomer2\" in ruk_Q58_v1_0; did you mean Rychlomer?"},
     {"gauge names are case-sensitive", "gauge00=ruk_Q58_v1_0!rychlomer, 0, 0", 5,
-     "gauge00: unknown gauge name \"rychlomer\" in ruk_Q58_v1_0"},
+     "gauge00: unknown gauge name \"rychlomer\" in ruk_Q58_v1_0; did you mean Rychlomer?"},
+    {"no gauge file", "gauge00=!Vario, 0, 0", 5, "gauge00: no gauge file before \"!Vario\""},
     {"no module", "gauge00=Rychlomer, 0, 0", 5, "gauge00 wants MODULE!GAUGE, X, Y[, W[, H]], not \"Rychlomer, 0, 0\""},
     {"no name", "gauge00=ruk_Q58_v1_0!, 0, 0", 5, "gauge00: no gauge name after \"ruk_Q58_v1_0!\""},
     {"missing y", "gauge00=ruk_Q58_v1_0!Vario, 10", 5, "gauge00: missing the gauge's y"},
     {"missing x and y", "gauge00=ruk_Q58_v1_0!Vario", 5, "gauge00: missing the gauge's x and y"},
     {"empty x", "gauge00=ruk_Q58_v1_0!Vario, , 10", 5, "gauge00 x is missing"},
     {"non-numeric y", "gauge00=ruk_Q58_v1_0!Vario, 10, ten", 5, "gauge00 y is not a number: \"ten\""},
-    {"zero width", "gauge00=ruk_Q58_v1_0!Vario, 10, 10, 0", 5, "gauge00 width must be more than 0, not \"0\""},
+    {"zero width", "gauge00=ruk_Q58_v1_0!Vario, 10, 10, 0", 5, "gauge00 width must be from 1 to 32767, not \"0\""},
+    {"a height no window holds", "gauge00=ruk_Q58_v1_0!Vario, 0, 0, 10, 1e10", 5,
+     "gauge00 height must be from 1 to 32767, not \"1e10\""},
+    {"an x beyond panel units", "gauge00=ruk_Q58_v1_0!Vario, -40000, 0", 5, "gauge00 x must be from -32768 to 32767, not \"-40000\""},
+    {"another file's gauge with seven fields", "gauge00=fs9gps!gps_500, 1, 2, 3, 4, 5, 6", 5,
+     "gauge00: too many fields (MODULE!GAUGE, X, Y[, W[, H]][, PARAMETER])"},
     {"too many fields", "gauge00=ruk_Q58_v1_0!Vario, 1, 2, 3, 4, 5", 5, "gauge00: too many fields (MODULE!GAUGE, X, Y[, W[, H]])"},
     {"gauge off its window", "gauge00=ruk_Q58_v1_0!Vario, 100, 10, 20", 5,
      "gauge00 at 100,10 lies outside its window (size_mm 100,100)"},
@@ -136,12 +145,21 @@ const Malformed kMalformed[] = {
     {"gap in gauge numbers", "gauge00=ruk_Q58_v1_0!Vario, 0, 0\ngauge02=ruk_Q58_v1_0!Rychlomer, 0, 0", 6,
      "gauge02 follows a gap: gauge01 is missing, and the simulator reads no gauge after a gap"},
     {"duplicate gauge key", "gauge00=ruk_Q58_v1_0!Vario, 0, 0\nGauge00=ruk_Q58_v1_0!Vario, 0, 0", 6,
-     "duplicate key gauge00 (first at line 5)"},
+     "duplicate key Gauge00 (first at line 5)"},
     {"duplicate window", "[Window00]\nsize_mm=10", 5, "duplicate window \"[Window00]\" (first at line 3)"},
     {"non-numeric position", "position=bottom", 5, "position is not a whole number: \"bottom\""},
     {"position out of range", "position=9", 5, "position must be from 0 to 8, not \"9\""},
     {"visible neither 0 nor 1", "visible=yes", 5, "visible is not a whole number: \"yes\""},
     {"negative ratio", "window_size_ratio=-1", 5, "window_size_ratio must be more than 0, not \"-1\""},
+    {"ident with a space", "ident=MAIN PANEL", 5,
+     "ident is a number or a name of letters, digits and underscores (MAIN_PANEL), not \"MAIN PANEL\""},
+    {"window_pos beyond the screen", "window_pos=0.5,1.5", 5, "window_pos is a fraction of the screen, from 0 to 1, not \"1.5\""},
+    {"window_size of one number", "window_size=0.5", 5, "window_size wants X,Y as fractions of the screen, not \"0.5\""},
+    {"size_mm beyond panel units", "[Window01]\nsize_mm=40000", 6, "size_mm width must be from 1 to 32767, not \"40000\""},
+    {"night colour of two", "[Color]\nNight=10,20", 6, "Night wants RED,GREEN,BLUE, not \"10,20\""},
+    {"default view not a number", "[Default View]\nX=left", 6, "X is not a whole number: \"left\""},
+    {"forward windows not idents", "[Views]\nVIEW_FORWARD_WINDOWS=MAIN_PANEL,GPS PANEL", 6,
+     "VIEW_FORWARD_WINDOWS lists window idents (numbers or names), not \"GPS PANEL\""},
     {"size_mm of three", "[Window01]\nsize_mm=1,2,3", 6, "size_mm wants WIDTH[,HEIGHT], not \"1,2,3\""},
     {"no equals sign", "gauge00 ruk_Q58_v1_0!Vario", 5, "expected KEY=VALUE, not \"gauge00 ruk_Q58_v1_0!Vario\""},
     {"unclosed section", "[Window01", 5, "section header \"[Window01\" lacks its closing ']'"},
@@ -175,7 +193,12 @@ struct WholeFile {
 };
 
 const WholeFile kWholeFiles[] = {
-    {"key before any section", "size_mm=1\n[Window Titles]", "panel.cfg:1: size_mm comes before the first [section]"},
+    {"key before any section", "size_mm=1\n[Window Titles]", "panel.cfg:1: \"size_mm\" comes before the first [section]"},
+    {"an empty file", "", "panel.cfg: no panel window, virtual cockpit or alias: not a panel configuration"},
+    {"sections but no window", "[Views]\nVIEW_FORWARD_WINDOWS=0", "panel.cfg: no panel window, virtual cockpit or alias: not a panel configuration"},
+    {"duplicate named ident, on the second's line",
+     "[Window Titles]\nwindow00=A\nwindow01=B\n[Window00]\nsize_mm=1\nident=GPS_PANEL\n[Window01]\nsize_mm=1\nident=gps_panel",
+     "panel.cfg:9: duplicate window ident \"gps_panel\" (also at line 6)"},
     {"title without its window", "[Window Titles]\nwindow00=Main\nwindow01=Other\n[Window00]\nsize_mm=1",
      "panel.cfg:3: window01 is titled \"Other\" but the file has no [Window01] section"},
     {"gap in windows", "[Window Titles]\nwindow00=Main\nwindow02=Other\n[Window00]\nsize_mm=1\n[Window02]\nsize_mm=1",
@@ -183,7 +206,7 @@ const WholeFile kWholeFiles[] = {
     {"window without a size", "[Window Titles]\nwindow00=Main\n[Window00]\nfile=a.bmp", "panel.cfg:3: [Window00] has no size_mm"},
     {"duplicate ident",
      "[Window Titles]\nwindow00=A\nwindow01=B\n[Window00]\nsize_mm=1\nident=7\n[Window01]\nsize_mm=1\nident=7",
-     "panel.cfg:7: duplicate window ident 7 (also at line 4)"},
+     "panel.cfg:9: duplicate window ident 7 (also at line 6)"},
     {"gauge placed before size_mm, off the window",
      "[Window Titles]\nwindow00=A\n[Window00]\ngauge00=ruk_Q58_v1_0!Vario, 50, 0\nsize_mm=40,40",
      "panel.cfg:4: gauge00 at 50,0 lies outside its window (size_mm 40,40)"},
@@ -242,6 +265,213 @@ TEST(PanelConfig, FileErrorsNameTheFile) {
     EXPECT_EQ(e.message, (dir / "panel.cfg").string() + ":5: position is not a whole number: \"x\"");
   }
   std::filesystem::remove_all(dir);
+}
+
+// As panels of other aircraft are written: windows by named idents and by window_pos, gauges
+// of several gauge files (one with a parameter of its own), the window manager's keys, and the
+// sections around the windows.
+const char* const kOtherAircraft =
+    "[Window Titles]\r\n"
+    "Window00=Main Panel\r\n"
+    "Window01=GPS\r\n"
+    "\r\n"
+    "[Window00]\r\n"
+    "file=Panel_Background.bmp\r\n"
+    "file_1024=Panel_Background_1024.bmp\r\n"
+    "size_mm=1024,768\r\n"
+    "position=7\r\n"
+    "visible=1\r\n"
+    "ident=MAIN_PANEL\r\n"
+    "sizeable=0\r\n"
+    "nomenu=1\r\n"
+    "zorder=0\r\n"
+    "child_3d=1\r\n"
+    "type=SPECIAL\r\n"
+    "background_color=16,16,16\r\n"
+    "gauge00=Cessna!Attitude, 300, 40, 150, 150\r\n"
+    "gauge01=ruk_Q58_v1_0!Rychlomer, 100, 40, 150, 150\r\n"
+    "gauge02=Cessna_Sound!Panel_Sounds, 0, 0, 1, 1, 3\r\n"
+    "gauge03=fs9gps!gps_500, 500, 400\r\n"
+    "\r\n"
+    "[Window01]\r\n"
+    "size_mm=456,360\r\n"
+    "window_pos=0.60,0.05\r\n"
+    "window_size=0.35,0.40\r\n"
+    "position=1\r\n"
+    "visible=0\r\n"
+    "ident=GPS_PANEL\r\n"
+    "zorder=5\r\n"
+    "gauge00=fs9gps!gps_500, 0, 0, 456, 360\r\n"
+    "\r\n"
+    "[Views]\r\n"
+    "VIEW_FORWARD_DIR=8.0, 0.0, 0.0\r\n"
+    "VIEW_FORWARD_WINDOWS=MAIN_PANEL,GPS_PANEL,10\r\n"
+    "\r\n"
+    "[Default View]\r\n"
+    "X=0\r\n"
+    "Y=0\r\n"
+    "SIZE_X=8192\r\n"
+    "SIZE_Y=3800\r\n"
+    "\r\n"
+    "[Color]\r\n"
+    "Day=255,255,255\r\n"
+    "Night=160,100,60\r\n"
+    "Luminous=220,100,100\r\n";
+
+TEST(PanelConfig, ReadsOtherAircraftsPanels) {
+  const PanelConfig c = parse(kOtherAircraft);
+  EXPECT_TRUE(c.warnings.empty()) << c.warnings.front().message;
+  ASSERT_EQ(c.windows.size(), 2u);
+  const PanelWindow &main = c.windows[0], &gps = c.windows[1];
+  EXPECT_EQ(main.ident_name, "MAIN_PANEL");
+  EXPECT_FALSE(main.ident);
+  EXPECT_EQ(main.file_1024, "Panel_Background_1024.bmp");
+  EXPECT_EQ(main.file_1024_line, 7);
+  ASSERT_EQ(main.gauges.size(), 4u);
+  EXPECT_FALSE(main.gauges[0].ours);
+  EXPECT_FALSE(main.gauges[0].offered);
+  EXPECT_EQ(main.gauges[0].module, "Cessna");
+  EXPECT_TRUE(main.gauges[1].ours && main.gauges[1].offered);
+  EXPECT_EQ(main.gauges[2].parameter, "3");
+  EXPECT_FALSE(main.gauges[3].width);
+  EXPECT_EQ(gps.ident_name, "GPS_PANEL");
+  ASSERT_TRUE(gps.window_pos && gps.window_size);
+  EXPECT_EQ((*gps.window_pos)[0], 0.60);
+  EXPECT_EQ((*gps.window_size)[1], 0.40);
+  EXPECT_EQ(c.forward_windows, (std::vector<std::string>{"MAIN_PANEL", "GPS_PANEL", "10"}));
+  EXPECT_EQ(c.default_view, (std::array<int, 4>{0, 0, 8192, 3800}));
+  EXPECT_EQ(c.night_colour, 0xA0643Cu);
+  EXPECT_EQ(c.luminous_colour, 0xDC6464u);
+}
+
+// What the simulator passes over, but a designer wants to hear of: each warning on its line.
+TEST(PanelConfig, WarnsOfWhatTheSimulatorPassesOver) {
+  const PanelConfig c = parse(kHead +
+                              "positon=7\n"                                     // 5
+                              "window_size_ratio=1.5\n"                         // 6
+                              "frobnicate=1\n"                                  // 7
+                              "gauge00=ruk_Q58_v1_0!Vario, 10, 10, 40, 40\n"    // 8
+                              "gauge01=ruk_Q58_v1_0!Rychlomer, 30, 30, 40, 40\n"  // 9
+                              "gauge02=ruk_Q58_v1_0!Vario, 80, 80, 10, 10\n"    // 10
+                              "gauge03=ruk_Q58_v1_0!Horizont, 0, 80\n");        // 11
+  std::vector<std::string> got;
+  for (const PanelWarning& w : c.warnings) got.push_back(w.message);
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "panel.cfg:5: warning: \"positon\": did you mean position?",
+                     "panel.cfg:6: warning: window_size_ratio \"1.5\" is more than the whole screen's width: taken as 1",
+                     "panel.cfg:7: warning: \"frobnicate\": a key nobody reads here",
+                     "panel.cfg:9: warning: gauge01 (\"Rychlomer\") overlaps gauge00 (\"Vario\", line 8)",
+                     "panel.cfg:10: warning: gauge02: \"ruk_Q58_v1_0!Vario\" is placed twice (also gauge00 at line 8)",
+                     "panel.cfg:11: warning: gauge03: \"Horizont\" is not in this build of ruk_Q58_v1_0: drawn as a labelled box",
+                 }));
+  EXPECT_EQ(c.windows[0].size_ratio, 1.0);
+}
+
+// Text of the file in a message: at most 60 characters, its case, its code page's letters, and
+// no byte that could steer a terminal.
+TEST(PanelConfig, MessagesQuoteTheFilesTextSafely) {
+  const auto error_of = [](const std::string& text) {
+    try {
+      parse(kHead + text);
+    } catch (const PanelConfigError& e) {
+      return e.message;
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(error_of("gauge00=ruk_Q58_v1_0!" + std::string(300000, 'W') + ", 0, 0"),
+            "panel.cfg:5: gauge00: unknown gauge name \"" + std::string(60, 'W') + "...\" in ruk_Q58_v1_0");
+  EXPECT_EQ(error_of("gauge00=ruk_Q58_v1_0!Vario\x1b[2J, 0, 0"),
+            "panel.cfg:5: gauge00: unknown gauge name \"Vario\\x1B[2J\" in ruk_Q58_v1_0; did you mean Vario?");
+  EXPECT_EQ(error_of("Position=Doln\xED"), "panel.cfg:5: position is not a whole number: \"Dolní\"");
+}
+
+// A folder tree as the simulator's Aircraft folder holds it, made for one test and removed.
+class AircraftFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("q58_aircraft_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::filesystem::path write(const std::string& relative, const std::string& text) {
+    const auto file = root_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  std::string error_of(const std::filesystem::path& file) {
+    try {
+      PanelConfig c = read_panel_config(file, catalog());
+      check_panel_pictures(c);
+    } catch (const PanelConfigError& e) {
+      return e.message;
+    }
+    return "no error";
+  }
+  std::filesystem::path root_;
+};
+
+const std::string kSmallPanel = "[Window Titles]\nwindow00=Main\n[Window00]\nsize_mm=100\nfile=Main.bmp\n";
+
+// A bitmap of `bits` a pixel (8 with a grey palette, or 24), 4 x 2, whole.
+std::string bitmap(int bits) {
+  const int stride = (4 * bits / 8 + 3) & ~3, palette = bits == 8 ? 1024 : 0;
+  std::string b(14 + 40 + palette + stride * 2, '\0');
+  const auto put = [&b](size_t at, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = char(v >> (8 * i));
+  };
+  b[0] = 'B', b[1] = 'M';
+  put(2, uint32_t(b.size()), 4);
+  put(10, uint32_t(54 + palette), 4);
+  put(14, 40, 4), put(18, 4, 4), put(22, 2, 4), put(26, 1, 2), put(28, uint32_t(bits), 2);
+  return b;
+}
+
+TEST_F(AircraftFolder, AnAliasIsFollowedUnderTheAircraftFolderWithoutRegardToCase) {
+  const auto from = write("Q58/panel/panel.cfg", "// uses the trainer's panel\n[fltsim]\nalias=Q58_Trainer\\PANEL\n");
+  write("q58_trainer/Panel/PANEL.CFG", kSmallPanel);
+  write("q58_trainer/Panel/main.BMP", bitmap(24));
+  PanelConfig c = read_panel_config(from, catalog());
+  check_panel_pictures(c);
+  EXPECT_EQ(c.file, root_ / "q58_trainer/Panel/PANEL.CFG");
+  EXPECT_EQ(c.aliased_from, std::vector<std::filesystem::path>{from});
+  ASSERT_EQ(c.windows.size(), 1u);
+  EXPECT_EQ(c.windows[0].picture, root_ / "q58_trainer/Panel/main.BMP");
+}
+
+TEST_F(AircraftFolder, ABadAliasNamesItsLine) {
+  const struct {
+    const char* alias;
+    const char* message;
+  } cases[] = {
+      {"C:\\FS9\\Aircraft\\C172\\panel", "an alias is a folder under the simulator's Aircraft folder, not an absolute path"},
+      {"/etc", "an alias is a folder under the simulator's Aircraft folder, not an absolute path"},
+      {"..\\..\\panel", "an alias may not climb out of the Aircraft folder (\"..\")"},
+      {"Missing\\panel", "no folder \"Missing\" in "},
+      {"Q58\\panel", "a loop of aliases"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alias);
+    const auto file = write("Q58/panel/panel.cfg", std::string("[fltsim]\nalias=") + c.alias + "\n");
+    const std::string message = error_of(file);
+    EXPECT_EQ(message.rfind(file.string() + ":2: alias=\"" + c.alias + "\": ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+TEST_F(AircraftFolder, EveryWindowPictureMustBeThereAndDrawable) {
+  const auto file = write("Q58/panel/panel.cfg", kSmallPanel + "file_1024=Main_1024.bmp\n");
+  EXPECT_NE(error_of(file).find("panel.cfg:5: file=\"Main.bmp\": no such picture in "), std::string::npos) << error_of(file);
+  write("Q58/panel/main.bmp", bitmap(8));
+  EXPECT_NE(error_of(file).find("panel.cfg:6: file_1024=\"Main_1024.bmp\": no such picture"), std::string::npos);
+  write("Q58/panel/Main_1024.bmp", bitmap(32));
+  EXPECT_EQ(error_of(file), file.string() + ":6: file_1024=\"Main_1024.bmp\": cannot be drawn: 32 bits a pixel: a window picture has 8 or 24");
+  std::string cut = bitmap(24);
+  cut.resize(cut.size() - 1);
+  write("Q58/panel/Main_1024.bmp", cut);
+  EXPECT_EQ(error_of(file), file.string() + ":6: file_1024=\"Main_1024.bmp\": cannot be drawn: its pixels are cut short");
+  write("Q58/panel/Main_1024.bmp", bitmap(24));
+  EXPECT_EQ(error_of(file), "no error");
 }
 
 }  // namespace

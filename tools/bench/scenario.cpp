@@ -105,37 +105,6 @@ std::string fixed3(double value) {
   return s;
 }
 
-static size_t edit_distance(const std::string& a, const std::string& b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t up = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = up;
-    }
-  }
-  return row[b.size()];
-}
-
-std::string did_you_mean(const std::string& word, const std::vector<std::string>& candidates) {
-  const std::string w = lower(word);
-  const size_t reach = std::max<size_t>(2, w.size() / 3);
-  size_t best = reach + 1;
-  std::vector<std::string> nearest;
-  for (const std::string& c : candidates) {
-    const size_t d = edit_distance(w, lower(c));
-    if (d < best) best = d, nearest.clear();
-    if (d == best && nearest.size() < 3) nearest.push_back(c);
-  }
-  if (nearest.empty()) return "";
-  std::string out = "; did you mean " + nearest[0];
-  for (size_t i = 1; i < nearest.size(); ++i) out += (i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
-  return out + "?";
-}
-
 // Decimal, or hexadecimal after 0x (a BCD frequency reads best so), with an optional minus.
 double ScenarioRunner::real(const std::string& word, bool any_value) const {
   const std::optional<double> v = decimal_or_hex(word);

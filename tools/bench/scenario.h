@@ -77,6 +77,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "host/host.h"
 
 namespace q58 {
@@ -201,9 +202,5 @@ std::string fixed3(double value);
 
 // A token's value as the trace prints it: "%.3f", or a whole number for integer tokens (BCD in hex).
 std::string token_value_text(const TokenInfo& token, double value);
-
-// The candidates nearest to a misspelt word (ignoring case), at most three, as
-// "; did you mean A, B or C?", or nothing when none is near.
-std::string did_you_mean(const std::string& word, const std::vector<std::string>& candidates);
 
 }  // namespace q58

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "host/panel.h"
+#include "host/panel_listing.h"
 #include "aircraft/gauges.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
@@ -46,35 +47,16 @@ std::pair<int, int> screen_size(const std::string& text) {
   return *size;
 }
 
-void print_gauge(const q58::PanelGauge& g) {
-  std::cout << "  " << g.key << " " << g.name << " at " << g.x << "," << g.y;
-  if (g.width) std::cout << " size " << *g.width << "x" << (g.height ? std::to_string(int(*g.height)) : "?");
-  if (!g.offered) std::cout << "  (not in this module yet)";
-  std::cout << "\n";
-}
-
-void print_config(const q58::PanelConfig& c) {
-  size_t gauges = 0, pending = 0;
-  for (const auto* list : {&c.windows, &c.virtual_cockpits})
-    for (const q58::PanelWindow& w : *list)
-      for (const q58::PanelGauge& g : w.gauges) ++gauges, pending += g.offered ? 0 : 1;
-  std::cout << c.file.string() << ": " << c.windows.size() << " windows, " << c.virtual_cockpits.size()
-            << (c.virtual_cockpits.size() == 1 ? " virtual cockpit texture, " : " virtual cockpit textures, ") << gauges << " gauges";
-  if (pending > 0) std::cout << " (" << pending << " not in this module yet)";
-  std::cout << "\n";
-  for (const q58::PanelWindow& w : c.windows) {
-    std::cout << "[Window" << (w.number < 10 ? "0" : "") << w.number << "] \"" << q58::cp1250_to_utf8(w.title) << "\" "
-              << w.width << "x" << w.height.value_or(w.width) << ", " << q58::position_name(w.position) << ", ratio "
-              << w.size_ratio << (w.visible ? ", open" : ", closed") << " at start";
-    if (w.ident) std::cout << ", ident " << *w.ident;
-    if (!w.file.empty()) std::cout << ", picture " << w.file;
-    std::cout << "\n";
-    for (const q58::PanelGauge& g : w.gauges) print_gauge(g);
-  }
-  for (const q58::PanelWindow& w : c.virtual_cockpits) {
-    std::cout << "[VCockpit" << (w.number < 10 ? "0" : "") << w.number << "] texture " << w.texture << ", "
-              << w.width << "x" << w.height.value_or(w.width) << "\n";
-    for (const q58::PanelGauge& g : w.gauges) print_gauge(g);
+// The file's warnings on the terminal; under --strict each is an error, and the first ends the run.
+void report_warnings(const q58::PanelConfig& config, bool strict) {
+  for (const q58::PanelWarning& w : config.warnings) {
+    if (!strict) {
+      std::cerr << w.message << "\n";
+      continue;
+    }
+    std::string message = w.message;
+    if (const size_t at = message.find(": warning: "); at != std::string::npos) message.erase(at, 9);
+    throw q58::PanelConfigError{message, w.line};
   }
 }
 
@@ -83,15 +65,18 @@ int run(const Options& o, const fs::path& folder) {
   const fs::path config_file = !o.check.empty() ? fs::path(o.check) : o.panel.empty() ? folder / "panel" / "panel.cfg" : fs::path(o.panel);
   q58::Host host(module);
   const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
-  const q58::GaugeCatalog catalog = q58::module_catalog(host, module, o.strict ? nullptr : &aircraft);
+  const q58::GaugeCatalog catalog = q58::module_catalog(host, module, &aircraft);
   q58::PanelConfig config = q58::read_panel_config(config_file, catalog);
+  q58::check_panel_pictures(config);
+  report_warnings(config, o.strict);
   if (!o.check.empty()) {
-    print_config(config);
+    std::cout << q58::panel_listing(config);
     return 0;
   }
   const auto [width, height] = screen_size(o.size);
+  const fs::path panel_folder = config.file.parent_path();
   q58::Panel panel(host, std::move(config));
-  q58::panel::Screen screen(host, panel, config_file.parent_path());
+  q58::panel::Screen screen(host, panel, panel_folder);
   screen.set_size(width, height);
   if (!o.where.empty()) {
     const q58::PanelPlacement* p = panel.find(o.where);
@@ -102,7 +87,8 @@ int run(const Options& o, const fs::path& folder) {
     return 0;
   }
   if (const auto pending = panel.pending(); !pending.empty())
-    std::cout << "q58panel: " << pending.size() << " gauges of the panel are not in this module yet; they show as labelled boxes\n";
+    std::cout << "q58panel: " << pending.size() << (pending.size() == 1 ? " gauge" : " gauges")
+              << " of the panel not in this module show as labelled boxes\n";
   q58::panel::LiveSound sound(!o.silent, std::cout);
   const std::string title = "Q-58 panel - " + q58::cp1250_to_utf8(panel.config().windows.empty() ? "" : panel.config().windows[0].title);
   q58::panel::CockpitWindow window(host, panel, screen, sound, width, height, title);
@@ -123,7 +109,7 @@ int main(int argc, char** argv) {
   app.add_option("panel", o.panel, "the panel.cfg to open (default: panel/panel.cfg beside this program)");
   app.add_option("--module,-m", o.module, "the gauge module (default: ruk_Q58_v1_0.so beside this program)");
   app.add_option("--check", o.check, "read this panel.cfg, list its windows and gauges or its first error, and exit");
-  app.add_flag("--strict", o.strict, "with --check: a gauge the module does not offer is an error, even one of the Q-58's own");
+  app.add_flag("--strict", o.strict, "every warning about the panel.cfg is an error (exit 1)");
   app.add_option("--where", o.where, "print the screen box (x y width height) of a gauge and exit");
   app.add_option("--size", o.size, "the window's size")->capture_default_str();
   app.add_flag("--night", o.night, "start with night lighting");
