@@ -121,9 +121,11 @@ std::string cp1250_to_utf8(std::string_view text) {
   return out;
 }
 
-std::string quote_text(std::string_view text, size_t most) {
+std::string quote_text(std::string_view text, size_t most) { return "\"" + safe_text(text, most) + "\""; }
+
+std::string safe_text(std::string_view text, size_t most) {
   const bool cut = text.size() > most;
-  std::string out = "\"";
+  std::string out;
   for (unsigned char c : text.substr(0, most)) {
     if (c < 0x20 || c == 0x7F) {
       static const char kHex[] = "0123456789ABCDEF";
@@ -132,7 +134,7 @@ std::string quote_text(std::string_view text, size_t most) {
       out += cp1250_to_utf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
     }
   }
-  return out + (cut ? "...\"" : "\"");
+  return cut ? out + "..." : out;
 }
 
 }  // namespace q58

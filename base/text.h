@@ -36,5 +36,7 @@ std::string cp1250_to_utf8(std::string_view text);
 // of it (then "..."), its code page's letters as the characters they are, and control bytes as
 // \xNN, so that nothing of the file can steer the terminal.
 std::string quote_text(std::string_view text, size_t most = 60);
+// The same without the quotes.
+std::string safe_text(std::string_view text, size_t most = 60);
 
 }  // namespace q58

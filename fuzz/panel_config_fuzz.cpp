@@ -1,11 +1,16 @@
 // The panel.cfg reader on arbitrary bytes: a panel, or one error naming the file and a line of
-// it; never a crash or a read past the text.
+// it; never a crash or a read past the text. What `q58panel --check` lists of a panel that
+// reads, and the screen boxes `--where` works out, are made for every window and gauge too:
+// every number in them comes from a range-checked one.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "host/panel_config.h"
+#include "host/panel_listing.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -16,6 +21,17 @@ q58::GaugeAvailability lookup(std::string_view name) {
   return q58::GaugeAvailability::Unknown;
 }
 
+// The box --where prints for a gauge, at the default window size and at the largest.
+void where_boxes(const q58::PanelWindow& w, const q58::PanelGauge& g) {
+  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{8192, 8192}}) {
+    const q58::panel::WindowRect r = q58::panel::window_rect(w, width, height);
+    const double gw = g.width.value_or(64), gh = g.height.value_or(gw);
+    char line[128];
+    std::snprintf(line, sizeof line, "%d %d %d %d", int(r.x + g.x * r.scale), int(r.y + g.y * r.scale), int(gw * r.scale),
+                  int(gh * r.scale));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,15 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const q58::GaugeCatalog catalog{"ruk_Q58_v1_0", lookup, {"Rychlomer", "Vario", "Spinac_hlavni", "Panel_spinace"}};
   try {
     const q58::PanelConfig config = q58::parse_panel_config(text, "fuzz.cfg", catalog);
+    if (!config.alias.empty()) return 0;
     for (const auto* list : {&config.windows, &config.virtual_cockpits})
       for (const auto& w : *list)
-        for (const auto& g : w.gauges)
-          if (lookup(g.name) == q58::GaugeAvailability::Unknown) std::abort();  // an unknown name got through
+        for (const auto& g : w.gauges) {
+          if (g.ours && lookup(g.name) == q58::GaugeAvailability::Unknown) std::abort();  // an unknown name got through
+          where_boxes(w, g);
+        }
+    const std::string listing = q58::panel_listing(config);
+    for (char c : listing)
+      if ((unsigned char)c < 0x20 && c != '\n') std::abort();  // a control byte of the file reached the terminal
   } catch (const q58::PanelConfigError& e) {
     if (e.message.rfind("fuzz.cfg:", 0) != 0) std::abort();  // every error names the file
     size_t lines = 1;
     for (char c : text) lines += c == '\n';
     if (e.line < 0 || size_t(e.line) > lines) std::abort();  // and a line that is there
+    for (char c : e.message)
+      if ((unsigned char)c < 0x20) std::abort();  // and shows none of its control bytes raw
   }
   return 0;
 }

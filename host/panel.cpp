@@ -1,6 +1,7 @@
 #include "host/panel.h"
 
 #include <algorithm>
+#include <map>
 
 namespace q58 {
 
@@ -35,11 +36,27 @@ GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& modul
 Panel::Panel(Host& host, PanelConfig config)
     : Panel(host, std::move(config), [&host](const std::string& name, const Placement& p) { return host.create(name, p); }) {}
 
-Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_(host), config_(std::move(config)) {
+Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create)
+    : host_(host), config_(std::move(config)), create_(create) {
+  place({});
+}
+
+// A gauge kept across a reload is found by its window and the how-manieth placement of its
+// name there it is.
+struct Panel::KeptGauge {
+  PanelSectionKind kind;
+  int window;
+  std::string name;
+  size_t occurrence;
+  auto operator<=>(const KeptGauge&) const = default;
+};
+
+void Panel::place(std::map<KeptGauge, InstanceId> reusable) {
+  sections_.clear();
   for (const PanelWindow& w : config_.windows) sections_.push_back(&w);
   for (const PanelWindow& w : config_.virtual_cockpits) sections_.push_back(&w);
-  placements_.resize(sections_.size());
-  own_open_.resize(sections_.size());
+  placements_.assign(sections_.size(), {});
+  own_open_.assign(sections_.size(), false);
   for (size_t s = 0; s < sections_.size(); ++s) {
     const PanelWindow& w = *sections_[s];
     own_open_[s] = w.visible;
@@ -49,6 +66,7 @@ Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_
       else
         host_.aircraft().open_windows().erase(*w.ident);
     }
+    std::map<std::string, size_t> seen;
     for (const PanelGauge& g : w.gauges) {
       PanelPlacement p{&g, 0, g.x, g.y, 0, 0, 0, 0};
       if (g.offered && host_.find_gauge(g.name) != nullptr) {
@@ -58,7 +76,15 @@ Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_
         p.own_height = own ? own->height : 0;
         p.width = g.width.value_or(p.own_width);
         p.height = g.height ? *g.height : g.width && p.own_width > 0 ? *g.width * p.own_height / p.own_width : p.own_height;
-        p.id = create(g.name, Placement{p.x, p.y, p.width, p.height});
+        const Placement at{p.x, p.y, p.width, p.height};
+        const auto kept = reusable.find(KeptGauge{w.kind, w.number, g.name, seen[g.name]++});
+        if (kept != reusable.end()) {
+          p.id = kept->second;
+          host_.instance(p.id).placement = at;
+          reusable.erase(kept);
+        } else {
+          p.id = create_(g.name, at);
+        }
       } else {
         // Another file's gauge, or one this build lacks: a box at its place, of its written
         // size or, without one, of a stand-in size (its own is in a module we do not load).
@@ -68,6 +94,27 @@ Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_
       placements_[s].push_back(p);
     }
   }
+  for (const auto& [gauge, id] : reusable) host_.remove(id);  // on no line of the new file
+}
+
+void Panel::reload(PanelConfig config) {
+  std::map<KeptGauge, InstanceId> placed;
+  for (size_t s = 0; s < sections_.size(); ++s) {
+    std::map<std::string, size_t> seen;
+    for (const PanelPlacement& p : placements_[s]) {
+      const size_t occurrence = seen[p.line->name]++;
+      if (p.id != 0) placed.emplace(KeptGauge{sections_[s]->kind, sections_[s]->number, p.line->name, occurrence}, p.id);
+    }
+  }
+  // The windows' open state as the user left it, for the windows the new file still has.
+  std::map<std::pair<PanelSectionKind, int>, bool> open;
+  for (size_t s = 0; s < sections_.size(); ++s) open[{sections_[s]->kind, sections_[s]->number}] = own_open_[s];
+  config_ = std::move(config);
+  place(std::move(placed));
+  for (size_t s = 0; s < sections_.size(); ++s)
+    if (auto it = open.find({sections_[s]->kind, sections_[s]->number}); it != open.end() && !aircraft_window(*sections_[s]))
+      own_open_[s] = it->second;
+  ++reloads_;
 }
 
 bool Panel::is_open(size_t section) const {

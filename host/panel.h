@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ class Panel {
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;
 
+  // Takes an edited configuration as the simulator takes a saved panel.cfg: a gauge on a line
+  // that still names the same gauge in the same window keeps its instance and its state and
+  // only moves or resizes; the gauges of no line of the new file are removed (service code 12)
+  // and the new ones created. Windows keep the open state the user left them in.
+  void reload(PanelConfig config);
+  uint64_t reloads() const { return reloads_; }  // for those that keep what they drew of a panel
+
   const PanelConfig& config() const { return config_; }
   // Windows in file order, then the virtual cockpits: one list of sections.
   size_t section_count() const { return sections_.size(); }
@@ -65,8 +73,13 @@ class Panel {
   std::vector<std::string> pending() const;
 
  private:
+  struct KeptGauge;
+  void place(std::map<KeptGauge, InstanceId> reusable);
+
   Host& host_;
   PanelConfig config_;
+  GaugeCreator create_;
+  uint64_t reloads_ = 0;
   std::vector<const PanelWindow*> sections_;
   std::vector<std::vector<PanelPlacement>> placements_;
   std::vector<bool> own_open_;

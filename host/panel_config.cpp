@@ -225,7 +225,7 @@ class Reader {
   // A key seen twice in one section is an error; one nobody reads there, a warning.
   bool known_key(const std::string& key, std::string_view key_text, const std::vector<std::string>& known) {
     if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
-      fail("duplicate key " + std::string(key_text) + " (first at line " + std::to_string(it->second) + ")");
+      fail("duplicate key " + safe_text(key_text) + " (first at line " + std::to_string(it->second) + ")");
     if (std::find(known.begin(), known.end(), key) != known.end()) return true;
     const std::string near = did_you_mean(key, known);
     warn(line_, quote_text(key_text) + (near.empty() ? ": a key nobody reads here" : ":" + near.substr(1)));
@@ -245,7 +245,7 @@ class Reader {
     const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
     if (auto n = numbered(key, "gauge")) {
       if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
-        fail("duplicate key " + std::string(key_text) + " (first at line " + std::to_string(it->second) + ")");
+        fail("duplicate key " + safe_text(key_text) + " (first at line " + std::to_string(it->second) + ")");
       return on_gauge(*n, std::string(key_text), value);
     }
     if (!known_key(key, key_text, vc ? kVirtualCockpitKeys : kWindowKeys)) return;

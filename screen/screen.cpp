@@ -94,40 +94,38 @@ void Screen::set_size(int width, int height) {
   stale_ = true;
 }
 
-// A window takes window_size_ratio of the screen's width, keeping its proportions (and fitting
-// the screen's height), at the corner, edge or centre its position names.
+WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height) {
+  const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
+  const double units_high = w.height.value_or(w.width);
+  double scale = vc ? std::min(screen_width * 0.5 / w.width, screen_height * 0.8 / units_high)
+                    : screen_width * std::min(w.size_ratio, 1.0) / w.width;
+  if (!vc && w.window_size)
+    scale = std::min(std::max(1.0, (*w.window_size)[0] * screen_width) / w.width,
+                     std::max(1.0, (*w.window_size)[1] * screen_height) / units_high);
+  scale = std::min(scale, screen_height / units_high);
+  WindowRect r;
+  r.scale = scale;
+  r.width = std::max(1, int(std::lround(w.width * scale)));
+  r.height = std::max(1, int(std::lround(units_high * scale)));
+  if (!vc && w.window_pos) {
+    r.x = int(std::lround((*w.window_pos)[0] * screen_width));
+    r.y = int(std::lround((*w.window_pos)[1] * screen_height));
+    return r;
+  }
+  const int position = vc ? 4 : w.position;
+  const int column = position % 3, row = position / 3;
+  r.x = column == 0 ? 0 : column == 1 ? (screen_width - r.width) / 2 : screen_width - r.width;
+  r.y = row == 0 ? 0 : row == 1 ? (screen_height - r.height) / 2 : screen_height - r.height;
+  return r;
+}
+
 void Screen::lay_out() {
   rects_.assign(panel_.section_count(), WindowRect{});
   gauge_boxes_.assign(panel_.section_count(), {});
   backgrounds_.clear();
   night_backgrounds_.clear();
   for (size_t s = 0; s < panel_.section_count(); ++s) {
-    const PanelWindow& w = panel_.section(s);
-    const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
-    const double units_high = w.height.value_or(w.width);
-    // A virtual-cockpit texture is shown flat in the middle, as large as half the screen allows.
-    double scale = vc ? std::min(width_ * 0.5 / w.width, height_ * 0.8 / units_high) : width_ * std::min(w.size_ratio, 1.0) / w.width;
-    scale = std::min(scale, height_ / units_high);
-    WindowRect r;
-    r.scale = scale;
-    r.width = std::max(1, int(std::lround(w.width * scale)));
-    r.height = std::max(1, int(std::lround(units_high * scale)));
-    const int position = vc ? 4 : w.position;
-    const int column = position % 3, row = position / 3;
-    r.x = column == 0 ? 0 : column == 1 ? (width_ - r.width) / 2 : width_ - r.width;
-    r.y = row == 0 ? 0 : row == 1 ? (height_ - r.height) / 2 : height_ - r.height;
-    if (!vc && w.window_size) {
-      // window_size: the window's box as fractions of the screen; its panel units fit in it.
-      const double box_w = std::max(1.0, (*w.window_size)[0] * width_), box_h = std::max(1.0, (*w.window_size)[1] * height_);
-      r.scale = std::min(box_w / w.width, box_h / units_high);
-      r.width = std::max(1, int(std::lround(w.width * r.scale)));
-      r.height = std::max(1, int(std::lround(units_high * r.scale)));
-    }
-    if (!vc && w.window_pos) {
-      r.x = int(std::lround((*w.window_pos)[0] * width_));
-      r.y = int(std::lround((*w.window_pos)[1] * height_));
-    }
-    rects_[s] = r;
+    rects_[s] = window_rect(panel_.section(s), width_, height_);
     place_gauges(s);
   }
 }
@@ -216,7 +214,14 @@ cairo_surface_t* Screen::night_background(size_t section) {
 
 // True when it found them again.
 bool Screen::find_gauges() {
-  const uint64_t removals = host_.removed_count(), forgets = renderer_.forgotten();
+  const uint64_t removals = host_.removed_count(), forgets = renderer_.forgotten(), reloads = panel_.reloads();
+  if (reloads != reloads_seen_) {
+    // An edited panel.cfg taken: its windows laid out again, their pictures read again.
+    reloads_seen_ = reloads;
+    lay_out();
+    stale_ = true;
+    placed_.clear();
+  }
   if (placed_.size() == panel_.section_count() && removals == removals_seen_ && forgets == forgets_seen_) return false;
   placed_.clear();
   placed_.resize(panel_.section_count());
@@ -291,13 +296,8 @@ void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, co
 // Everything of one window inside the current clip: its background, then its gauges in order.
 void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options) {
   const WindowRect& r = rects_[section];
-  cairo_set_source_surface(cr, background(section), r.x, r.y);
+  cairo_set_source_surface(cr, options.night ? night_background(section) : background(section), r.x, r.y);
   cairo_paint(cr);
-  if (options.night) {
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1.0 - render::kNightLight);
-    cairo_fill(cr);
-  }
   for (const PanelPlacement& p : panel_.placements(section)) draw_gauge(cr, section, p, options);
 }
 

@@ -30,6 +30,13 @@ struct WindowRect {
   double scale = 1;
 };
 
+// Where a panel window or virtual-cockpit texture lies on a screen of that size: a window takes
+// window_size_ratio of the screen's width, keeping its proportions (and fitting the screen's
+// height), at the corner, edge or centre its position names; window_size fits it into that
+// share of the screen instead, and window_pos puts its top left there. A texture is shown flat
+// in the middle, as large as half the screen allows.
+WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height);
+
 struct ScreenHit {
   size_t section = 0;
   PanelHit gauge;
@@ -119,7 +126,7 @@ class Screen {
     bool covered = false;
   };
   std::vector<std::vector<PlacedGauge>> placed_;  // each window's placements, in order
-  uint64_t removals_seen_ = 0, forgets_seen_ = 0;
+  uint64_t removals_seen_ = 0, forgets_seen_ = 0, reloads_seen_ = 0;
   std::vector<std::pair<InstanceId, const GaugeInstance*>> pictures_;  // drawn by this full draw
   std::vector<ScreenBox> dirty_;  // changed this frame (kept to spare the allocations)
   std::vector<ScreenBox> shown_parts_, pieces_;  // scratch of add_shown
