@@ -19,7 +19,9 @@ static_assert(std::size(kAircraftGauges) == kAircraftGaugeCount);
 
 std::vector<std::string> aircraft_gauge_names() {
   std::vector<std::string> names;
-  for (const GaugeDefinition* gauge : kAircraftGauges) names.emplace_back(gauge->name);
+  // By value: the records are packed to the module's 4-byte layout, so natively the member
+  // may not be aligned for a reference to it.
+  for (const GaugeDefinition* gauge : kAircraftGauges) names.emplace_back(static_cast<const char*>(gauge->name));
   return names;
 }
 

@@ -17,6 +17,7 @@ namespace {
 struct Library {
   q58::sound::SoundEngine engine;
   std::vector<FSSoundCall> calls;
+  bool keep_calls = true;
   std::string last_error;
 };
 
@@ -37,6 +38,7 @@ Result guarded(Result failure, Body&& body) noexcept {
 
 void record(uint32_t ordinal, uint32_t a0, uint32_t a1, uint32_t a2, uint32_t result, uint32_t handle_out) {
   Library& lib = library();
+  if (!lib.keep_calls) return;
   lib.calls.push_back(FSSoundCall{ordinal, {a0, a1, a2}, result, handle_out, lib.engine.clock()});
 }
 
@@ -136,10 +138,17 @@ Q58_SOUND_CONTROL int FSSoundGetCall(size_t index, FSSoundCall* out) {
 
 Q58_SOUND_CONTROL void FSSoundClearCalls() { library().calls.clear(); }
 
+Q58_SOUND_CONTROL void FSSoundKeepCalls(int keep) {
+  Library& lib = library();
+  lib.keep_calls = keep != 0;
+  if (!lib.keep_calls) lib.calls = {};
+}
+
 Q58_SOUND_CONTROL void FSSoundReset() {
   Library& lib = library();
   lib.engine.reset();
   lib.calls.clear();
+  lib.keep_calls = true;
   lib.last_error.clear();
 }
 
@@ -155,6 +164,10 @@ Q58_SOUND_CONTROL size_t FSSoundMixRange(uint64_t from, size_t count, int16_t* o
   if (out == nullptr) return 0;
   return guarded(size_t{0}, [&] { return library().engine.mix_range(from, count, out); });
 }
+
+Q58_SOUND_CONTROL void FSSoundForgetPlays(uint64_t before) { library().engine.forget_plays(before); }
+
+Q58_SOUND_CONTROL size_t FSSoundPlayCount() { return library().engine.play_count(); }
 
 Q58_SOUND_CONTROL const char* FSSoundLastError() { return library().last_error.c_str(); }
 

@@ -55,7 +55,9 @@ bool SoundEngine::play(uint32_t handle, bool loop) {
 
 bool SoundEngine::is_playing(uint32_t handle) const {
   const Sound* sound = find(handle);
-  return sound && sound->current && timeline_.at(*sound->current).playing_at(clock_);
+  if (!sound || !sound->current) return false;
+  const Play* latest = timeline_.find(*sound->current);
+  return latest != nullptr && latest->playing_at(clock_);  // a forgotten play had ended
 }
 
 bool SoundEngine::stop(uint32_t handle) {

@@ -29,6 +29,8 @@ class SoundEngine {
   uint64_t clock() const { return clock_; }
   std::string mix_to_file(const std::string& path) const { return timeline_.mix_to_file(path, clock_); }
   size_t mix_range(uint64_t from, size_t count, int16_t* out) const { return timeline_.mix_range(from, count, clock_, out); }
+  void forget_plays(uint64_t before) { timeline_.forget_ended(before); }
+  size_t play_count() const { return timeline_.size(); }
   void reset();
 
  private:
@@ -36,7 +38,7 @@ class SoundEngine {
     std::shared_ptr<const wav::PcmSound> pcm;
     uint64_t length;  // on the play clock
     int32_t level = 0;
-    std::optional<size_t> current;  // the sound's latest play on the timeline
+    std::optional<uint64_t> current;  // the sound's latest play on the timeline
   };
 
   uint32_t take_handle();

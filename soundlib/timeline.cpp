@@ -45,26 +45,38 @@ uint64_t clock_length(size_t frames, uint32_t rate) {
   return (uint64_t{frames} * kSoundClockRate + rate - 1) / rate;
 }
 
-size_t Timeline::add(Play play) {
-  plays_.push_back(std::move(play));
-  return plays_.size() - 1;
+uint64_t Timeline::add(Play play) {
+  plays_.emplace(next_id_, std::move(play));
+  return next_id_++;
 }
 
-void Timeline::stop(size_t index, uint64_t clock) {
-  Play& play = plays_[index];
+const Play* Timeline::find(uint64_t id) const {
+  const auto it = plays_.find(id);
+  return it == plays_.end() ? nullptr : &it->second;
+}
+
+void Timeline::stop(uint64_t id, uint64_t clock) {
+  const auto it = plays_.find(id);
+  if (it == plays_.end()) return;
+  Play& play = it->second;
   play.end = std::min(play.end, std::max(clock, play.start));
+}
+
+void Timeline::forget_ended(uint64_t clock) {
+  std::erase_if(plays_, [&](const auto& entry) { return entry.second.end <= clock; });
 }
 
 uint64_t Timeline::mix_length(uint64_t clock) const {
   uint64_t length = clock;
-  for (const Play& play : plays_)
+  for (const auto& [id, play] : plays_)
     if (play.end != kOpenEnd) length = std::max(length, play.end);
   return length;
 }
 
 void Timeline::mix_block(std::vector<int32_t>& acc, uint64_t from, uint64_t clock) const {
   const uint64_t to = from + acc.size();
-  for (const Play& play : plays_) {
+  for (const auto& [id, play] : plays_) {
+    if (play.start >= to) break;  // the rest started later still
     const uint64_t end = std::min(play.end == kOpenEnd ? clock : play.end, to);
     for (uint64_t t = std::max(play.start, from); t < end; ++t)
       acc[t - from] += static_cast<int32_t>(std::lround(sample_after(play, t - play.start) * play.gain));

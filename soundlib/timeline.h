@@ -1,9 +1,11 @@
 // Everything that played, on the play clock: one entry per play, from its start to its
-// stop or its natural end. Mixes the whole timeline down to one 22050 Hz 16-bit mono WAV.
+// stop or its natural end, until it is forgotten. Mixes the whole timeline down to one 22050 Hz
+// 16-bit mono WAV.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +31,15 @@ struct Play {
 
 class Timeline {
  public:
-  // Returns the index of the new play.
-  size_t add(Play play);
-  Play& at(size_t index) { return plays_[index]; }
-  const Play& at(size_t index) const { return plays_[index]; }
-  void stop(size_t index, uint64_t clock);
+  // Returns the id of the new play; ids count up, so plays are in the order they started.
+  uint64_t add(Play play);
+  // The play of that id, or null once it has been forgotten.
+  const Play* find(uint64_t id) const;
+  void stop(uint64_t id, uint64_t clock);
+  // Forgets every play that ended at or before `clock`: a mix that starts there or later is
+  // the same without them. Loops still open are kept.
+  void forget_ended(uint64_t clock);
+  size_t size() const { return plays_.size(); }
   void clear() { plays_.clear(); }
 
   // Open loops are mixed up to `clock`; plays once are mixed to their end, even past it.
@@ -47,7 +53,8 @@ class Timeline {
   uint64_t mix_length(uint64_t clock) const;
   void mix_block(std::vector<int32_t>& acc, uint64_t from, uint64_t clock) const;
 
-  std::vector<Play> plays_;
+  std::map<uint64_t, Play> plays_;  // by id
+  uint64_t next_id_ = 0;
 };
 
 }  // namespace q58::sound

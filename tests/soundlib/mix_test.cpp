@@ -162,6 +162,42 @@ TEST_F(Mix, LevelScalesEachPlayAndTheSumIsClamped) {
   expect_run(s, 12, 16, 0);
 }
 
+// Forgetting what ended before a clock changes no sample from that clock on, and leaves
+// what still sounds playing: a play once still sounding, an open loop, a stopped loop's tail.
+TEST_F(Mix, ForgettingEndedPlaysKeepsTheMixFromTheirEndOn) {
+  const uint32_t early = load(make_wav16(std::vector<int16_t>(10, 100)));
+  const uint32_t longer = load(make_wav16(std::vector<int16_t>(40, 20)));
+  const uint32_t loop = load(make_wav16({3, 5}));
+  const uint32_t stopped = load(make_wav16({-1}));
+  SoundPlay(early, 0);    // [0, 10)
+  SoundPlay(stopped, 1);  // [0, 12) once stopped
+  FSSoundAdvance(5);
+  SoundPlay(longer, 0);  // [5, 45)
+  SoundPlay(loop, 1);    // [5, open)
+  FSSoundAdvance(7);
+  SoundStop(stopped);
+  FSSoundAdvance(18);
+  ASSERT_EQ(FSSoundPlayCount(), 4u);
+  std::vector<int16_t> kept(40), after(40);
+  FSSoundMixRange(12, kept.size(), kept.data());
+
+  FSSoundForgetPlays(12);
+  EXPECT_EQ(FSSoundPlayCount(), 2u);
+  FSSoundMixRange(12, after.size(), after.data());
+  EXPECT_EQ(after, kept);
+  EXPECT_EQ(SoundIsPlaying(longer), 1u);
+  EXPECT_EQ(SoundIsPlaying(loop), 1u);
+  EXPECT_EQ(SoundIsPlaying(early), 0u);
+  EXPECT_EQ(SoundStop(early), 1u);  // its play forgotten, the sound is still there
+  EXPECT_EQ(SoundPlay(early, 0), 1u);
+  EXPECT_EQ(SoundIsPlaying(early), 1u);
+
+  FSSoundAdvance(100);
+  FSSoundForgetPlays(FSSoundClock());
+  EXPECT_EQ(FSSoundPlayCount(), 1u);  // the open loop
+  EXPECT_EQ(SoundIsPlaying(loop), 1u);
+}
+
 TEST_F(Mix, AFileThatCannotBeWrittenFails) {
   EXPECT_EQ(FSSoundMixToWav((::testing::TempDir() + "/no/such/folder/mix.wav").c_str()), 0);
   EXPECT_NE(std::string(FSSoundLastError()).find("no/such/folder/mix.wav"), std::string::npos);

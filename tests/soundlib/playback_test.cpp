@@ -192,6 +192,24 @@ TEST_F(Playback, EveryCallIsRecordedWithItsArgumentsResultAndClock) {
   EXPECT_EQ(FSSoundClock(), 1225u);  // clearing the record keeps the clock and the sounds
 }
 
+TEST_F(Playback, CallsGoUnloggedWhileNotKeptAndSoundsStillPlay) {
+  const uint32_t h = load();
+  FSSoundKeepCalls(0);
+  EXPECT_EQ(FSSoundCallCount(), 0u);  // the log so far goes too
+  EXPECT_EQ(SoundPlay(h, 1), 1u);
+  EXPECT_EQ(SoundIsPlaying(h), 1u);
+  EXPECT_EQ(FSSoundCallCount(), 0u);
+  FSSoundKeepCalls(1);
+  SoundStop(h);
+  ASSERT_EQ(FSSoundCallCount(), 1u);
+  EXPECT_EQ(call(0).ordinal, kSoundOrdinalStop);
+
+  FSSoundKeepCalls(0);
+  FSSoundReset();  // logs again
+  load();
+  EXPECT_EQ(FSSoundCallCount(), 1u);
+}
+
 TEST_F(Playback, ResetForgetsSoundsCallsAndClock) {
   const uint32_t h = load();
   SoundPlay(h, 1);

@@ -206,7 +206,7 @@ const View& ScenarioRunner::element_as(const Words& w, const char* reads) {
 ScenarioRunner::ScenarioRunner(Host& host, std::ostream& out, ScenarioOptions options)
     : host_(host), out_(out), options_(options) {
   events_seen_ = host_.events().size();
-  sound_calls_seen_ = FSSoundCallCount();
+  FSSoundClearCalls();  // the calls made before the runner are not its scripts'
 }
 
 ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
@@ -219,6 +219,7 @@ ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
 
 ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name) {
   source_ = source_name;
+  take_sound_calls();  // what happened before this script is not counted in its summary
   summary_ = {};
   std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
   std::string raw;
@@ -240,6 +241,7 @@ ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::str
     for (const std::string& error : host_.take_errors())
       throw ScenarioError{ScenarioError::Kind::Host, source_ + ":" + std::to_string(line_number_) + ": " + error};
   }
+  take_sound_calls();
   return summary_;
 }
 
@@ -356,6 +358,7 @@ void ScenarioRunner::tooltip(const Words& w) {
 void ScenarioRunner::step(uint64_t updates) {
   for (uint64_t i = 0; i < updates; ++i) {
     host_.step(1);
+    take_sound_calls();
     ++summary_.updates;
     if (options_.trace && !options_.quiet) print_changes();
   }
@@ -567,12 +570,11 @@ static bool library_is_playing(uint32_t handle) {
 void ScenarioRunner::expect_playing(const Words& w) {
   const uint32_t resource = uint32_t(whole(w[2], 0, UINT32_MAX));
   if (w[3] != "yes" && w[3] != "no") script_error("usage: expect playing RESOURCE yes|no");
-  auto module_calls = take_sound_calls();
-  unchecked_sounds_.insert(unchecked_sounds_.end(), module_calls.begin(), module_calls.end());
+  take_sound_calls();
   bool playing = false;
   for (const auto& [handle, res] : sound_resources_)
     if (res == resource && library_is_playing(handle)) playing = true;
-  sound_calls_seen_ = FSSoundCallCount();  // the look-up is the bench's, not the module's
+  FSSoundClearCalls();  // the look-up is the bench's, not the module's
   if (playing != (w[3] == "yes")) failed("sound " + w[2] + (playing ? " is playing" : " is not playing"));
 }
 
@@ -616,20 +618,22 @@ static std::string sound_call_text(const FSSoundCall& c, uint32_t resource) {
   }
 }
 
-// The calls since the last look, with handles named by the resource they were loaded from.
-std::vector<std::string> ScenarioRunner::take_sound_calls() {
-  std::vector<std::string> out;
+// Empties the library's log of the calls since the last look: loads name their handles by the
+// resource they were loaded from, plays are counted, and each call is kept, so named, for
+// "expect sounds" when the options keep them.
+void ScenarioRunner::take_sound_calls() {
   const size_t count = FSSoundCallCount();
-  for (size_t i = sound_calls_seen_; i < count; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     FSSoundCall c{};
     FSSoundGetCall(i, &c);
     if (c.ordinal == kSoundOrdinalLoad && c.result != 0) sound_resources_[c.handle_out] = c.args[1];
+    if (c.ordinal == kSoundOrdinalPlay) ++summary_.plays;
+    if (!options_.sound_calls) continue;
     const uint32_t handle = c.ordinal == kSoundOrdinalLoad ? c.handle_out : c.args[0];
     auto it = sound_resources_.find(handle);
-    out.push_back(sound_call_text(c, it == sound_resources_.end() ? 0 : it->second));
+    unchecked_sounds_.push_back(sound_call_text(c, it == sound_resources_.end() ? 0 : it->second));
   }
-  sound_calls_seen_ = count;
-  return out;
+  FSSoundClearCalls();
 }
 
 static bool is_call_kind(const std::string& word) {
@@ -652,8 +656,9 @@ void ScenarioRunner::expect_sounds(const Words& w) {
       script_error("'" + call + "' is not a sound call (load(ID)=H, level(ID,L), play(ID)=R, loop(ID)=R, "
                    "is_playing(ID)=R, stop(ID), release(ID))");
   }
+  if (!options_.sound_calls) script_error("'expect sounds' cannot be checked here: this run keeps no sound calls");
+  take_sound_calls();
   std::vector<std::string> got = std::exchange(unchecked_sounds_, {});
-  for (auto& call : take_sound_calls()) got.push_back(std::move(call));
   if (!left_out.empty())
     std::erase_if(got, [&](const std::string& call) { return call.starts_with(left_out); });
   if (got == want) return;

@@ -92,12 +92,17 @@ struct ScenarioError {
 struct ScenarioOptions {
   bool quiet = false;   // print nothing but tooltips asked for and errors
   bool trace = false;   // as if the script started with "trace on"
+  // Keep the sound-library calls for "expect sounds" until it checks them. Off, for a caller
+  // whose scripts never check them (a long flight), only the plays are counted; the runner
+  // empties the library's log after every update either way.
+  bool sound_calls = true;
 };
 
-// What a script did: expectations met and updates run.
+// What a script did: expectations met, updates run, and sounds the module played.
 struct ScenarioSummary {
   uint32_t expectations = 0;
   uint64_t updates = 0;
+  uint64_t plays = 0;  // play and loop calls, whether or not they played
 };
 
 class ScenarioRunner {
@@ -168,14 +173,13 @@ class ScenarioRunner {
   ElementView& element_of(InstanceId id, const std::string& word);
   template <typename View>
   const View& element_as(const Words& w, const char* reads);
-  std::vector<std::string> take_sound_calls();
+  void take_sound_calls();
 
   Host& host_;
   std::ostream& out_;
   ScenarioOptions options_;
   std::map<std::string, InstanceId> aliases_;
   std::map<uint32_t, uint32_t> sound_resources_;  // library handle -> SOUND resource id
-  size_t sound_calls_seen_ = 0;
   std::vector<std::string> unchecked_sounds_;  // taken from the library, not yet checked
   size_t events_seen_ = 0;
   std::string source_;

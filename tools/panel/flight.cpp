@@ -80,6 +80,14 @@ std::string Flight::summary() const {
   return text;
 }
 
+void fly_updates(Host& host, Flight& flight, uint64_t updates) {
+  for (uint64_t i = 0; i < updates; ++i) {
+    flight.step(host.variables(), host.updates_per_second());
+    host.step();
+  }
+  host.clear_events();
+}
+
 const char* flight_key_help() {
   return "Page Up / Page Down   throttle up / down\n"
          "Up / Down             nose down / nose up (pitch)\n"

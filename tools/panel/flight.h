@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/host.h"
 #include "host/variable_store.h"
 
 namespace q58::panel {
@@ -41,6 +42,11 @@ class Flight {
   FlightState state_;
   bool heading_set_ = true;  // the heading goes to the aircraft on the next update
 };
+
+// The window's updates: each moves the flight on, then the host. The events the module sent
+// are emptied after them: the aircraft has taken them, and the window reads no record of them,
+// so a panel left open for hours keeps none.
+void fly_updates(Host& host, Flight& flight, uint64_t updates);
 
 // The keys, one per line, for the window's help.
 const char* flight_key_help();

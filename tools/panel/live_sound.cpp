@@ -16,6 +16,7 @@ constexpr uint32_t kMaxQueuedBytes = kSoundClockRate;  // half a second of 16-bi
 }
 
 LiveSound::LiveSound(bool wanted, std::ostream& out) {
+  FSSoundKeepCalls(0);
   mixed_to_ = FSSoundClock();
   if (!wanted) {
     out << "q58panel: sound off (--silent)\n";
@@ -43,6 +44,7 @@ LiveSound::LiveSound(bool wanted, std::ostream& out) {
 }
 
 LiveSound::~LiveSound() {
+  FSSoundKeepCalls(1);
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,15 +53,14 @@ LiveSound::~LiveSound() {
 void LiveSound::catch_up() {
   const uint64_t clock = FSSoundClock();
   if (clock <= mixed_to_) return;
-  if (device_ == 0) {
-    mixed_to_ = clock;
-    return;
+  if (device_ != 0) {
+    std::vector<int16_t> samples(size_t(clock - mixed_to_));
+    FSSoundMixRange(mixed_to_, samples.size(), samples.data());
+    if (SDL_GetQueuedAudioSize(device_) > kMaxQueuedBytes) SDL_ClearQueuedAudio(device_);
+    SDL_QueueAudio(device_, samples.data(), uint32_t(samples.size() * sizeof(int16_t)));
   }
-  std::vector<int16_t> samples(size_t(clock - mixed_to_));
-  FSSoundMixRange(mixed_to_, samples.size(), samples.data());
   mixed_to_ = clock;
-  if (SDL_GetQueuedAudioSize(device_) > kMaxQueuedBytes) SDL_ClearQueuedAudio(device_);
-  SDL_QueueAudio(device_, samples.data(), uint32_t(samples.size() * sizeof(int16_t)));
+  FSSoundForgetPlays(mixed_to_);
 }
 
 }  // namespace q58::panel

@@ -1,6 +1,8 @@
 // The sounds the stand-in sound library plays, to the sound card as the clock moves on:
 // after each update the samples of that update are mixed and queued. Without a sound card
-// (or with --silent) it says so once and stays quiet.
+// (or with --silent) it says so once and stays quiet. The window reads no calls back and
+// makes no WAV: while a LiveSound lives the library logs no calls, and forgets each play once
+// it has been mixed to its end.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,8 @@ class LiveSound {
   LiveSound& operator=(const LiveSound&) = delete;
 
   bool playing() const { return device_ != 0; }
-  // Queues whatever the library mixed since the last call, up to its clock now.
+  // Queues whatever the library mixed since the last call, up to its clock now; the plays
+  // that ended before are forgotten.
   void catch_up();
 
  private:

@@ -1,5 +1,6 @@
 #include "tools/panel/recorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -7,7 +8,6 @@
 
 #include "host/panel.h"
 #include "module/sim_ids.h"
-#include "module/sound_library.h"
 #include "soundlib/fssound_control.h"
 #include "screen/screen.h"
 
@@ -51,12 +51,18 @@ std::string lacking(const Host& host, const ScriptHead& head) {
   return out;
 }
 
-size_t plays_since(size_t first) {
-  size_t plays = 0;
-  FSSoundCall call{};
-  for (size_t i = first; FSSoundGetCall(i, &call) != 0; ++i)
-    if (call.ordinal == kSoundOrdinalPlay) ++plays;
-  return plays;
+// Whether a script checks the sound-library calls ("expect sounds"): only then are they kept.
+bool checks_sound_calls(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    try {
+      const std::vector<std::string> w = split_script_line(line);
+      if (w.size() >= 2 && w[0] == "expect" && w[1] == "sounds") return true;
+    } catch (const ScenarioError&) {
+      // the runner reports the bad line when it reaches it
+    }
+  }
+  return false;
 }
 
 std::string readings(Host& host, const Panel& panel) {
@@ -76,7 +82,11 @@ std::string readings(Host& host, const Panel& panel) {
 
 RecordResult record(Host& host, PanelConfig config, const std::filesystem::path& panel_folder,
                     const std::vector<std::filesystem::path>& scripts, const RecordOptions& options, std::ostream& out) {
-  ScenarioRunner runner(host, out, options.scenario);
+  // The summary counts the plays; the calls themselves are kept only for a script that checks
+  // them, and the plays on the timeline only for the WAV.
+  ScenarioOptions scenario = options.scenario;
+  scenario.sound_calls = std::any_of(scripts.begin(), scripts.end(), checks_sound_calls);
+  ScenarioRunner runner(host, out, scenario);
   // Each gauge goes on the panel as the script's own "gauge" line would place it, so the
   // scripts address it by its name.
   const auto place = [&](const std::string& name, const Placement& placement) {
@@ -95,6 +105,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
   host.set_update_observer([&](uint64_t frame) {
     const uint64_t update = frame - first;
     result.updates = update;
+    if (options.wav.empty()) FSSoundForgetPlays(FSSoundClock());
     if (options.frames.empty() || update % std::max<uint32_t>(options.every, 1) != 0) return;
     const std::filesystem::path file = frame_file(options.frames, update);
     write_png(screen.draw(draw), file);
@@ -112,14 +123,14 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
         continue;
       }
       const uint64_t start = host.frame();
-      const size_t events = host.events().size(), calls = FSSoundCallCount();
-      runner.run_file(script);
+      const size_t events = host.events().size();
+      const ScenarioSummary done = runner.run_file(script);
       if (!options.snapshots.empty()) write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
       if (!options.summary) continue;
       char line[160];
       std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu events, %2zu sounds; ", head.title.c_str(),
                     double(start - first) / host.updates_per_second(), double(host.frame() - first) / host.updates_per_second(),
-                    host.events().size() - events, plays_since(calls));
+                    host.events().size() - events, size_t(done.plays));
       out << line << readings(host, panel) << "\n";
     }
   } catch (...) {

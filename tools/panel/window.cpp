@@ -51,10 +51,8 @@ void CockpitWindow::tick() {
   const auto owed = uint64_t(elapsed * host_.updates_per_second());
   if (owed <= updates_done_) return;
   if (owed - updates_done_ > kMostUpdatesAtOnce) updates_done_ = owed - kMostUpdatesAtOnce;
-  for (; updates_done_ < owed; ++updates_done_) {
-    flight_.step(host_.variables(), host_.updates_per_second());
-    host_.step();
-  }
+  fly_updates(host_, flight_, owed - updates_done_);
+  updates_done_ = owed;
   for (const std::string& e : host_.take_errors()) std::cerr << "q58panel: " << e << "\n";
   sound_.catch_up();
   bring_screen_up_to_date();
