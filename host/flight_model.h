@@ -59,7 +59,7 @@ struct FlightFigures {
   static constexpr double kLiftAtZero = 0.3, kLiftPerDegree = 0.09, kMaxLift = 1.5, kFlapLift = 0.6;
   // Drag coefficient CD0 + k CL^2, and the flaps' own at fully down.
   static constexpr double kZeroLiftDrag = 0.03, kInducedDrag = 0.05, kFlapDrag = 0.04;
-  static constexpr double kRollingFriction = 0.03, kBrakeFriction = 0.6;
+  static constexpr double kRollingFriction = 0.02, kBrakeFriction = 0.6;
   static constexpr double kRotationKnots = 55;  // below this the nose wheel stays on the ground
   static constexpr double kStallSinkMps = 15;   // a fully stalled aircraft sinks toward this
   static constexpr double kClimbSettleSeconds = 1.0;  // the vertical speed's lag
