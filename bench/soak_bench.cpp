@@ -60,7 +60,6 @@ void BM_TenHoursOpen(benchmark::State& state) {
     state.SkipWithError("SDL's dummy audio driver did not open");
     return;
   }
-  q58::panel::Flight flight;
   const auto click = [&](const char* name, double x, double y) {
     const q58::PanelPlacement* p = panel.find(name);
     if (p == nullptr || p->id == 0) return false;
@@ -69,7 +68,7 @@ void BM_TenHoursOpen(benchmark::State& state) {
     return true;
   };
   const auto tick = [&] {
-    q58::panel::fly_updates(host, flight, 1);
+    q58::panel::fly_updates(host, 1);
     sound.catch_up();
   };
   for (const char* name : {"Spinac_baterie", "Spinac_generator", "Spinac_pristroje", "Spinac_menic"}) {

@@ -1,7 +1,6 @@
 #include "host/aircraft.h"
 
 #include "host/controls_model.h"
-#include "host/flight_model.h"
 #include "host/radio_model.h"
 #include "module/sim_ids.h"
 
@@ -12,12 +11,12 @@ namespace {
 // A two-position switch of the simulator: the event flips it.
 template <uint32_t Token>
 void toggle(AircraftState& s, uint32_t) {
-  s.variables.set(Token, s.variables.get(Token).value_or(0) != 0 ? 0 : 1);
+  s.variables.derive(Token, s.variables.get(Token).value_or(0) != 0 ? 0 : 1);
 }
 
 template <uint32_t Token, int Value>
 void set_to(AircraftState& s, uint32_t) {
-  s.variables.set(Token, Value);
+  s.variables.derive(Token, Value);
 }
 
 // The simulator's levers run 0..16383; an increase or decrease event moves one 64th of that.
@@ -123,6 +122,7 @@ void Aircraft::restart() {
   const auto rate = static_cast<uint32_t>(updates_per_second_);
   engine_ = EngineModel(rate);
   clock_ = ClockModel(rate);
+  flight_ = FlightModel(rate);
   open_windows_.clear();
   cabin_ = CabinState{};
   pending_.clear();
@@ -137,7 +137,7 @@ void Aircraft::apply_pending() {
   pending_.clear();
   engine_.step(variables_);
   clock_.update(variables_);
-  advance_flight(variables_, 1.0 / updates_per_second_);
+  flight_.step(variables_, engine_);
 }
 
 std::span<const PanelWindowInfo> panel_windows() { return kWindows; }

@@ -1,6 +1,7 @@
 // The stand-in aircraft: what each event the module sends does to the simulator's variables,
-// and the engine, fuel and electrical systems derived from them (host/engine_model.h). Events
-// take effect on the next update, as in the simulator.
+// the engine, fuel and electrical systems derived from them (host/engine_model.h) and the
+// flight the engine gives (host/flight_model.h). Events take effect on the next update, as in
+// the simulator; an event's effect on a token is lost while the token is pinned.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "host/engine_model.h"
 #include "host/clock_model.h"
+#include "host/flight_model.h"
 #include "host/variable_store.h"
 
 namespace q58 {
@@ -64,7 +66,7 @@ class Aircraft {
  public:
   // The host's update rate sets the time step of the aircraft's clock, engine and flight.
   explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
-      : variables_(variables), engine_(updates_per_second), clock_(updates_per_second),
+      : variables_(variables), engine_(updates_per_second), clock_(updates_per_second), flight_(updates_per_second),
         updates_per_second_(updates_per_second == 0 ? 1 : updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.
@@ -72,7 +74,7 @@ class Aircraft {
   // At the start of each update: apply the queued events in order, then the derived tokens,
   // the update's time step passes on the clock, and the aircraft flies on by one update.
   void apply_pending();
-  // As a new flight starts: the engine, clock and cabin at their start, every panel window
+  // As a new flight starts: the engine, clock, flight and cabin at their start, every panel window
   // closed, no event queued. The variables are the caller's to reset.
   void restart();
 
@@ -80,6 +82,8 @@ class Aircraft {
   std::set<uint32_t>& open_windows() { return open_windows_; }
   const EngineModel& engine() const { return engine_; }
   EngineModel& engine() { return engine_; }
+  const FlightModel& flight() const { return flight_; }
+  FlightModel& flight() { return flight_; }
   const CabinState& cabin() const { return cabin_; }
   CabinState& cabin() { return cabin_; }
 
@@ -87,6 +91,7 @@ class Aircraft {
   VariableStore& variables_;
   EngineModel engine_;
   ClockModel clock_;
+  FlightModel flight_;
   double updates_per_second_;
   std::set<uint32_t> open_windows_;
   CabinState cabin_;

@@ -34,27 +34,27 @@ double flap_lever_stepped(double position, int direction) {
 }
 
 void rudder_trim_left(AircraftState& s, uint32_t) {
-  s.variables.set(kTokenRudderTrim, trim_stepped(value_of(s, kTokenRudderTrim), -1));
+  s.variables.derive(kTokenRudderTrim, trim_stepped(value_of(s, kTokenRudderTrim), -1));
 }
 void rudder_trim_right(AircraftState& s, uint32_t) {
-  s.variables.set(kTokenRudderTrim, trim_stepped(value_of(s, kTokenRudderTrim), +1));
+  s.variables.derive(kTokenRudderTrim, trim_stepped(value_of(s, kTokenRudderTrim), +1));
 }
 void elevator_trim_down(AircraftState& s, uint32_t) {
-  s.variables.set(kTokenElevatorTrim, trim_stepped(value_of(s, kTokenElevatorTrim), -1));
+  s.variables.derive(kTokenElevatorTrim, trim_stepped(value_of(s, kTokenElevatorTrim), -1));
 }
 void elevator_trim_up(AircraftState& s, uint32_t) {
-  s.variables.set(kTokenElevatorTrim, trim_stepped(value_of(s, kTokenElevatorTrim), +1));
+  s.variables.derive(kTokenElevatorTrim, trim_stepped(value_of(s, kTokenElevatorTrim), +1));
 }
 void flaps_up(AircraftState& s, uint32_t) {
-  s.variables.set(kTokenFlapLever, flap_lever_stepped(value_of(s, kTokenFlapLever), -1));
+  s.variables.derive(kTokenFlapLever, flap_lever_stepped(value_of(s, kTokenFlapLever), -1));
 }
 void flaps_down(AircraftState& s, uint32_t) {
-  s.variables.set(kTokenFlapLever, flap_lever_stepped(value_of(s, kTokenFlapLever), +1));
+  s.variables.derive(kTokenFlapLever, flap_lever_stepped(value_of(s, kTokenFlapLever), +1));
 }
 
 // The brake is released at 0 and set at 32767: from any other position the toggle releases it.
 void toggle_parking_brake(AircraftState& s, uint32_t) {
-  s.variables.set(kTokenParkingBrake, value_of(s, kTokenParkingBrake) != 0.0 ? 0.0 : kParkingBrakeSet);
+  s.variables.derive(kTokenParkingBrake, value_of(s, kTokenParkingBrake) != 0.0 ? 0.0 : kParkingBrakeSet);
 }
 
 void toggle_exit(AircraftState& s, uint32_t) { s.cabin.exit_open = !s.cabin.exit_open; }

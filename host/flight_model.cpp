@@ -6,44 +6,236 @@
 
 #include "base/units.h"
 #include "host/aircraft.h"
+#include "host/engine_model.h"
 #include "module/sim_ids.h"
 
 namespace q58 {
 
 namespace {
 
-constexpr double kGravity = 9.80665;         // m/s^2
+using F = FlightFigures;
+
+constexpr double kGravity = 9.80665;  // m/s^2
+constexpr double kFeetPerMetre = 1 / 0.3048;
+constexpr double kLeverFull = 16383;
+constexpr double kMaxRpm = 2700;
+constexpr double kMetricUnits = 2;  // unit_system: altitudes in metres
+constexpr double kWeight = F::kMassKg * kGravity;
+constexpr double kHalfRhoS = 0.5 * F::kAirDensity * F::kWingAreaM2;
 
 void step_setting(AircraftState& s, double step) {
   const double now = s.variables.get(kTokenAltimeterSetting).value_or(kAltimeterSettingMinMb);
-  s.variables.set(kTokenAltimeterSetting, std::clamp(now + step, kAltimeterSettingMinMb, kAltimeterSettingMaxMb));
+  s.variables.derive(kTokenAltimeterSetting, std::clamp(now + step, kAltimeterSettingMinMb, kAltimeterSettingMaxMb));
 }
 
-double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double read(const VariableStore& v, uint32_t token) { return v.get(token).value_or(0); }
+// A control as the model reads it: what is not a finite number counts as 0.
+double finite(double x) { return std::isfinite(x) ? x : 0.0; }
+double share(const VariableStore& v, uint32_t token, double full) {
+  return std::clamp(finite(read(v, token)) / full, 0.0, 1.0);
+}
+
+// The same value, NaN included: whether a token still holds what the model wrote.
+bool same(double a, double b) { return a == b || (a != a && b != b); }
+
+// sin(r) for r in -pi/2..pi/2: its series to the 23rd power, in Horner form.
+double sine_series(double r) {
+  const double r2 = r * r;
+  double sum = 0;
+  for (int n = 23; n >= 3; n -= 2) sum = (1 - sum) * r2 / (n * (n - 1));
+  sum = 1 - sum;
+  return r * sum;
+}
+
+// The lift and drag coefficients' figures at this flap setting (0 up .. 1 fully down).
+struct Wing {
+  double lift_at_zero, max_lift, stall_angle, flap_drag;
+};
+Wing wing(double flaps) {
+  const double zero = F::kLiftAtZero + F::kFlapLift * flaps, max = F::kMaxLift + F::kFlapLift * flaps;
+  return {zero, max, (max - zero) / F::kLiftPerDegree, F::kFlapDrag * flaps};
+}
+
+double drag(double q, const Wing& w, double lift) {
+  return q * F::kWingAreaM2 * (F::kZeroLiftDrag + w.flap_drag + F::kInducedDrag * lift * lift);
+}
+
+// First-order settling toward `target`, in plain arithmetic.
+double settle(double value, double target, double seconds, double dt) {
+  return value + (target - value) * std::min(1.0, dt / seconds);
+}
 
 }  // namespace
 
 void altimeter_setting_up(AircraftState& s, uint32_t) { step_setting(s, kAltimeterSettingStepMb); }
 void altimeter_setting_down(AircraftState& s, uint32_t) { step_setting(s, -kAltimeterSettingStepMb); }
 
+double sin_degrees(double degrees) {
+  double d = std::fmod(degrees, 360.0);  // exact
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  if (d > 90) d = 180 - d;
+  if (d < -90) d = -180 - d;
+  return sine_series(d * (std::numbers::pi / 180));
+}
+
+double cos_degrees(double degrees) {
+  // cos x = sin(90 - |x|), with |x| folded into 0..180 first.
+  double d = std::fabs(std::fmod(degrees, 360.0));
+  if (d > 180) d = 360 - d;
+  return sin_degrees(90 - d);
+}
+
+double tan_degrees(double degrees) { return sin_degrees(degrees) / cos_degrees(degrees); }
+
 double turn_rate(double bank_degrees, double airspeed_knots) {
   if (!std::isfinite(bank_degrees) || !(airspeed_knots == airspeed_knots)) return 0.0;
   const double bank = std::clamp(bank_degrees, -kSteepestTurnBank, kSteepestTurnBank);
   const double speed = std::max(airspeed_knots, kSlowestTurnKnots) * kMetresPerSecondPerKnot;
-  return degrees(kGravity * std::tan(radians(bank)) / speed);
+  return kGravity * tan_degrees(bank) / speed * (180 / std::numbers::pi);
 }
 
-void advance_flight(VariableStore& v, double seconds) {
-  const double bank = v.get(kTokenAttitudeBank).value_or(0);
-  double heading = v.get(kTokenHeading).value_or(0);
-  if (bank != 0 && std::isfinite(heading)) {
-    heading = std::fmod(heading + turn_rate(bank, v.get(kTokenAirspeed).value_or(0)) * seconds, 360.0);
-    if (heading < 0) heading += 360.0;
-    if (heading >= 360.0) heading = 0.0;  // a tiny negative residue plus 360 rounds to 360
-    v.set(kTokenHeading, heading);
+double stall_speed_knots(double flap_lever) {
+  const Wing w = wing(std::clamp(finite(flap_lever) / kLeverFull, 0.0, 1.0));
+  return std::sqrt(kWeight / (kHalfRhoS * w.max_lift)) / kMetresPerSecondPerKnot;
+}
+
+void FlightModel::set_field_elevation(double feet) {
+  field_feet_ = finite(feet);
+  if (on_ground_ || altitude_feet_ < field_feet_) {
+    altitude_feet_ = field_feet_;
+    on_ground_ = true;
+    climb_ = 0;
   }
-  v.derive(kTokenCompassHeading, heading);
+}
+
+// A token that no longer holds what the model wrote was set: its value is the new state, and
+// this update moves it no further. A pinned token is the state on every update.
+void FlightModel::adopt(const VariableStore& v) {
+  const auto taken = [&](uint32_t token, double written, double& state, double scale) {
+    const double now = read(v, token);
+    const bool set = v.pinned(token) || !same(now, written);
+    if (set && std::isfinite(now)) state = now * scale;
+    return set;
+  };
+  speed_set_ = taken(kTokenAirspeed, written_speed_, speed_, kMetresPerSecondPerKnot);
+  climb_set_ = taken(kTokenVerticalSpeed, written_climb_, climb_, 1 / 256.0);
+  heading_set_ = taken(kTokenHeading, written_heading_, heading_, 1);
+  // The altimeter's reading, less its setting's correction, is the altitude.
+  const double feet = read(v, kTokenUnitSystem) == kMetricUnits ? kFeetPerMetre : 1.0;
+  double indicated = altitude_feet_;
+  altitude_set_ = taken(kTokenAltitude, written_altitude_, indicated, feet);
+  if (altitude_set_ && std::isfinite(indicated)) {
+    const double correction = (finite(read(v, kTokenAltimeterSetting)) - kStandardSettingMb) * kAltimeterFeetPerMb;
+    altitude_feet_ = indicated - correction;
+    if (altitude_feet_ <= field_feet_) {
+      altitude_feet_ = field_feet_;
+      on_ground_ = true;
+    } else {
+      on_ground_ = false;
+    }
+  }
+  if (speed_ < 0) speed_ = 0;  // the model flies forwards
+}
+
+void FlightModel::step(VariableStore& v, const EngineModel& engine) {
+  adopt(v);
+  // Thrust: the running engine's power at its speed and throttle, through the propeller.
+  double thrust = 0;
+  if (engine.running()) {
+    const double throttle = share(v, kTokenThrottle, kLeverFull);
+    const double power = F::kMaxPowerWatts * std::min(engine.rpm() / kMaxRpm, 1.0) *
+                         (F::kIdlePowerShare + (1 - F::kIdlePowerShare) * throttle);
+    const double v0 = F::kCoarsePitchV0 + (F::kFinePitchV0 - F::kCoarsePitchV0) * share(v, kTokenPropeller, kLeverFull);
+    thrust = F::kPropellerEfficiency * power / std::sqrt(speed_ * speed_ + v0 * v0);
+  }
+  if (on_ground_)
+    on_the_ground(v, thrust);
+  else
+    in_the_air(v, thrust);
+  write(v);
+}
+
+// Rolling: thrust against drag and the wheels' friction on the weight the wings do not carry;
+// at rest, the friction holds the aircraft until the thrust overcomes it. The wings meet the
+// air at the attitude held once the speed allows rotating, and lift off when they carry the weight.
+void FlightModel::on_the_ground(const VariableStore& v, double thrust) {
+  const double dt = seconds_per_update_;
+  const Wing w = wing(share(v, kTokenFlapLever, kLeverFull));
+  const double pitch = std::clamp(finite(read(v, kTokenAttitudePitch)), -30.0, 30.0);
+  const double angle = speed_ >= F::kRotationKnots * kMetresPerSecondPerKnot ? std::max(pitch, 0.0) : 0.0;
+  const double q = kHalfRhoS / F::kWingAreaM2 * speed_ * speed_;
+  const double lift_coefficient = std::min(w.lift_at_zero + F::kLiftPerDegree * angle, w.max_lift);
+  const double lift = q * F::kWingAreaM2 * lift_coefficient;
+  const double mu = read(v, kTokenParkingBrake) != 0 ? F::kBrakeFriction : F::kRollingFriction;
+  const double friction = mu * std::max(kWeight - lift, 0.0);
+  const double resistance = drag(q, w, lift_coefficient);
+  if (!speed_set_) {
+    if (speed_ > 0 || thrust > friction) speed_ = std::max(0.0, speed_ + (thrust - resistance - friction) / F::kMassKg * dt);
+  }
+  turn_ = 0;
+  if (!climb_set_) climb_ = 0;
+  if (!altitude_set_) altitude_feet_ = field_feet_;
+  if (lift > kWeight) on_ground_ = false;
+}
+
+// Flying: the wings carry the weight (more in a turn) at the angle of attack the airspeed needs,
+// so the path is the pitch less that angle; past the stall angle the lift falls short and the
+// aircraft sinks. The airspeed gains from excess thrust and pays for the climb.
+void FlightModel::in_the_air(const VariableStore& v, double thrust) {
+  const double dt = seconds_per_update_;
+  const Wing w = wing(share(v, kTokenFlapLever, kLeverFull));
+  const double pitch = std::clamp(finite(read(v, kTokenAttitudePitch)), -45.0, 45.0);
+  const double bank = std::clamp(finite(read(v, kTokenAttitudeBank)), -kSteepestTurnBank, kSteepestTurnBank);
+  const double q = kHalfRhoS / F::kWingAreaM2 * speed_ * speed_;
+  const double needed = kWeight / cos_degrees(bank);
+  const double carried = q * F::kWingAreaM2 * w.max_lift;
+  double target = 0, lift_coefficient = w.max_lift;
+  if (carried >= needed) {
+    lift_coefficient = needed / (q * F::kWingAreaM2);
+    const double angle = (lift_coefficient - w.lift_at_zero) / F::kLiftPerDegree;
+    target = speed_ * sin_degrees(pitch - angle);
+  } else {
+    target = speed_ * sin_degrees(pitch - w.stall_angle) - F::kStallSinkMps * (1 - carried / needed);
+  }
+  if (!climb_set_) climb_ = settle(climb_, target, F::kClimbSettleSeconds, dt);
+  if (!speed_set_) {
+    const double path = speed_ > 0 ? std::clamp(climb_ / speed_, -1.0, 1.0) : 0.0;  // sine of the path's angle
+    const double resistance = drag(q, w, lift_coefficient);
+    speed_ = std::max(0.0, speed_ + ((thrust - resistance) / F::kMassKg - kGravity * path) * dt);
+  }
+  if (!altitude_set_) altitude_feet_ += climb_ * kFeetPerMetre * dt;
+  turn_ = turn_rate(bank, speed_ / kMetresPerSecondPerKnot);
+  if (!heading_set_ && bank != 0 && std::isfinite(heading_)) {
+    heading_ = std::fmod(heading_ + turn_ * dt, 360.0);
+    if (heading_ < 0) heading_ += 360.0;
+    if (heading_ >= 360.0) heading_ = 0.0;  // a tiny negative residue plus 360 rounds to 360
+  }
+  // Down to the field: it lands and rolls on.
+  if (altitude_feet_ <= field_feet_) {
+    altitude_feet_ = field_feet_;
+    climb_ = 0;
+    turn_ = 0;
+    on_ground_ = true;
+  }
+}
+
+// The tokens from the state (a pinned one holds), and what they hold now, to tell a set from
+// the model's own next time. A value set this update stays as set.
+void FlightModel::write(VariableStore& v) {
+  const auto put = [&](uint32_t token, bool set, double value, double& written) {
+    if (!set) v.derive(token, value);
+    written = read(v, token);
+  };
+  put(kTokenAirspeed, speed_set_, speed_ / kMetresPerSecondPerKnot, written_speed_);
+  put(kTokenVerticalSpeed, climb_set_, climb_ * 256.0, written_climb_);
+  put(kTokenHeading, heading_set_, heading_, written_heading_);
+  const double correction = (finite(read(v, kTokenAltimeterSetting)) - kStandardSettingMb) * kAltimeterFeetPerMb;
+  const double indicated = altitude_feet_ + correction;
+  put(kTokenAltitude, altitude_set_, read(v, kTokenUnitSystem) == kMetricUnits ? indicated / kFeetPerMetre : indicated,
+      written_altitude_);
+  v.derive(kTokenTurnRate, turn_ * F::kTurnCountsPerDegreePerSecond);
+  v.derive(kTokenCompassHeading, read(v, kTokenHeading));
 }
 
 }  // namespace q58

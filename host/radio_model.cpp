@@ -19,7 +19,7 @@ uint32_t integer_token(const AircraftState& s, uint32_t token) {
 
 // Writes the 32 bits back as the signed value the store reads them as.
 void set_integer_token(AircraftState& s, uint32_t token, uint32_t value) {
-  s.variables.set(token, static_cast<double>(static_cast<int32_t>(value)));
+  s.variables.derive(token, static_cast<double>(static_cast<int32_t>(value)));
 }
 
 // One place up or down among `count`, wrapping at both ends.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The main job: builds everything natively, then flies a whole scenario through the Q-58's full
+# The main job: builds everything natively, then flies a whole circuit through the Q-58's full
 # panel in the stand-in simulator (cold and dark, electrics, engine start, before taxi, taxi,
-# take-off, after take-off and climb), printing one line per phase, and records it: a picture of the
+# take-off, after take-off, climb, downwind, descent, landing, taxi in and shut-down), printing
+# one line per phase, and records it: a picture of the
 # cockpit after each phase, a frame every second and one WAV of every sound. It ends by saying
 # how to open the cockpit window.
 set -euo pipefail

@@ -21,7 +21,7 @@ expect() {
   fi
 }
 
-printf 'gauge Rychlomer\nset airspeed 100\nrun 20\nexpect needle Rychlomer needle value 185.2 within 1\n' >good.q58
+printf 'gauge Rychlomer\npin airspeed 100\nrun 20\nexpect needle Rychlomer needle value 185.2 within 1\n' >good.q58
 printf 'gauge Rychlomer\nrun 1\nexpect needle Rychlomer needle value 50\n' >wrong.q58
 printf '# a misspelt gauge\ngauge Rychlomr\n' >bad.q58
 printf '\xef\xbb\xbfgauge Vario\nrun 1\n' >bom.q58

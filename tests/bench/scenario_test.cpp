@@ -137,7 +137,7 @@ TEST(Scenario, WrongExpectationsFail) {
 
 TEST(Scenario, RightExpectationsPassAndAreCounted) {
   const std::string script = std::string("\xEF\xBB\xBF") + kPlace +  // a byte-order mark is allowed
-                             "set airspeed 20\n"
+                             "pin airspeed 20\n"  // held against the flight model
                              "run 010\n"  // decimal: ten updates
                              "expect needle f 1 value 20\n"
                              "expect needle f needle angle 20 within 0\n"

@@ -194,6 +194,34 @@ TEST_F(EngineModelTest, GeneratorChargesAboveItsCutInAndTheBatteryDrainsBelow) {
   EXPECT_EQ(get(kTokenGeneratorCurrent), 0);
 }
 
+// The generator charges a drained battery at its 20 A at most, and less as it fills: the
+// current falls with what is missing, toward nothing once full.
+TEST_F(EngineModelTest, ChargingCurrentTapersAsTheBatteryFills) {
+  ready_to_start();
+  v.set(kTokenLightLanding, 1);
+  run(18 * 180);  // 10 A for three minutes: 1800 A s, 2% of the charge, taken
+  v.set(kTokenLightLanding, 0);
+  v.set(kTokenGeneratorSwitch, 1);
+  crank(4);
+  v.set(kTokenThrottle, 8192);
+  run(100);
+  ASSERT_GE(rpm(), EngineFigures::kGeneratorCutInRpm);
+  const auto charging = [&] { return get(kTokenGeneratorCurrent) - get(kTokenElectricalLoad); };
+  const auto missing = [&] { return 1 - aircraft.engine().battery_charge() / EngineFigures::kBatteryCapacity; };
+  EXPECT_EQ(charging(), 20);
+  EXPECT_GT(missing(), 0.01);
+  double before = charging();
+  for (int minute = 0; minute < 6; ++minute) {
+    run(18 * 60);
+    EXPECT_LT(charging(), before) << minute;
+    EXPECT_GT(charging(), 0) << minute;
+    EXPECT_NEAR(charging(), 2000 * missing(), 0.02) << minute;  // 2000 A at an empty battery
+    before = charging();
+  }
+  EXPECT_LT(charging(), 0.2);
+  EXPECT_LE(aircraft.engine().battery_charge(), EngineFigures::kBatteryCapacity);
+}
+
 TEST_F(EngineModelTest, AFlatBatteryLeavesTheBusDead) {
   v.set(kTokenBatterySwitch, 1);
   v.set(kTokenMasterSwitch, 1);

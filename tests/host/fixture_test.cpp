@@ -93,7 +93,7 @@ TEST_F(Fixture, EveryElementKindShowsWhatItsCallbackGives) {
 // The count of view changes grows on an update that moves what a drawing reads (an angle, an
 // offset, a text) and stands on one that leaves every view as it was.
 TEST_F(Fixture, ViewChangesAreCountedWhenAViewMoves) {
-  host.variables().set(kTokenAirspeed, 20);
+  host.variables().pin(kTokenAirspeed, 20);  // held against the flight model
   host.variables().set(kTokenComFrequency, 0x1234);
   host.step(2);
   uint64_t count = host.instance(id).views_changed;

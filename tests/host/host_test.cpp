@@ -17,7 +17,7 @@ class HostTest : public ::testing::Test {
 TEST_F(HostTest, TwoInstancesOfOneGaugeMoveIndependently) {
   const auto a = host.create("Rychlomer");
   host.step();
-  host.variables().set(kTokenAirspeed, 100);
+  host.variables().pin(kTokenAirspeed, 100);  // held against the flight model
   const auto b = host.create("Rychlomer");  // placed later: starts where the value is
   host.step();
   EXPECT_NEAR(needle(a).angle, 89.582 + 6, 0.001);       // still walking, 6 degrees per update

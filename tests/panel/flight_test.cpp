@@ -1,5 +1,6 @@
-// The stand-in aircraft flown by the window's keys: throttle gives speed, pitch gives climb,
-// bank gives a turn, and the simulator's variables follow.
+// The window's keys fly the host's aircraft: the throttle keys through the lever's events (so a
+// stopped engine moves nothing and a pinned throttle holds), the attitude keys within their
+// limits, and the slew keys reposition an aircraft that flies on from there.
 #include "tools/panel/flight.h"
 
 #include <gtest/gtest.h>
@@ -9,56 +10,86 @@
 namespace q58::panel {
 namespace {
 
-void run(Flight& f, VariableStore& v, int seconds) {
-  for (int i = 0; i < seconds * 18; ++i) f.step(v, 18);
-}
-
-TEST(Flight, ThrottlePitchAndBankFlyTheAircraft) {
+struct Flown {
   VariableStore v;
-  Flight f;
-  run(f, v, 5);
-  EXPECT_EQ(f.state().airspeed, 0);
-  EXPECT_EQ(f.state().altitude, 0);  // at rest on the ground, nose down or not
-  for (int i = 0; i < 30; ++i) f.control(FlightControl::ThrottleUp);
-  EXPECT_EQ(f.state().throttle, 1.0);
-  run(f, v, 60);
-  EXPECT_NEAR(f.state().airspeed, 140, 3);
-  EXPECT_EQ(v.get(kTokenAirspeed), f.state().airspeed);
-  EXPECT_EQ(f.state().altitude, 0);  // level: speed alone does not climb
+  Aircraft a{v, 18};
+  void run(int updates) {
+    for (int i = 0; i < updates; ++i) a.apply_pending();
+  }
+  void press(FlightControl c, int times = 1) {
+    for (int i = 0; i < times; ++i) control(c, v, a);
+  }
+};
 
-  for (int i = 0; i < 5; ++i) f.control(FlightControl::PitchUp);
-  run(f, v, 10);
-  EXPECT_GT(f.state().altitude, 150);  // about 5.6 m/s for 10 s
-  EXPECT_GT(v.get(kTokenVerticalSpeed).value_or(0), 256.0);
-
-  for (int i = 0; i < 10; ++i) f.control(FlightControl::BankRight);
-  run(f, v, 1);
-  EXPECT_GT(f.state().turn_rate, 1);
-  EXPECT_NEAR(v.get(kTokenTurnRate).value_or(0), f.state().turn_rate * 400, 1e-9);
-  // The heading is the aircraft's: what the host turned it to is taken up, a key sets it.
-  v.set(kTokenHeading, 123);
-  run(f, v, 1);
-  EXPECT_EQ(f.state().heading, 123);
-  f.control(FlightControl::HeadingRight);
-  run(f, v, 1);
-  EXPECT_EQ(v.get(kTokenHeading), 128);
-  f.control(FlightControl::Level);
-  EXPECT_EQ(f.state().bank, 0);
-  EXPECT_EQ(f.state().pitch, 0);
+TEST(Flight, ThrottleKeysMoveTheLeverByItsEventsAndAStoppedEngineGoesNowhere) {
+  Flown f;
+  f.press(FlightControl::ThrottleUp, 2);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenThrottle), 2 * kThrottleEventsPerKey * 256);
+  f.press(FlightControl::ThrottleUp, 30);
+  f.press(FlightControl::PitchUp, 10);
+  f.run(18 * 10);
+  EXPECT_EQ(f.v.get(kTokenThrottle), 16383);
+  EXPECT_EQ(f.v.get(kTokenAirspeed), 0);
+  EXPECT_EQ(f.v.get(kTokenAltitude), 0);
+  EXPECT_TRUE(f.a.flight().on_ground());
+  f.press(FlightControl::ThrottleDown);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenThrottle), 16383 - kThrottleEventsPerKey * 256);
+  // A pinned lever holds against the keys as against the panel's lever.
+  f.v.pin(kTokenThrottle, 1000);
+  f.press(FlightControl::ThrottleUp);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenThrottle), 1000);
+  EXPECT_NE(flight_summary(f.v, f.a).find("on the ground"), std::string::npos);
 }
 
-TEST(Flight, HeadingWrapsAndLimitsHold) {
-  Flight f;
-  f.state().heading = 357;
-  f.control(FlightControl::HeadingRight);
-  EXPECT_EQ(f.state().heading, 2);
-  f.control(FlightControl::HeadingLeft);
-  f.control(FlightControl::HeadingLeft);
-  EXPECT_EQ(f.state().heading, 352);
-  for (int i = 0; i < 100; ++i) f.control(FlightControl::PitchUp), f.control(FlightControl::BankLeft), f.control(FlightControl::Descend);
-  EXPECT_EQ(f.state().pitch, 25);
-  EXPECT_EQ(f.state().bank, -60);
-  EXPECT_EQ(f.state().altitude, 0);
+TEST(Flight, AttitudeKeysHoldWithinTheirLimits) {
+  Flown f;
+  f.press(FlightControl::PitchUp, 100);
+  f.press(FlightControl::BankLeft, 100);
+  EXPECT_EQ(f.v.get(kTokenAttitudePitch), 25);
+  EXPECT_EQ(f.v.get(kTokenAttitudeBank), -60);
+  f.press(FlightControl::PitchDown, 3);
+  f.press(FlightControl::BankRight, 40);
+  EXPECT_EQ(f.v.get(kTokenAttitudePitch), 22);
+  EXPECT_EQ(f.v.get(kTokenAttitudeBank), 20);
+  EXPECT_NE(flight_summary(f.v, f.a).find("pitch +22  bank +20"), std::string::npos) << flight_summary(f.v, f.a);
+  f.press(FlightControl::Level);
+  EXPECT_EQ(f.v.get(kTokenAttitudePitch), 0);
+  EXPECT_EQ(f.v.get(kTokenAttitudeBank), 0);
+}
+
+TEST(Flight, SlewKeysRepositionAndTheAircraftFliesOnFromThere) {
+  Flown f;
+  f.run(1);
+  f.press(FlightControl::HeadingLeft);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenHeading), 355);
+  EXPECT_EQ(f.v.get(kTokenCompassHeading), 355);
+  f.press(FlightControl::HeadingRight, 2);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenHeading), 5);
+  // Put 2000 ft up at 100 kts, banked right: it turns and, with no engine, glides down.
+  f.press(FlightControl::Climb, 20);
+  f.press(FlightControl::Faster, 20);
+  f.press(FlightControl::BankRight, 10);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenAltitude), 2000);
+  EXPECT_EQ(f.v.get(kTokenAirspeed), 100);
+  f.run(18 * 5);
+  EXPECT_FALSE(f.a.flight().on_ground());
+  EXPECT_LT(*f.v.get(kTokenAltitude), 2000);
+  EXPECT_GT(*f.v.get(kTokenHeading), 5 + 5 * 3);  // about 4 degrees a second at 20 degrees of bank
+  EXPECT_GT(*f.v.get(kTokenTurnRate), 0);
+  // The slew never goes below the field or slower than standing.
+  f.press(FlightControl::Slower, 100);
+  f.press(FlightControl::Descend, 100);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenAirspeed), 0);
+  f.run(1);
+  EXPECT_EQ(f.v.get(kTokenAltitude), 0);
+  EXPECT_TRUE(f.a.flight().on_ground());
 }
 
 }  // namespace

@@ -33,13 +33,12 @@ TEST(LongFlight, TheWindowKeepsNoMoreRecordsAfterTenMinutesThanAfterOne) {
   std::ostringstream said;
   panel::LiveSound sound(true, said);
   ASSERT_TRUE(sound.playing()) << said.str();
-  panel::Flight flight;
   const auto click = [&](const char* name, double x, double y) {
     const PanelPlacement* p = panel.find(name);
     ASSERT_NE(p, nullptr) << name;
     host.press(p->id, x, y, MouseButton::Left);
     host.release(p->id);
-    panel::fly_updates(host, flight, 9);
+    panel::fly_updates(host, 9);
     sound.catch_up();
   };
   for (const char* name : {"Spinac_baterie", "Spinac_generator", "Spinac_pristroje", "Spinac_menic", "Spinac_pitot"})
@@ -55,7 +54,7 @@ TEST(LongFlight, TheWindowKeepsNoMoreRecordsAfterTenMinutesThanAfterOne) {
     click("Spinac_radio", 24, 18);
     click("Spinac_pitot", 24, 18);
     for (int tick = 0; tick < 54; ++tick) {
-      panel::fly_updates(host, flight, 3);
+      panel::fly_updates(host, 3);
       sound.catch_up();
     }
     if (n == kClicks / 10 - 1) early = entries(host);

@@ -65,8 +65,8 @@ shot opened
 
 click Spinac_baterie 50 25
 click Spinac_pristroje 50 25
-# Fly a turn with the keys (throttle, speed, altitude, bank), so the turn pointer has
-# something to show once it has power.
+# Fly a turn with the keys (throttle, speed, altitude, bank: the engine is stopped, so the
+# aircraft slewed up glides), so the turn pointer has something to show once it has power.
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key --repeat 12 Page_Up
 xdotool key --repeat 16 s
@@ -82,7 +82,9 @@ shot after_master
 [ "$(changed Spinac_hlavni before_master after_master)" -gt 0 ] || fail "the master switch's lever did not move"
 click Panel_close_A 50 50
 shot closed_again
-[ "$(changed Spinac_hlavni closed closed_again)" -eq 0 ] || fail "Panel_close_A did not close the switch panel"
+# Closed, the master lever's place shows the main panel again (whose instruments fly on, so it
+# is not the picture from before the flight).
+[ "$(changed Spinac_hlavni after_master closed_again)" -gt 0 ] || fail "Panel_close_A did not close the switch panel"
 # The instruments the master switch powers, as far as the module has them (the switch panel
 # covers them while it is open): in the turn now, with power, they show it.
 for g in Zatackomer; do

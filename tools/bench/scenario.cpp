@@ -43,6 +43,7 @@ const R::Command R::kCommands[] = {
     {"remove", 1, 1, "remove ALIAS", &R::remove},
     {"set", 2, 2, "set TOKEN VALUE", &R::set},
     {"pin", 2, 2, "pin TOKEN VALUE", &R::pin},
+    {"field", 1, 1, "field FEET", &R::field},
     {"run", 1, 1, "run UPDATES", &R::run},
     {"trace", 1, 1, "trace on|off", &R::trace},
     {"show", 0, 1, "show [ALIAS]", &R::show},
@@ -309,6 +310,8 @@ void ScenarioRunner::set(const Words& w) {
 }
 
 void ScenarioRunner::pin(const Words& w) { host_.variables().pin(token_of(w[1]), real(w[2], true)); }
+
+void ScenarioRunner::field(const Words& w) { host_.aircraft().flight().set_field_elevation(real(w[1], false)); }
 
 void ScenarioRunner::run(const Words& w) { step(update_count(w[1])); }
 

@@ -10,8 +10,15 @@
 //   gauge NAME [as ALIAS]                 place a gauge; the alias is NAME itself when not given
 //   remove ALIAS
 //   set TOKEN VALUE                       a token by name or number; VALUE may be nan, inf, -inf;
-//                                         a token the aircraft derives (bus_voltage) cannot be set
-//   pin TOKEN VALUE                       hold a token at a value: the aircraft no longer derives it
+//                                         a token the aircraft derives (bus_voltage) cannot be set.
+//                                         Airspeed, vertical speed, altitude and heading are the
+//                                         flight model's state: a set value shows on the next
+//                                         update and the aircraft flies on from it
+//   pin TOKEN VALUE                       hold a token at a value: the aircraft no longer derives
+//                                         it, the flight model flies with it, and no event moves
+//                                         it (an event's effect on a pinned token is lost)
+//   field FEET                            the field's elevation: the ground the aircraft stands,
+//                                         takes off and lands on (0 ft at the start)
 //   run UPDATES                           UPDATES updates
 //   trace on|off                          after each update print its number, the script line, and
 //                                         the tokens (with units) and elements that changed since
@@ -128,6 +135,7 @@ class ScenarioRunner {
   void remove(const Words& w);
   void set(const Words& w);
   void pin(const Words& w);
+  void field(const Words& w);
   void run(const Words& w);
   void trace(const Words& w);
   void show(const Words& w);

@@ -1,7 +1,5 @@
 #include "tools/panel/flight.h"
 
-#include "base/units.h"
-#include "host/flight_model.h"
 #include "module/sim_ids.h"
 
 #include <algorithm>
@@ -12,90 +10,78 @@ namespace q58::panel {
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
-constexpr double kStallKnots = 50;     // below this the wings do not lift
-constexpr double kFullPowerKnots = 140;  // level flight at full throttle
-constexpr double kTurnPointerDegreesPerRate = 10;  // pointer degrees per degree a second of turn
+constexpr double kSteepestPitch = 25, kSteepestBank = 60;  // what the keys hold at most
+constexpr double kPitchStep = 1, kBankStep = 2;            // degrees a key press
+constexpr double kHeadingSlew = 5, kAltitudeSlew = 100, kAirspeedSlew = 5;
+constexpr double kFastestSlew = 220;  // knots
+
+double value(const VariableStore& v, uint32_t token) {
+  const double x = v.get(token).value_or(0);
+  return std::isfinite(x) ? x : 0.0;
+}
+
+void step_attitude(VariableStore& v, uint32_t token, double step, double limit) {
+  v.set(token, std::clamp(value(v, token) + step, -limit, limit));
+}
 
 double wrap_degrees(double d) {
   d = std::fmod(d, 360.0);
   return d < 0 ? d + 360.0 : d;
 }
 
+void send(Aircraft& a, uint32_t event) {
+  for (int i = 0; i < kThrottleEventsPerKey; ++i) a.queue(event, 0);
+}
+
 }  // namespace
 
-void Flight::control(FlightControl c) {
-  FlightState& s = state_;
+void control(FlightControl c, VariableStore& v, Aircraft& a) {
   switch (c) {
-    case FlightControl::ThrottleUp: s.throttle = std::min(1.0, s.throttle + 0.05); break;
-    case FlightControl::ThrottleDown: s.throttle = std::max(0.0, s.throttle - 0.05); break;
-    case FlightControl::PitchUp: s.pitch = std::min(25.0, s.pitch + 1); break;
-    case FlightControl::PitchDown: s.pitch = std::max(-25.0, s.pitch - 1); break;
-    case FlightControl::BankLeft: s.bank = std::max(-60.0, s.bank - 2); break;
-    case FlightControl::BankRight: s.bank = std::min(60.0, s.bank + 2); break;
-    case FlightControl::Level: s.pitch = 0; s.bank = 0; break;
-    case FlightControl::HeadingLeft: s.heading = wrap_degrees(s.heading - 5), heading_set_ = true; break;
-    case FlightControl::HeadingRight: s.heading = wrap_degrees(s.heading + 5), heading_set_ = true; break;
-    case FlightControl::Climb: s.altitude += 100; break;
-    case FlightControl::Descend: s.altitude = std::max(0.0, s.altitude - 100); break;
-    case FlightControl::Faster: s.airspeed = std::min(220.0, s.airspeed + 5); break;
-    case FlightControl::Slower: s.airspeed = std::max(0.0, s.airspeed - 5); break;
+    case FlightControl::ThrottleUp: send(a, kEventThrottleIncrease); break;
+    case FlightControl::ThrottleDown: send(a, kEventThrottleDecrease); break;
+    case FlightControl::PitchUp: step_attitude(v, kTokenAttitudePitch, kPitchStep, kSteepestPitch); break;
+    case FlightControl::PitchDown: step_attitude(v, kTokenAttitudePitch, -kPitchStep, kSteepestPitch); break;
+    case FlightControl::BankLeft: step_attitude(v, kTokenAttitudeBank, -kBankStep, kSteepestBank); break;
+    case FlightControl::BankRight: step_attitude(v, kTokenAttitudeBank, kBankStep, kSteepestBank); break;
+    case FlightControl::Level:
+      v.set(kTokenAttitudePitch, 0);
+      v.set(kTokenAttitudeBank, 0);
+      break;
+    case FlightControl::HeadingLeft: v.set(kTokenHeading, wrap_degrees(value(v, kTokenHeading) - kHeadingSlew)); break;
+    case FlightControl::HeadingRight: v.set(kTokenHeading, wrap_degrees(value(v, kTokenHeading) + kHeadingSlew)); break;
+    // The altimeter's reading moves; the model takes it as the new altitude (never below the field).
+    case FlightControl::Climb: v.set(kTokenAltitude, value(v, kTokenAltitude) + kAltitudeSlew); break;
+    case FlightControl::Descend: v.set(kTokenAltitude, value(v, kTokenAltitude) - kAltitudeSlew); break;
+    case FlightControl::Faster: v.set(kTokenAirspeed, std::min(kFastestSlew, value(v, kTokenAirspeed) + kAirspeedSlew)); break;
+    case FlightControl::Slower: v.set(kTokenAirspeed, std::max(0.0, value(v, kTokenAirspeed) - kAirspeedSlew)); break;
   }
 }
 
-void Flight::step(VariableStore& v, uint32_t updates_per_second) {
-  FlightState& s = state_;
-  const double dt = 1.0 / updates_per_second;
-  // Speed settles towards what the throttle holds, less in a climb, more in a dive.
-  const double target = std::max(0.0, s.throttle * kFullPowerKnots - s.pitch * 2.5);
-  s.airspeed += (target - s.airspeed) * std::min(1.0, dt / 6.0);
-  const bool flying = s.airspeed > kStallKnots || s.altitude > 0;
-  s.vertical_speed = flying ? s.airspeed * kMetresPerSecondPerKnot * std::sin(s.pitch * M_PI / 180.0) : 0;
-  if (s.airspeed <= kStallKnots && s.altitude > 0) s.vertical_speed = std::min(s.vertical_speed, -3.0);
-  s.altitude = std::max(0.0, s.altitude + s.vertical_speed * kFeetPerMetre * dt);
-  if (s.altitude == 0) s.vertical_speed = std::max(0.0, s.vertical_speed);
-  // The host's aircraft turns the heading by the bank on each update: take it as it stands,
-  // unless a key has just set it.
-  if (heading_set_) {
-    v.set(kTokenHeading, s.heading);
-    heading_set_ = false;
-  } else {
-    s.heading = v.get(kTokenHeading).value_or(s.heading);
-  }
-  s.turn_rate = turn_rate(s.bank, s.airspeed);
-  v.set(kTokenAirspeed, s.airspeed);
-  v.set(kTokenVerticalSpeed, s.vertical_speed * 256.0);
-  v.set(kTokenAltitude, s.altitude);
-  v.set(kTokenAttitudePitch, s.pitch);
-  // A standard-rate turn (3 degrees a second) puts the turn pointer 30 degrees out.
-  v.set(kTokenTurnRate, s.turn_rate * kTurnPointerDegreesPerRate * 40.0);
-  v.set(kTokenAttitudeBank, s.bank);
-  v.set(kTokenThrottle, std::round(s.throttle * 16383.0));
-}
-
-std::string Flight::summary() const {
-  char text[160];
-  std::snprintf(text, sizeof text, "throttle %3.0f%%  speed %5.1f kt  altitude %6.0f ft  climb %+5.1f m/s  heading %03.0f  pitch %+3.0f  bank %+3.0f",
-                state_.throttle * 100, state_.airspeed, state_.altitude, state_.vertical_speed, state_.heading, state_.pitch, state_.bank);
+std::string flight_summary(const VariableStore& v, const Aircraft& a) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "throttle %3.0f%%  rpm %4.0f  speed %5.1f kt  altitude %6.0f ft  climb %+5.1f m/s  heading %03.0f  pitch %+3.0f  bank %+3.0f%s",
+                value(v, kTokenThrottle) / 16383 * 100, a.engine().rpm(), value(v, kTokenAirspeed), a.flight().altitude_feet(),
+                value(v, kTokenVerticalSpeed) / 256, value(v, kTokenHeading), value(v, kTokenAttitudePitch),
+                value(v, kTokenAttitudeBank), a.flight().on_ground() ? "  on the ground" : "");
   return text;
 }
 
-void fly_updates(Host& host, Flight& flight, uint64_t updates) {
-  for (uint64_t i = 0; i < updates; ++i) {
-    flight.step(host.variables(), host.updates_per_second());
-    host.step();
-  }
+void fly_updates(Host& host, uint64_t updates) {
+  host.step(uint32_t(updates));
   host.clear_events();
 }
 
 const char* flight_key_help() {
-  return "Page Up / Page Down   throttle up / down\n"
-         "Up / Down             nose down / nose up (pitch)\n"
-         "Left / Right          bank left / right\n"
+  return "Page Up / Page Down   throttle up / down (the lever's events, a 16th of its travel)\n"
+         "Up / Down             nose down / nose up (the pitch held)\n"
+         "Left / Right          bank left / right (the bank held)\n"
          "Space                 wings and nose level\n"
+         "Repositioning, as the simulator's slew (the aircraft flies on from there):\n"
          ", / .                 heading 5 degrees left / right\n"
-         "A / Z                 altitude 100 ft up / down\n"
+         "A / Z                 altitude 100 ft up / down (never below the field)\n"
          "S / X                 airspeed 5 kt faster / slower\n"
+         "P                     print the flight's state (throttle, rpm, speed, altitude, ...)\n"
          "N                     night lighting on / off\n"
          "V                     the virtual cockpit's click spots on / off\n"
          "Shift+1 ... Shift+9   open or close panel window 1 ... 9\n"

@@ -72,9 +72,9 @@ std::string readings(Host& host, const Panel& panel) {
   for (size_t s = 0; s < panel.section_count(); ++s)
     if (panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s))
       open += (open.empty() ? "" : ", ") + cp1250_to_utf8(panel.section(s).title);
-  std::snprintf(text, sizeof text, "%3.0f kt, %+4.1f m/s, %5.0f ft, heading %03.0f, bus %2.0f V; open: %s",
-                value(kTokenAirspeed), value(kTokenVerticalSpeed) / 256.0, value(kTokenAltitude), value(kTokenHeading),
-                value(kTokenBusVoltage), open.c_str());
+  std::snprintf(text, sizeof text, "%4.0f rpm, %3.0f kt, %+4.1f m/s, %5.0f ft, heading %03.0f, bus %2.0f V; open: %s",
+                host.aircraft().engine().rpm(), value(kTokenAirspeed), value(kTokenVerticalSpeed) / 256.0,
+                value(kTokenAltitude), value(kTokenHeading), value(kTokenBusVoltage), open.c_str());
   return text;
 }
 

@@ -51,7 +51,7 @@ void CockpitWindow::tick() {
   const auto owed = uint64_t(elapsed * host_.updates_per_second());
   if (owed <= updates_done_) return;
   if (owed - updates_done_ > kMostUpdatesAtOnce) updates_done_ = owed - kMostUpdatesAtOnce;
-  fly_updates(host_, flight_, owed - updates_done_);
+  fly_updates(host_, owed - updates_done_);
   updates_done_ = owed;
   for (const std::string& e : host_.take_errors()) std::cerr << "q58panel: " << e << "\n";
   sound_.catch_up();
@@ -143,6 +143,8 @@ void CockpitWindow::show_help() const {
   fl_message("%s", flight_key_help());
 }
 
+void CockpitWindow::fly(FlightControl c) { control(c, host_.variables(), host_.aircraft()); }
+
 bool CockpitWindow::key(int k) {
   const bool shift = (Fl::event_state() & FL_SHIFT) != 0;
   // Shift+digit gives "!", "@", ... on most layouts: the key itself says which digit.
@@ -151,26 +153,26 @@ bool CockpitWindow::key(int k) {
     return true;
   }
   switch (k) {
-    case FL_Page_Up: flight_.control(FlightControl::ThrottleUp); return true;
-    case FL_Page_Down: flight_.control(FlightControl::ThrottleDown); return true;
-    case FL_Up: flight_.control(FlightControl::PitchDown); return true;
-    case FL_Down: flight_.control(FlightControl::PitchUp); return true;
-    case FL_Left: flight_.control(FlightControl::BankLeft); return true;
-    case FL_Right: flight_.control(FlightControl::BankRight); return true;
-    case ' ': flight_.control(FlightControl::Level); return true;
-    case ',': flight_.control(FlightControl::HeadingLeft); return true;
-    case '.': flight_.control(FlightControl::HeadingRight); return true;
-    case 'a': flight_.control(FlightControl::Climb); return true;
-    case 'z': flight_.control(FlightControl::Descend); return true;
-    case 's': flight_.control(FlightControl::Faster); return true;
-    case 'x': flight_.control(FlightControl::Slower); return true;
+    case FL_Page_Up: fly(FlightControl::ThrottleUp); return true;
+    case FL_Page_Down: fly(FlightControl::ThrottleDown); return true;
+    case FL_Up: fly(FlightControl::PitchDown); return true;
+    case FL_Down: fly(FlightControl::PitchUp); return true;
+    case FL_Left: fly(FlightControl::BankLeft); return true;
+    case FL_Right: fly(FlightControl::BankRight); return true;
+    case ' ': fly(FlightControl::Level); return true;
+    case ',': fly(FlightControl::HeadingLeft); return true;
+    case '.': fly(FlightControl::HeadingRight); return true;
+    case 'a': fly(FlightControl::Climb); return true;
+    case 'z': fly(FlightControl::Descend); return true;
+    case 's': fly(FlightControl::Faster); return true;
+    case 'x': fly(FlightControl::Slower); return true;
     case 'n': set_night(!options_.night); return true;
     case 'v':
       screen_.show_virtual_cockpits(!screen_.virtual_cockpits_shown());
       redraw();
       return true;
     case FL_F + 1: show_help(); return true;
-    case 'p': std::cout << flight_.summary() << std::endl; return true;
+    case 'p': std::cout << flight_summary(host_.variables(), host_.aircraft()) << std::endl; return true;
     default: break;
   }
   return false;

@@ -1,5 +1,6 @@
 // The cockpit in a desktop window: the screen of panel windows drawn at the window's size,
-// the host's updates in real time, the mouse and keys delivered to the gauges and the aircraft.
+// the host's updates in real time, the mouse and keys delivered to the gauges and the host's
+// aircraft (the keys through tools/panel/flight.h).
 #pragma once
 
 #include <FL/Fl_Window.H>
@@ -37,6 +38,7 @@ class CockpitWindow : public Fl_Window {
   void release();
   void hover();
   bool key(int key);
+  void fly(FlightControl c);
   void toggle_section(size_t index);
   void show_help() const;
 
@@ -44,7 +46,6 @@ class CockpitWindow : public Fl_Window {
   Panel& panel_;
   Screen& screen_;
   LiveSound& sound_;
-  Flight flight_;
   render::DrawOptions options_;
   std::string title_;
   Presenter presenter_;  // what of the screen the window has yet to show
