@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "host/help_texts.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
@@ -356,6 +357,43 @@ TEST(ShippedPanel, TheVirtualCockpitSpotsAreClickableOnTheScreen) {
   l.host.step(2);
   EXPECT_NE(icon_image(l.host, lever->id), before);
   EXPECT_EQ(icon_image(l.host, lever->id), icon_image(l.host, spot->id));
+}
+
+void help_ids(const AreaParent& node, std::set<uint32_t>& out) {
+  if (node.area->help_id != 0) out.insert(node.area->help_id);
+  for (const MouseArea* a : node.children)
+    if (a->help_id != 0) out.insert(a->help_id);
+  for (const AreaParent& n : node.nested) help_ids(n, out);
+}
+
+// The host has a text for exactly the help ids the module uses, and shows it where a gauge
+// has no tooltip of its own; a gauge with neither shows nothing.
+TEST(ShippedPanel, EveryHelpIdTheModuleUsesHasAHostText) {
+  Loaded l;
+  std::set<uint32_t> used, rows;
+  for (GaugeDefinition* g : l.host.gauges())
+    if (g->mouse_areas != nullptr) help_ids(parse_mouse_areas(g->mouse_areas), used);
+  for (const HelpText& row : help_texts()) {
+    EXPECT_TRUE(rows.insert(row.id).second) << row.id << " twice";
+    EXPECT_FALSE(row.text.empty()) << row.id;
+  }
+  EXPECT_EQ(rows, used);
+  EXPECT_FALSE(help_text(0));
+
+  const struct {
+    const char* gauge;
+    std::optional<std::string> shown;
+  } cases[] = {
+      {"Spinac_baterie", "Battery switch"},  // a help id alone
+      {"Rpm", "Tachometer"},                 // on an instrument without a click area
+      {"Spinac_radio", "Radio switch"},      // its own tooltip, help id 0
+      {"Magneta", std::nullopt},             // neither: its plate names it
+  };
+  for (const auto& c : cases) {
+    const InstanceId id = l.host.create(c.gauge);
+    l.host.step();
+    EXPECT_EQ(l.host.pointer_text(id, 2, 2), c.shown) << c.gauge;
+  }
 }
 
 // The click areas of a gauge (every child, nested parents' too), each clipped to the gauge's
