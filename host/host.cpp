@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/needle_math.h"
+#include "host/help_texts.h"
 #include "host/services.h"
 #include "module/convert.h"
 #include "module/sim_ids.h"
@@ -356,6 +357,14 @@ std::optional<std::string> Host::tooltip(InstanceId id, double x, double y) {
   const MouseArea* tip = tooltip_for(g.areas, x, y);
   if (tip == nullptr) return std::nullopt;
   return format_tooltip(*tip, g.definition, [&](TooltipArgument& arg) { refresh(g, arg.source); });
+}
+
+std::optional<std::string> Host::pointer_text(InstanceId id, double x, double y) {
+  if (auto tip = tooltip(id, x, y)) return tip;
+  const MouseArea* outermost = instance(id).areas.area;
+  if (outermost == nullptr) return std::nullopt;
+  if (const auto text = help_text(outermost->help_id)) return std::string(*text);
+  return std::nullopt;
 }
 
 // ---- services ------------------------------------------------------------------------------

@@ -87,6 +87,9 @@ class Host {
   void release(InstanceId id);
   PointerInfo pointer(InstanceId id, double x, double y) const;
   std::optional<std::string> tooltip(InstanceId id, double x, double y);
+  // What the simulator shows under the pointer: the module's tooltip, else, when the gauge's
+  // outermost area carries a help id, the simulator's text for that id (host/help_texts.h).
+  std::optional<std::string> pointer_text(InstanceId id, double x, double y);
 
   VariableStore& variables() { return variables_; }
   Aircraft& aircraft() { return aircraft_; }

@@ -13,7 +13,16 @@ namespace q58::render {
 // The mark drawn for a cursor value: "hand", "+" (increases), "-" (decreases), else its number.
 std::string cursor_mark(int32_t cursor);
 
-// Draws on the current transformation (gauge coordinates); `pixel` is one device pixel in them.
-void draw_mouse_areas(cairo_t* cr, const AreaParent& root, double pixel);
+// The gauge the areas belong to, in its own units: its size, one device pixel each way, and
+// its name (none: not labelled).
+struct OverlayFrame {
+  double width = 0, height = 0;
+  double pixel_x = 1, pixel_y = 1;
+  std::string name;
+};
+
+// Draws on the current transformation (gauge coordinates): each area clipped to the gauge,
+// outlined on all four edges, and the gauge's name.
+void draw_mouse_areas(cairo_t* cr, const AreaParent& root, const OverlayFrame& frame);
 
 }  // namespace q58::render

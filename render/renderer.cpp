@@ -243,7 +243,11 @@ void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, cons
     draw_element(cairo_set ? cr.get() : cairo_in(cr, box), d, part);
     cairo_set = true;
   }
-  if (options_.overlay) draw_mouse_areas(cairo_set ? cr.get() : cairo_in(cr, box), gauge.areas, 1.0 / scale_x_);
+  if (options_.overlay) {
+    const OverlayFrame frame{size_.width / scale_x_, size_.height / scale_y_, 1.0 / scale_x_, 1.0 / scale_y_,
+                             gauge.definition && gauge.definition->name ? gauge.definition->name : ""};
+    draw_mouse_areas(cairo_set ? cr.get() : cairo_in(cr, box), gauge.areas, frame);
+  }
 }
 
 void GaugePicture::paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes) {

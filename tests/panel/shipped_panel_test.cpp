@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 
 #include <unistd.h>
 
+#include "host/help_texts.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
@@ -227,19 +229,22 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
       EXPECT_TRUE(b.x1 <= sw.x || b.x0 >= sw.x + sw.width || b.y1 <= sw.y || b.y0 >= sw.y + sw.height)
           << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << " in " << sw.x << "," << sw.y << " " << sw.width << "x" << sw.height;
   }
-  // The magneto switch, wholly under the switch panel, is turned there and shows turned once the
-  // panel closes; turned again with nothing over it, the next frame shows that too.
-  const PanelPlacement* magnetos = panel.find("Magneta");
-  ASSERT_TRUE(magnetos && magnetos->id);
-  l.host.variables().set(kTokenMagnetos, 3);
-  frames(1);
-  EXPECT_EQ(icon_image(l.host, magnetos->id), 3);
+  // The left low-fuel lamp, wholly under the switch panel, lights there and shows lit once the
+  // panel closes; dark again with nothing over it, the next frame shows that too.
+  const PanelPlacement* lamp = panel.find("Kontrolka_minpal_L");
+  ASSERT_TRUE(lamp && lamp->id);
+  const double fuel = l.host.variables().get(kTokenFuelLeftMainLevel).value_or(0);
+  click(l.host, panel, "Spinac_pristroje");  // the lamps' power
+  l.host.variables().pin(kTokenFuelLeftMainLevel, 0);
+  frames(2);
+  EXPECT_EQ(icon_image(l.host, lamp->id), 1);
   click(l.host, panel, "Panel_close_A");
   frames(1);
   EXPECT_TRUE(kept.stats().full);
   EXPECT_TRUE(as_fresh());
-  l.host.variables().set(kTokenMagnetos, 1);
+  l.host.variables().pin(kTokenFuelLeftMainLevel, fuel);
   frames(1);
+  EXPECT_EQ(icon_image(l.host, lamp->id), 0);
   EXPECT_FALSE(kept.stats().full);
   EXPECT_TRUE(as_fresh());
   // At night too, after a change of lighting has redrawn everything once.
@@ -352,6 +357,108 @@ TEST(ShippedPanel, TheVirtualCockpitSpotsAreClickableOnTheScreen) {
   l.host.step(2);
   EXPECT_NE(icon_image(l.host, lever->id), before);
   EXPECT_EQ(icon_image(l.host, lever->id), icon_image(l.host, spot->id));
+}
+
+void help_ids(const AreaParent& node, std::set<uint32_t>& out) {
+  if (node.area->help_id != 0) out.insert(node.area->help_id);
+  for (const MouseArea* a : node.children)
+    if (a->help_id != 0) out.insert(a->help_id);
+  for (const AreaParent& n : node.nested) help_ids(n, out);
+}
+
+// The host has a text for exactly the help ids the module uses, and shows it where a gauge
+// has no tooltip of its own; a gauge with neither shows nothing.
+TEST(ShippedPanel, EveryHelpIdTheModuleUsesHasAHostText) {
+  Loaded l;
+  std::set<uint32_t> used, rows;
+  for (GaugeDefinition* g : l.host.gauges())
+    if (g->mouse_areas != nullptr) help_ids(parse_mouse_areas(g->mouse_areas), used);
+  for (const HelpText& row : help_texts()) {
+    EXPECT_TRUE(rows.insert(row.id).second) << row.id << " twice";
+    EXPECT_FALSE(row.text.empty()) << row.id;
+  }
+  EXPECT_EQ(rows, used);
+  EXPECT_FALSE(help_text(0));
+
+  const struct {
+    const char* gauge;
+    std::optional<std::string> shown;
+  } cases[] = {
+      {"Spinac_baterie", "Battery switch"},  // a help id alone
+      {"Rpm", "Tachometer"},                 // on an instrument without a click area
+      {"Spinac_radio", "Radio switch"},      // its own tooltip, help id 0
+      {"Magneta", std::nullopt},             // neither: its plate names it
+  };
+  for (const auto& c : cases) {
+    const InstanceId id = l.host.create(c.gauge);
+    l.host.step();
+    EXPECT_EQ(l.host.pointer_text(id, 2, 2), c.shown) << c.gauge;
+  }
+}
+
+// The click areas of a gauge (every child, nested parents' too), each clipped to the gauge's
+// own picture, in its own units.
+void click_areas(const AreaParent& node, double own_w, double own_h, std::vector<panel::ScreenBox>& out) {
+  for (const MouseArea* a : node.children) {
+    const int x0 = std::max(a->x, 0), y0 = std::max(a->y, 0);
+    const int x1 = std::min(a->x + a->width, int(own_w)), y1 = std::min(a->y + a->height, int(own_h));
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1, y1});
+  }
+  for (const AreaParent& n : node.nested) click_areas(n, own_w, own_h, out);
+}
+
+bool overlap(const panel::ScreenBox& a, const panel::ScreenBox& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Opened over the main panel, or both at once, the pop-ups hide only the outside view and
+// instruments that take no click: no part of the box of a gauge with a click area lies under
+// another window than its own. And every click area is at least 16 pixels each way, at the
+// screen shapes of the simulator's time and of a wide laptop.
+TEST(ShippedPanel, PopUpsHideNoControlAndEveryClickAreaIsLargeEnough) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  const size_t switches = section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow));
+  const size_t centre = section_index(panel, panel.config().window_by_ident(kCentrePanelWindow));
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+    screen.set_size(width, height);
+    double smallest = 1e9;
+    std::string smallest_at;
+    size_t controls = 0;
+    for (size_t s = 0; s < panel.section_count(); ++s) {
+      if (panel.section(s).kind != PanelSectionKind::Window) continue;
+      const panel::WindowRect r = screen.rect(s);
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height) << panel.section(s).title;
+      for (const PanelPlacement& p : panel.placements(s)) {
+        ASSERT_NE(p.id, 0u) << p.line->name;
+        const GaugeInstance& g = l.host.instance(p.id);
+        std::vector<panel::ScreenBox> areas;
+        click_areas(g.areas, p.own_width, p.own_height, areas);
+        if (areas.empty()) continue;
+        ++controls;
+        const Placement& b = g.placement;
+        const panel::ScreenBox box{int(b.x), int(b.y), int(b.x + b.width), int(b.y + b.height)};
+        for (const size_t popup : {switches, centre}) {
+          if (popup == s) continue;
+          const panel::WindowRect o = screen.rect(popup);
+          EXPECT_FALSE(overlap(box, {o.x, o.y, o.x + o.width, o.y + o.height}))
+              << p.line->name << " lies under " << panel.section(popup).title;
+        }
+        for (const panel::ScreenBox& a : areas) {
+          const double w = (a.x1 - a.x0) * b.width / p.own_width, h = (a.y1 - a.y0) * b.height / p.own_height;
+          EXPECT_GE(std::min(w, h), 16.0) << p.line->name << " area at " << a.x0 << "," << a.y0 << ": " << w << "x" << h;
+          if (std::min(w, h) < smallest) {
+            smallest = std::min(w, h);
+            smallest_at = p.line->name + " " + std::to_string(w) + "x" + std::to_string(h);
+          }
+        }
+      }
+    }
+    EXPECT_GT(controls, 30u);
+    std::cout << width << "x" << height << ": smallest click area " << smallest_at << " pixels\n";
+  }
 }
 
 // Where the sound starts again after silence (at least a frame of it), in samples.

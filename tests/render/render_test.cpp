@@ -303,14 +303,17 @@ TEST(StringDrawing, ChangedTextIsRedrawnAndNightDoesNotDarkenBrightText) {
   EXPECT_EQ(pixel(r.draw(s.scene.instance(), {.night = true}), 5, 5), (Rgb{darkened(100), darkened(100), darkened(100)}));
 }
 
+// Each child area in the colour of its cursor, on all four edges of its part on the gauge
+// (a spot's area may reach past its picture), over the gauge's name at its foot.
 TEST(Overlay, OutlinesEachChildAreaInItsCursorsColour) {
   BitmapTable bitmaps;
-  bitmaps.add(kFace, solid(40, 20, Rgb{0, 0, 0}));
+  bitmaps.add(kFace, solid(60, 40, Rgb{0, 0, 0}));
   Scene scene(kFace, 0);
   scene.set_areas({
       MouseArea{kAreaParent, 0, 0, 0, 0, kCursorNone, 0, 0, 0, {nullptr}, nullptr},
       MouseArea{kAreaChild, 0, 0, 20, 20, kCursorDown, 0, kMouseLeft, 0, {nullptr}, nullptr},
       MouseArea{kAreaChild, 20, 0, 20, 20, kCursorUp, 0, kMouseLeft, 0, {nullptr}, nullptr},
+      MouseArea{kAreaChild, 40, 0, 80, 80, kCursorHand, 0, kMouseLeft, 0, {nullptr}, nullptr},
       MouseArea{kAreaEndParent, 0, 0, 0, 0, kCursorNone, 0, 0, 0, {nullptr}, nullptr},
       MouseArea{kAreaEnd, 0, 0, 0, 0, kCursorNone, 0, 0, 0, {nullptr}, nullptr},
   });
@@ -323,7 +326,13 @@ TEST(Overlay, OutlinesEachChildAreaInItsCursorsColour) {
   EXPECT_LT(left.g, 120);
   EXPECT_GT(right.g, 150) << "increases: green";
   EXPECT_LT(right.r, 120);
-  EXPECT_EQ(pixel(out, 10, 15), (Rgb{0, 0, 0}));    // inside stays as drawn
+  // The hand area past the gauge: its right and bottom edges drawn at the gauge's edges.
+  for (const auto& [x, y] : {std::pair{59, 10}, std::pair{50, 39}, std::pair{40, 30}, std::pair{50, 0}}) {
+    const Rgb edge = pixel(out, x, y);
+    EXPECT_TRUE(edge.r > 150 && edge.g > 150 && edge.b < 100) << "hand: yellow at " << x << "," << y;
+  }
+  EXPECT_EQ(pixel(out, 12, 15), (Rgb{0, 0, 0}));  // inside stays as drawn
+  EXPECT_NE(pixel(out, 30, 35), (Rgb{0, 0, 0}));  // the name's strip
   EXPECT_EQ(cursor_mark(kCursorHand), "hand");
 }
 

@@ -120,7 +120,7 @@ void CockpitWindow::hover() {
     return;
   }
   cursor(cursor_shape(host_.pointer(hit->gauge.id, hit->gauge.x, hit->gauge.y).cursor));
-  const std::string text = host_.tooltip(hit->gauge.id, hit->gauge.x, hit->gauge.y).value_or("");
+  const std::string text = host_.pointer_text(hit->gauge.id, hit->gauge.x, hit->gauge.y).value_or("");
   if (text == tooltip_ && hit->gauge.id == tooltip_gauge_) return;
   tooltip_ = text;
   tooltip_gauge_ = hit->gauge.id;
