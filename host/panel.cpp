@@ -22,7 +22,7 @@ bool aircraft_window(const PanelWindow& w) {
 GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& module_path,
                             const std::vector<std::string>* pending) {
   std::vector<std::string> names;
-  for (const GaugeDefinition* g : host.gauges()) names.emplace_back(g->name);
+  for (const GaugeDefinition* g : host.gauges()) names.emplace_back(static_cast<const char*>(g->name));  // a copy: the record is packed
   return GaugeCatalog{module_path.stem().string(),
                       [&host, pending](std::string_view name) {
                         if (host.find_gauge(name) != nullptr) return GaugeAvailability::Offered;

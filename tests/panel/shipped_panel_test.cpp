@@ -100,6 +100,45 @@ TEST(ShippedPanel, GaugesLieInsideTheirWindowsWithoutOverlapping) {
   }
 }
 
+// A designer's save taken by the window: the lines that still name their gauge in their window
+// keep the instance (a new clock would be set to the simulator's time again) and only move; a
+// line that names another gauge now removes the old one and creates the new.
+TEST(ShippedPanel, AnEditedPanelKeepsTheGaugesOfItsLines) {
+  Loaded l;
+  std::ifstream in(kShipped, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Panel panel(l.host, l.config);
+  const PanelPlacement* clock = panel.find("Hodiny");
+  const PanelPlacement* vario = panel.find("Vario");
+  ASSERT_TRUE(clock && vario);
+  const InstanceId clock_id = clock->id, vario_id = vario->id;
+  const double clock_x = clock->x;
+  const size_t instances = l.host.instances().size();
+  l.host.step(5);
+
+  const auto replace = [&text](const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  replace("!Hodiny, " + std::to_string(int(clock_x)) + ",", "!Hodiny, " + std::to_string(int(clock_x) + 40) + ",");
+  replace("!Vario,", "!Rychlomer,");
+  panel.reload(parse_panel_config(text, kShipped.string(), module_catalog(l.host, Q58_MODULE_PATH, &l.names)));
+
+  const PanelPlacement* moved = panel.find("Hodiny");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->id, clock_id);
+  EXPECT_EQ(moved->x, clock_x + 40);
+  EXPECT_EQ(panel.find("Vario"), nullptr);
+  const std::vector<InstanceId> now = l.host.instances();
+  EXPECT_EQ(std::count(now.begin(), now.end(), vario_id), 0) << "the gauge of no line is still there";
+  EXPECT_EQ(now.size(), instances);
+  size_t airspeed = 0;
+  for (InstanceId id : now) airspeed += l.host.instance(id).definition == l.host.find_gauge("Rychlomer");
+  EXPECT_EQ(airspeed, 2u);
+  EXPECT_EQ(panel.reloads(), 1u);
+}
+
 TEST(ShippedPanel, WindowRolesAndTheVirtualCockpit) {
   Loaded l;
   const PanelWindow* switches = l.config.window_by_ident(kSwitchPanelWindow);

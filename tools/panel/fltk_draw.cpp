@@ -10,4 +10,16 @@ void draw_rgb(const uint8_t* rgb, int x, int y, int width, int height) {
   fl_pop_clip();
 }
 
+void draw_banner(const char* text, int width) {
+  fl_push_no_clip();
+  fl_font(FL_COURIER, 13);
+  int w = 0, h = 0;
+  fl_measure(text, w, h, 0);
+  fl_color(fl_rgb_color(110, 20, 20));
+  fl_rectf(0, 0, width, h + 8);
+  fl_color(FL_WHITE);
+  fl_draw(text, 6, 4, width - 12, h, FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_CLIP);
+  fl_pop_clip();
+}
+
 }  // namespace q58::panel

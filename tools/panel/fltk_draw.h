@@ -11,4 +11,7 @@ namespace q58::panel {
 // must show too.
 void draw_rgb(const uint8_t* rgb, int x, int y, int width, int height);
 
+// A line of white text on a dark red band across the top of the current window, `width` wide.
+void draw_banner(const char* text, int width);
+
 }  // namespace q58::panel

@@ -92,6 +92,14 @@ int run(const Options& o, const fs::path& folder) {
   q58::panel::LiveSound sound(!o.silent, std::cout);
   const std::string title = "Q-58 panel - " + q58::cp1250_to_utf8(panel.config().windows.empty() ? "" : panel.config().windows[0].title);
   q58::panel::CockpitWindow window(host, panel, screen, sound, width, height, title);
+  window.watch(q58::panel::PanelWatch(
+      [&] {
+        q58::PanelConfig saved = q58::read_panel_config(config_file, catalog);
+        q58::check_panel_pictures(saved);
+        report_warnings(saved, o.strict);
+        return saved;
+      },
+      panel.config()));
   window.set_night(o.night);
   window.show();
   std::cout << "q58panel: F1 lists the keys; Esc or closing the window quits\n" << std::flush;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <variant>
 
 namespace q58::panel {
 
@@ -54,6 +55,10 @@ void CockpitWindow::tick() {
   fly_updates(host_, owed - updates_done_);
   updates_done_ = owed;
   for (const std::string& e : host_.take_errors()) std::cerr << "q58panel: " << e << "\n";
+  if (watch_ && updates_done_ >= next_look_) {
+    next_look_ = updates_done_ + host_.updates_per_second() / 4;
+    look_for_saves();
+  }
   sound_.catch_up();
   bring_screen_up_to_date();
   if (presenter_.pending()) damage(FL_DAMAGE_USER1);  // only what changed; FL_DAMAGE_ALL is all of it
@@ -72,7 +77,32 @@ void CockpitWindow::draw() {
   presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const ScreenBox& b) {
     draw_rgb(rgb, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
   });
+  if (!error_.empty()) draw_error_banner();
 }
+
+void CockpitWindow::watch(PanelWatch watch) { watch_.emplace(std::move(watch)); }
+
+// A saved panel taken: the gauges it keeps go on as they were; a held button is let go.
+void CockpitWindow::look_for_saves() {
+  auto seen = watch_->look();
+  if (auto* config = std::get_if<PanelConfig>(&seen)) {
+    if (held_ != 0) host_.release(held_);
+    held_ = 0;
+    tooltip_gauge_ = 0;
+    const std::string file = config->file.string();
+    panel_.reload(std::move(*config));
+    error_.clear();
+    std::cout << "q58panel: " << file << " saved: the panel as it is now" << std::endl;
+    redraw();
+  } else if (auto* error = std::get_if<PanelConfigError>(&seen)) {
+    error_ = error->message;
+    std::cerr << error_ << "\n" << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
+    redraw();
+  }
+}
+
+// The save's error across the top of the window, over the panel it left as it was.
+void CockpitWindow::draw_error_banner() { draw_banner((error_ + "  (the panel stays as it was)").c_str(), w()); }
 
 void CockpitWindow::resize(int x, int y, int w, int h) {
   Fl_Window::resize(x, y, w, h);

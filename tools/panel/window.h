@@ -6,6 +6,7 @@
 #include <FL/Fl_Window.H>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "host/panel.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
+#include "tools/panel/panel_watch.h"
 #include "screen/presenter.h"
 #include "screen/screen.h"
 
@@ -21,6 +23,9 @@ namespace q58::panel {
 class CockpitWindow : public Fl_Window {
  public:
   CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height, const std::string& title);
+  // Shows every save of the panel's files within a second, or the save's error over the
+  // panel, which stays as it was.
+  void watch(PanelWatch watch);
   ~CockpitWindow() override;
 
   void draw() override;
@@ -41,6 +46,8 @@ class CockpitWindow : public Fl_Window {
   void fly(FlightControl c);
   void toggle_section(size_t index);
   void show_help() const;
+  void look_for_saves();
+  void draw_error_banner();
 
   Host& host_;
   Panel& panel_;
@@ -55,6 +62,10 @@ class CockpitWindow : public Fl_Window {
   InstanceId held_ = 0;  // the gauge a button went down on
   std::string tooltip_;
   InstanceId tooltip_gauge_ = 0;
+  std::optional<PanelWatch> watch_;
+  uint64_t next_look_ = 0;  // the update at which the panel's files are looked at again
+  std::string error_;       // the last save's error, shown until a good save
+
 };
 
 }  // namespace q58::panel
