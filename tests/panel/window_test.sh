@@ -62,6 +62,9 @@ shot closed
 click Panel_spinace 50 50
 shot opened
 [ "$(changed Spinac_hlavni closed opened)" -gt 0 ] || fail "Panel_spinace did not open the switch panel"
+# The title names the windows open.
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "Q-58 panel - Main Panel, Switch Panel" ] || fail "the title reads \"$title\""
 
 click Spinac_baterie 50 25
 click Spinac_pristroje 50 25

@@ -1,6 +1,8 @@
 #include "tools/panel/fltk_draw.h"
 
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
+#include <X11/Xlib.h>
 
 namespace q58::panel {
 
@@ -8,6 +10,19 @@ void draw_rgb(const uint8_t* rgb, int x, int y, int width, int height) {
   fl_push_no_clip();
   fl_draw_image(rgb, x, y, width, height, 3);
   fl_pop_clip();
+}
+
+bool display_opens() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
+void show_fixed_width_message(const char* title, const char* text) {
+  fl_message_title(title);
+  fl_message_font(FL_COURIER, 13);
+  fl_message("%s", text);
 }
 
 void draw_banner(const char* text, int width) {

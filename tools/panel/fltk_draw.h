@@ -11,6 +11,12 @@ namespace q58::panel {
 // must show too.
 void draw_rgb(const uint8_t* rgb, int x, int y, int width, int height);
 
+// Whether the X display (DISPLAY) can be opened; FLTK itself would end the program when not.
+bool display_opens();
+
+// A message box with the text in a fixed-width font, so that columns line up.
+void show_fixed_width_message(const char* title, const char* text);
+
 // A line of white text on a dark red band across the top of the current window, `width` wide.
 void draw_banner(const char* text, int width);
 

@@ -11,6 +11,7 @@
 #include "host/panel_listing.h"
 #include "aircraft/gauges.h"
 #include "tools/panel/flight.h"
+#include "tools/panel/fltk_draw.h"
 #include "tools/panel/live_sound.h"
 #include "screen/screen.h"
 #include "tools/panel/window.h"
@@ -33,6 +34,8 @@ struct Options {
 struct UsageError {
   std::string message;
 };
+
+struct DisplayError {};
 
 fs::path program_folder(const char* argv0) {
   std::error_code ec;
@@ -89,9 +92,9 @@ int run(const Options& o, const fs::path& folder) {
   if (const auto pending = panel.pending(); !pending.empty())
     std::cout << "q58panel: " << pending.size() << (pending.size() == 1 ? " gauge" : " gauges")
               << " of the panel not in this module show as labelled boxes\n";
+  if (!q58::panel::display_opens()) throw DisplayError{};
   q58::panel::LiveSound sound(!o.silent, std::cout);
-  const std::string title = "Q-58 panel - " + q58::cp1250_to_utf8(panel.config().windows.empty() ? "" : panel.config().windows[0].title);
-  q58::panel::CockpitWindow window(host, panel, screen, sound, width, height, title);
+  q58::panel::CockpitWindow window(host, panel, screen, sound, width, height);
   window.watch(q58::panel::PanelWatch(
       [&] {
         q58::PanelConfig saved = q58::read_panel_config(config_file, catalog);
@@ -134,6 +137,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "q58panel: " << e.message << "\n";
     return 2;
+  } catch (const DisplayError&) {
+    std::cerr << "q58panel: cannot open the display (is DISPLAY set?)\n";
+    return 3;
   } catch (const q58::HostError& e) {
     std::cerr << "q58panel: " << e.what() << "\n";
     return 3;

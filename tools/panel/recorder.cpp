@@ -128,9 +128,10 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
       if (!options.snapshots.empty()) write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
       if (!options.summary) continue;
       char line[160];
-      std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu events, %2zu sounds; ", head.title.c_str(),
+      const size_t sent = host.events().size() - events, played = size_t(done.plays);
+      std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu %-6s %2zu %-6s ", head.title.c_str(),
                     double(start - first) / host.updates_per_second(), double(host.frame() - first) / host.updates_per_second(),
-                    host.events().size() - events, size_t(done.plays));
+                    sent, sent == 1 ? "event," : "events,", played, played == 1 ? "sound;" : "sounds;");
       out << line << readings(host, panel) << "\n";
     }
   } catch (...) {

@@ -29,10 +29,9 @@ Fl_Cursor cursor_shape(int32_t cursor) {
 
 }  // namespace
 
-CockpitWindow::CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height,
-                             const std::string& title)
-    : Fl_Window(width, height), host_(host), panel_(panel), screen_(screen), sound_(sound), title_(title) {
-  label(title_.c_str());
+CockpitWindow::CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height)
+    : Fl_Window(width, height), host_(host), panel_(panel), screen_(screen), sound_(sound) {
+  name_open_windows();
   resizable(this);
   size_range(320, 240);
   screen_.set_size(width, height);
@@ -60,6 +59,7 @@ void CockpitWindow::tick() {
     look_for_saves();
   }
   sound_.catch_up();
+  name_open_windows();
   bring_screen_up_to_date();
   if (presenter_.pending()) damage(FL_DAMAGE_USER1);  // only what changed; FL_DAMAGE_ALL is all of it
 }
@@ -78,6 +78,17 @@ void CockpitWindow::draw() {
     draw_rgb(rgb, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
   });
   if (!error_.empty()) draw_error_banner();
+}
+
+// The title names the panel windows open now: "Q-58 panel - Main Panel, Switch Panel".
+void CockpitWindow::name_open_windows() {
+  std::string title = "Q-58 panel -";
+  for (size_t s = 0; s < panel_.section_count(); ++s)
+    if (panel_.section(s).kind == PanelSectionKind::Window && panel_.is_open(s))
+      title += (title.back() == '-' ? " " : ", ") + cp1250_to_utf8(panel_.section(s).title);
+  if (title == title_) return;
+  title_ = title;
+  label(title_.c_str());
 }
 
 void CockpitWindow::watch(PanelWatch watch) { watch_.emplace(std::move(watch)); }
@@ -169,8 +180,7 @@ void CockpitWindow::toggle_section(size_t index) {
 
 void CockpitWindow::show_help() const {
   std::cout << "q58panel keys:\n" << flight_key_help() << "\n";
-  fl_message_title("Q-58 panel keys");
-  fl_message("%s", flight_key_help());
+  show_fixed_width_message("Q-58 panel keys", flight_key_help());
 }
 
 void CockpitWindow::fly(FlightControl c) { control(c, host_.variables(), host_.aircraft()); }

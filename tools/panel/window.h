@@ -22,7 +22,7 @@ namespace q58::panel {
 
 class CockpitWindow : public Fl_Window {
  public:
-  CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height, const std::string& title);
+  CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height);
   // Shows every save of the panel's files within a second, or the save's error over the
   // panel, which stays as it was.
   void watch(PanelWatch watch);
@@ -47,6 +47,7 @@ class CockpitWindow : public Fl_Window {
   void toggle_section(size_t index);
   void show_help() const;
   void look_for_saves();
+  void name_open_windows();
   void draw_error_banner();
 
   Host& host_;
