@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
+
+#include "base/error.h"
 
 namespace q58 {
 
-struct BitmapHeaderError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct BitmapHeaderError : Error {
+  explicit BitmapHeaderError(const std::string& message) : Error(Kind::Input, message) {}
 };
 
 struct BitmapHeader {

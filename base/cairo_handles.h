@@ -5,15 +5,16 @@
 #include <cairo.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
+
+#include "base/error.h"
 
 namespace q58 {
 
 // A picture that cannot be made or drawn: what is wrong and, where it helps, what to do.
-class DrawingError : public std::runtime_error {
+class DrawingError : public Error {
  public:
-  explicit DrawingError(const std::string& message) : std::runtime_error(message) {}
+  explicit DrawingError(const std::string& message) : Error(Kind::Drawing, message) {}
 };
 
 struct SurfaceRelease {

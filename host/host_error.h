@@ -2,12 +2,14 @@
 // loaded or read, a module that asks for what the host does not have, a host set up wrong.
 #pragma once
 
-#include <stdexcept>
+#include <string>
+
+#include "base/error.h"
 
 namespace q58 {
 
-struct HostError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct HostError : Error {
+  explicit HostError(const std::string& message) : Error(Kind::Host, message) {}
 };
 
 }  // namespace q58

@@ -3,6 +3,8 @@
 // same resource script the Windows build compiles, found beside the native module.
 #pragma once
 
+#include "base/error.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -56,7 +58,8 @@ class ModuleResources {
   std::vector<int32_t> bitmap_ids_;  // the ids find("BITMAP", id) finds, in order
 };
 
-struct ResourceError {
+struct ResourceError : Error {
+  explicit ResourceError(const std::string& message) : Error(Kind::Host, message), message(message) {}
   std::string message;
 };
 

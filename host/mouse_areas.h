@@ -2,6 +2,8 @@
 // and the tooltip text of the parent under the pointer.
 #pragma once
 
+#include "base/error.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,7 +21,8 @@ struct AreaParent {
 };
 
 // Thrown for a list that does not open with a parent or whose parents are not closed.
-struct MouseListError {
+struct MouseListError : Error {
+  explicit MouseListError(const std::string& message) : Error(Kind::Host, message), message(message) {}
   std::string message;
 };
 

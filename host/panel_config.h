@@ -40,6 +40,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
 #include "base/text.h"
 
 namespace q58 {
@@ -124,8 +125,10 @@ struct PanelConfig {
   const PanelWindow* window_by_ident(uint32_t ident) const;
 };
 
-// The first thing wrong with a file: "FILE:LINE: what is wrong".
-struct PanelConfigError {
+// The first thing wrong with a file: "FILE:LINE: what is wrong" (or "FILE: ..." when the whole
+// file is at fault).
+struct PanelConfigError : Error {
+  PanelConfigError(const std::string& message, int line = 0) : Error(Kind::Input, message, true), message(message), line(line) {}
   std::string message;
   int line = 0;  // 0 when the whole file is at fault
 };

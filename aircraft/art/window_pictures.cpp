@@ -16,6 +16,8 @@
 #include "resources/bitmaps/art/indexed_image.h"
 #include "resources/bitmaps/art/painter.h"
 #include "aircraft/gauges.h"
+#include "base/command_line.h"
+#include "base/error.h"
 
 namespace {
 
@@ -142,8 +144,8 @@ int main(int argc, char** argv) {
   std::string config, out;
   app.add_option("panel_cfg", config, "the panel configuration")->required();
   app.add_option("--out,-o", out, "the folder to write the pictures into")->required();
-  CLI11_PARSE(app, argc, argv);
   try {
+    app.parse(argc, argv);
     const std::vector<std::string> names = q58::aircraft_gauge_names();
     const q58::GaugeCatalog any_aircraft_gauge{"ruk_Q58_v1_0", [&names](std::string_view name) {
                                                  return std::find(names.begin(), names.end(), name) != names.end()
@@ -155,12 +157,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     for (const q58::PanelWindow& w : panel.windows)
       if (!w.file.empty()) write_file(std::filesystem::path(out) / w.file, encode_bmp(paint_window(w)));
-  } catch (const q58::PanelConfigError& e) {
-    std::cerr << e.message << "\n";
-    return 1;
-  } catch (const std::exception& e) {
-    std::cerr << "q58_panel_art: " << e.what() << "\n";
-    return 1;
+  } catch (...) {
+    return q58::report_failure("q58_panel_art", q58::ExitStatuses{[](q58::Error::Kind) { return 1; }, 1},
+                               [&app] { return q58::command_line_status(app); });
   }
   return 0;
 }

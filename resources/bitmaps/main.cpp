@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error.h"
 #include "resources/bitmaps/art/basics.h"
 #include "resources/bitmaps/art/assembly.h"
 #include "resources/bitmaps/art/output.h"
@@ -50,8 +51,7 @@ int main(int argc, char** argv) {
     if (o.previews) q58art::write_assemblies(*o.previews);
     std::printf("q58_bitmaps: %zu bitmaps in %s\n", report.written, (o.out / "bitmaps").c_str());
     return 0;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "q58_bitmaps: %s\n", e.what());
-    return 1;
+  } catch (...) {  // a bad option too
+    return q58::report_failure("q58_bitmaps", q58::ExitStatuses{[](q58::Error::Kind) { return 1; }, 1});
   }
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/error.h"
 #include "resources/sounds/sound_table.h"
 #include "soundlib/wav.h"
 
@@ -61,9 +62,8 @@ int main(int argc, char** argv) {
   }
   try {
     write_all(argv[1]);
-  } catch (const std::exception& e) {
-    std::cerr << "q58_sound_synth: " << e.what() << "\n";
-    return 1;
+  } catch (...) {
+    return q58::report_failure("q58_sound_synth", q58::ExitStatuses{[](q58::Error::Kind) { return 1; }, 1});
   }
   return 0;
 }

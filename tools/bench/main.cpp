@@ -14,7 +14,9 @@
 #endif
 
 #include "soundlib/fssound_control.h"
+#include "base/error.h"
 #include "tools/bench/scenario.h"
+#include "base/command_line.h"
 
 namespace {
 
@@ -93,31 +95,22 @@ int main(int argc, char** argv) {
   app.add_option("--wav", o.wav, "mix every sound played into this WAV file");
   app.add_flag("--list-gauges", o.list_gauges, "print the module's gauges in registry order");
   app.add_flag("--list-tokens", o.list_tokens, "print the host's tokens: number, name, unit, start value, type, settable or derived");
+  // 1 an expectation failed, 2 a bad script line or option, 3 the host or anything else failed.
+  const q58::ExitStatuses statuses{[](q58::Error::Kind k) {
+    using Kind = q58::Error::Kind;
+    return k == Kind::Expectation ? 1 : k == Kind::Script || k == Kind::Usage ? 2 : 3;
+  }};
   try {
     app.parse(argc, argv);
     if (o.scripts.empty() && !o.list_gauges && !o.list_tokens)
       throw CLI::ValidationError("scripts", "give at least one scenario script (or --list-gauges, --list-tokens)");
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : 2;  // --help is not an error
-  }
 #if defined(_WIN32)
-  // Line ends as on Linux, so both builds print the very same bytes.
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
+    // Line ends as on Linux, so both builds print the very same bytes.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
-  try {
     return run(o);
-  } catch (const q58::ScenarioError& e) {
-    std::cout.flush();
-    std::cerr << e.message << "\n";
-    return e.kind == q58::ScenarioError::Kind::Expectation ? 1 : e.kind == q58::ScenarioError::Kind::Script ? 2 : 3;
-  } catch (const std::exception& e) {
-    std::cout.flush();
-    std::cerr << "q58bench: " << e.what() << "\n";
-    return 3;
   } catch (...) {
-    std::cout.flush();
-    std::cerr << "q58bench: the host failed in a way it cannot describe\n";
-    return 3;
+    return q58::report_failure("q58bench", statuses, [&app] { return q58::command_line_status(app); });
   }
 }

@@ -90,8 +90,14 @@
 namespace q58 {
 
 // A failed expectation or a bad line, with the place it was found.
-struct ScenarioError {
+// A script's failure: its line ("path:line: ...") is part of the message.
+struct ScenarioError : Error {
   enum class Kind { Script, Expectation, Host };
+  ScenarioError(Kind kind, const std::string& message)
+      : Error(kind == Kind::Expectation ? Error::Kind::Expectation : kind == Kind::Script ? Error::Kind::Script : Error::Kind::Host,
+              message, true),
+        kind(kind),
+        message(message) {}
   Kind kind;
   std::string message;  // "path:line: ..."
 };

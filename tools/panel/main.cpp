@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "base/error.h"
 #include "base/text.h"
 #include "host/panel.h"
 #include "host/panel_listing.h"
 #include "aircraft/gauges.h"
+#include "base/command_line.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/fltk_draw.h"
 #include "tools/panel/live_sound.h"
@@ -31,11 +33,13 @@ struct Options {
   bool strict = false;
 };
 
-struct UsageError {
-  std::string message;
+struct UsageError : q58::Error {
+  explicit UsageError(const std::string& message) : Error(Kind::Usage, message) {}
 };
 
-struct DisplayError {};
+struct DisplayError : q58::Error {
+  DisplayError() : Error(Kind::Host, "cannot open the display (is DISPLAY set?)") {}
+};
 
 fs::path program_folder(const char* argv0) {
   std::error_code ec;
@@ -125,26 +129,15 @@ int main(int argc, char** argv) {
   app.add_option("--size", o.size, "the window's size")->capture_default_str();
   app.add_flag("--night", o.night, "start with night lighting");
   app.add_flag("--silent", o.silent, "play no sound");
+  // 1 the panel.cfg is wrong, 2 a bad option, 3 the host, the drawing or the display failed.
+  const q58::ExitStatuses statuses{[](q58::Error::Kind k) {
+    using Kind = q58::Error::Kind;
+    return k == Kind::Input ? 1 : k == Kind::Usage ? 2 : 3;
+  }};
   try {
     app.parse(argc, argv);
     return run(o, program_folder(argv[0]));
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : 2;
-  } catch (const q58::PanelConfigError& e) {
-    std::cout.flush();
-    std::cerr << e.message << "\n";
-    return 1;
-  } catch (const UsageError& e) {
-    std::cerr << "q58panel: " << e.message << "\n";
-    return 2;
-  } catch (const DisplayError&) {
-    std::cerr << "q58panel: cannot open the display (is DISPLAY set?)\n";
-    return 3;
-  } catch (const q58::HostError& e) {
-    std::cerr << "q58panel: " << e.what() << "\n";
-    return 3;
-  } catch (const q58::render::RenderError& e) {
-    std::cerr << "q58panel: " << e.what() << "\n";
-    return 3;
+  } catch (...) {
+    return q58::report_failure("q58panel", statuses, [&app] { return q58::command_line_status(app); });
   }
 }

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "base/error.h"
 #include "base/text.h"
 #include "host/panel.h"
 #include "soundlib/fssound_control.h"
 #include "aircraft/gauges.h"
+#include "base/command_line.h"
 #include "tools/panel/recorder.h"
 
 int main(int argc, char** argv) {
@@ -33,19 +35,21 @@ int main(int argc, char** argv) {
   app.add_flag("--summary", o.summary, "print a line for each script: its time, events, sounds and what the panel shows");
   app.add_flag("--quiet,-q", o.scenario.quiet, "print only tooltips and failures");
   app.add_flag("--trace,-t", o.scenario.trace, "print every gauge after every update");
+  // 1 an expectation failed or the panel.cfg is wrong, 2 a bad script line or option, 3 the
+  // host, the drawing or anything else failed.
+  const q58::ExitStatuses statuses{[](q58::Error::Kind k) {
+    using Kind = q58::Error::Kind;
+    return k == Kind::Expectation || k == Kind::Input ? 1 : k == Kind::Script || k == Kind::Usage ? 2 : 3;
+  }};
   try {
     app.parse(argc, argv);
     const auto read = q58::width_by_height(size);
     if (!read || read->first < 64 || read->second < 64 || read->first > 8192 || read->second > 8192)
       throw CLI::ValidationError("--size", "wants WIDTHxHEIGHT from 64x64 to 8192x8192, not \"" + size + "\"");
     std::tie(o.width, o.height) = *read;
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : 2;
-  }
-  o.frames = frames;
-  o.snapshots = snapshots;
-  o.wav = wav;
-  try {
+    o.frames = frames;
+    o.snapshots = snapshots;
+    o.wav = wav;
     q58::Host host(module);
     const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
     q58::PanelConfig config = q58::read_panel_config(panel_cfg, q58::module_catalog(host, module, &aircraft));
@@ -55,16 +59,8 @@ int main(int argc, char** argv) {
     const auto result = q58::panel::record(host, std::move(config), std::filesystem::path(panel_cfg).parent_path(), paths, o, std::cout);
     std::cout << "q58record: " << result.updates << " updates, " << result.frames.size() << " frames"
               << (frames.empty() ? "" : " in " + frames) << (wav.empty() ? "" : ", sound in " + wav) << "\n";
-  } catch (const q58::PanelConfigError& e) {
-    std::cerr << e.message << "\n";
-    return 1;
-  } catch (const q58::ScenarioError& e) {
-    std::cout.flush();
-    std::cerr << e.message << "\n";
-    return e.kind == q58::ScenarioError::Kind::Expectation ? 1 : e.kind == q58::ScenarioError::Kind::Script ? 2 : 3;
-  } catch (const std::exception& e) {
-    std::cerr << "q58record: " << e.what() << "\n";
-    return 3;
+  } catch (...) {
+    return q58::report_failure("q58record", statuses, [&app] { return q58::command_line_status(app); });
   }
   return 0;
 }

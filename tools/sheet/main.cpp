@@ -10,10 +10,12 @@
 #include <optional>
 #include <sstream>
 
+#include "base/error.h"
 #include "base/text.h"
 #include "host/host.h"
 #include "render/renderer.h"
 #include "tools/bench/scenario.h"
+#include "base/command_line.h"
 #include "tools/sheet/sheet.h"
 
 namespace {
@@ -32,8 +34,8 @@ struct Options {
   q58::render::DrawOptions draw;
 };
 
-struct UsageError {
-  std::string message;
+struct UsageError : q58::Error {
+  explicit UsageError(const std::string& message) : Error(Kind::Usage, message) {}
 };
 
 struct Setting {
@@ -102,7 +104,7 @@ std::vector<q58::InstanceId> run_script(q58::Host& host, const Options& o) {
   try {
     runner.run_text(text, o.script);
   } catch (const q58::ScenarioError& e) {
-    throw UsageError{e.message};
+    throw UsageError(e.message);
   }
   return host.instances();
 }
@@ -176,22 +178,13 @@ int main(int argc, char** argv) {
       ->default_str("czech");
   app.add_flag("--night", o.draw.night, "panel darkness: only the bright elements stay lit");
   app.add_flag("--overlay", o.draw.overlay, "outline every mouse area, marked with its cursor");
+  // 2 a bad option, an unknown gauge or token; 3 the host, the drawing or anything else.
+  const q58::ExitStatuses statuses{[](q58::Error::Kind k) { return k == q58::Error::Kind::Usage ? 2 : 3; }};
   try {
     app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : 2;  // --help is not an error
-  }
-  try {
     run(o);
-  } catch (const UsageError& e) {
-    std::cerr << "q58sheet: " << e.message << "\n";
-    return 2;
-  } catch (const std::exception& e) {  // the host, the drawing, or anything else that failed
-    std::cerr << "q58sheet: " << e.what() << "\n";
-    return 3;
   } catch (...) {
-    std::cerr << "q58sheet: failed in a way it cannot describe\n";
-    return 3;
+    return q58::report_failure("q58sheet", statuses, [&app] { return q58::command_line_status(app); });
   }
   return 0;
 }

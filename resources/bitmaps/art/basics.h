@@ -1,6 +1,8 @@
 // Small value types shared by the whole artwork program.
 #pragma once
 
+#include "base/error.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,9 +29,9 @@ struct Colour {
 };
 
 // Every failure of the program: the message says what went wrong and what to do about it.
-class ArtError : public std::runtime_error {
+class ArtError : public q58::Error {
  public:
-  explicit ArtError(const std::string& message) : std::runtime_error(message) {}
+  explicit ArtError(const std::string& message) : q58::Error(Kind::Drawing, message) {}
 };
 
 }  // namespace q58art
