@@ -493,7 +493,9 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   view_pitch_ = pitch;
   view_bank_ = bank;
   if (full) {
-    draw_view({ScreenBox{0, 0, width_, height_}});
+    // Drawn where it shows, as a frame that turns it draws it: cairo's pixels depend on the clip.
+    // Elsewhere the windows hide what view_ holds.
+    draw_view(view_parts());
     render::copy_pixels(surface_.get(), view_.get(), {0, 0, width_, height_});
     cairo_t* cr = context();
     for (size_t s = 0; s < open_.size(); ++s)
