@@ -185,7 +185,7 @@ void Screen::lay_out() {
   gauge_boxes_.assign(panel_.section_count(), {});
   backgrounds_.clear();
   night_backgrounds_.clear();
-  see_through_.clear();
+  see_through_.assign(panel_.section_count(), SeeThrough{});
   view_parts_found_ = false;
   for (size_t s = 0; s < panel_.section_count(); ++s) {
     rects_[s] = window_rect(panel_.section(s), width_, height_);
@@ -262,6 +262,7 @@ constexpr int kSeeThroughTile = 32;
 void Screen::find_see_through(size_t section, cairo_surface_t* picture) {
   SeeThrough& t = see_through_[section];
   t = SeeThrough{};
+  t.found = true;
   const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
   const int stride = cairo_image_surface_get_stride(picture);
   const uint8_t* data = cairo_image_surface_get_data(picture);
@@ -301,8 +302,8 @@ void Screen::find_see_through(size_t section, cairo_surface_t* picture) {
 bool Screen::opaque_over(size_t section, const ScreenBox& box) {
   const WindowRect& r = rects_[section];
   if (!(r.x <= box.x0 && r.y <= box.y0 && r.x + r.width >= box.x1 && r.y + r.height >= box.y1)) return false;
-  background(section);  // finds where it lets the view through
   const SeeThrough& t = see_through_[section];
+  if (!t.found) background(section);  // finds where it lets the view through
   if (!t.any) return true;
   const size_t across = size_t(r.width) + 1;
   const int x0 = box.x0 - r.x, y0 = box.y0 - r.y, x1 = box.x1 - r.x, y1 = box.y1 - r.y;

@@ -130,11 +130,12 @@ class Screen {
   // picture's top left (one row and column more than the window), and the tiles that hold any,
   // as boxes on the screen.
   struct SeeThrough {
+    bool found = false;  // with the picture
     bool any = false;
     std::vector<int32_t> counts;
     std::vector<ScreenBox> tiles;
   };
-  std::map<size_t, SeeThrough> see_through_;
+  std::vector<SeeThrough> see_through_;  // each window's
   // The outside view as last drawn, over the whole screen: up to date wherever it shows.
   SurfaceHandle view_;
   double view_pitch_ = 0, view_bank_ = 0;
