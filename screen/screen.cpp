@@ -6,17 +6,74 @@
 #include <iterator>
 
 #include "base/bitmap_header.h"
+#include "module/sim_ids.h"
 #include "render/pixel_rows.h"
 #include "render/text.h"
 
 namespace q58::panel {
 
 namespace {
-
-
-// The screen behind the windows, and a window without a picture of its own.
-constexpr double kBackdrop[] = {0.20, 0.23, 0.27};
+// A window without a picture of its own.
 constexpr double kPlainPanel[] = {0.16, 0.17, 0.18};
+
+// A picture's pixel as the screen lays it over what is below: palette black is see-through.
+uint32_t window_pixel(uint32_t r, uint32_t g, uint32_t b) {
+  return r == 0 && g == 0 && b == 0 ? 0 : 0xFF000000u | r << 16 | g << 8 | b;
+}
+
+// The outside view. Level, the horizon lies kHorizonAt of the screen's height from its top, a
+// degree of pitch moves it kDegree of the height, and it turns about the screen's middle by the
+// bank: the sky's blue deepening upwards from the haze at the horizon, the fields darkening
+// towards the nose. At night both are all but dark.
+constexpr double kHorizonAt = 0.16, kDegree = 1.0 / 90;
+struct ViewStop {
+  double at;  // from the horizon, in screen heights: up is negative
+  double day[3], night[3];
+};
+constexpr ViewStop kSky[] = {
+    {0.00, {0.80, 0.86, 0.91}, {0.10, 0.12, 0.18}},
+    {-0.06, {0.62, 0.75, 0.89}, {0.06, 0.08, 0.14}},
+    {-0.40, {0.33, 0.53, 0.82}, {0.03, 0.04, 0.09}},
+    {-1.20, {0.16, 0.32, 0.64}, {0.01, 0.02, 0.05}},
+};
+constexpr ViewStop kGround[] = {
+    {0.00, {0.58, 0.61, 0.52}, {0.05, 0.06, 0.06}},
+    {0.03, {0.43, 0.50, 0.32}, {0.04, 0.05, 0.04}},
+    {0.30, {0.30, 0.40, 0.21}, {0.03, 0.04, 0.03}},
+    {1.20, {0.21, 0.29, 0.15}, {0.02, 0.02, 0.02}},
+};
+
+// Paints the view over all of cr's clip, on a screen `width` x `height`.
+void paint_view(cairo_t* cr, int width, int height, double pitch, double bank, bool night) {
+  constexpr double kRadians = 3.14159265358979323846 / 180;
+  SavedState state(cr);
+  // Far enough to reach every corner whatever the pitch and bank.
+  const double reach = std::hypot(width, height) + std::abs(pitch) * kDegree * height;
+  cairo_translate(cr, width / 2.0, height * (kHorizonAt + pitch * kDegree));
+  cairo_rotate(cr, -bank * kRadians);
+  // The sky over everything, then the ground over its half: nothing of what was there before shows.
+  const auto fill = [&](const auto& stops, bool whole) {
+    PatternHandle g(cairo_pattern_create_linear(0, 0, 0, height * stops[std::size(stops) - 1].at));
+    for (const ViewStop& stop : stops) {
+      const double* c = night ? stop.night : stop.day;
+      cairo_pattern_add_color_stop_rgb(g.get(), stop.at / stops[std::size(stops) - 1].at, c[0], c[1], c[2]);
+    }
+    cairo_pattern_set_extend(g.get(), CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, g.get());
+    if (whole) return cairo_paint(cr);
+    cairo_rectangle(cr, -reach, 0, 2 * reach, reach);
+    cairo_fill(cr);
+  };
+  fill(kSky, true);
+  fill(kGround, false);
+  // The haze along the horizon, a soft line.
+  cairo_set_line_width(cr, std::max(1.0, height / 500.0));
+  const double* haze = night ? kSky[0].night : kSky[0].day;
+  cairo_set_source_rgba(cr, haze[0], haze[1], haze[2], 0.8);
+  cairo_move_to(cr, -reach, 0);
+  cairo_line_to(cr, reach, 0);
+  cairo_stroke(cr);
+}
 
 ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
@@ -24,8 +81,10 @@ ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
 
 ScreenBox window_box(const WindowRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
 
-bool covers(const WindowRect& r, const ScreenBox& b) {
-  return r.x <= b.x0 && r.y <= b.y0 && r.x + r.width >= b.x1 && r.y + r.height >= b.y1;
+// A finite attitude, in degrees, or level.
+double attitude(const VariableStore& v, uint32_t token) {
+  const double d = v.get(token).value_or(0);
+  return std::isfinite(d) ? std::clamp(d, -180.0, 180.0) : 0.0;
 }
 
 // A gauge's box on the screen, in whole pixels.
@@ -36,7 +95,7 @@ ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p) {
 }
 
 SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
-  SurfaceHandle s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, b.width, b.height));
+  SurfaceHandle s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height));
   cairo_surface_flush(s.get());
   uint8_t* data = cairo_image_surface_get_data(s.get());
   const int stride = cairo_image_surface_get_stride(s.get());
@@ -44,7 +103,7 @@ SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
     auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
     for (int x = 0; x < b.width; ++x) {
       const render::Rgb c = b.colour(x, y);
-      row[x] = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+      row[x] = window_pixel(c.r, c.g, c.b);
     }
   }
   cairo_surface_mark_dirty(s.get());
@@ -52,13 +111,14 @@ SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
 }
 
 // A window's picture as the screen draws it: 8 bits a pixel through its palette, or 24 (blue,
-// green, red, rows padded to four bytes), checked by window_picture_problem() first.
+// green, red, rows padded to four bytes), checked by window_picture_problem() first; black
+// see-through.
 SurfaceHandle window_picture(const std::vector<uint8_t>& bytes, const std::filesystem::path& file) {
   if (const std::string problem = window_picture_problem(bytes); !problem.empty())
     throw render::RenderError("the window picture " + file.string() + " cannot be drawn: " + problem);
   const BitmapHeader h = read_bitmap_header(bytes);
   if (h.bits_per_pixel == 8) return from_bitmap(render::decode_bitmap(bytes));
-  SurfaceHandle s = make_surface(CAIRO_FORMAT_RGB24, h.width, h.height);
+  SurfaceHandle s = make_surface(CAIRO_FORMAT_ARGB32, h.width, h.height);
   cairo_surface_flush(s.get());
   uint8_t* data = cairo_image_surface_get_data(s.get());
   const int stride = cairo_image_surface_get_stride(s.get());
@@ -66,7 +126,7 @@ SurfaceHandle window_picture(const std::vector<uint8_t>& bytes, const std::files
   for (int y = 0; y < h.height; ++y) {
     const uint8_t* src = bytes.data() + h.palette_at() + row_bytes * size_t(h.bottom_up ? h.height - 1 - y : y);
     auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < h.width; ++x, src += 3) row[x] = uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+    for (int x = 0; x < h.width; ++x, src += 3) row[x] = window_pixel(src[2], src[1], src[0]);
   }
   cairo_surface_mark_dirty(s.get());
   return s;
@@ -90,6 +150,7 @@ void Screen::set_size(int width, int height) {
   surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
   if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
     throw render::RenderError("cannot make a screen picture of " + std::to_string(width_) + "x" + std::to_string(height_));
+  view_ = make_surface(CAIRO_FORMAT_RGB24, width_, height_);
   lay_out();
   stale_ = true;
 }
@@ -124,6 +185,8 @@ void Screen::lay_out() {
   gauge_boxes_.assign(panel_.section_count(), {});
   backgrounds_.clear();
   night_backgrounds_.clear();
+  see_through_.assign(panel_.section_count(), SeeThrough{});
+  view_parts_found_ = false;
   for (size_t s = 0; s < panel_.section_count(); ++s) {
     rects_[s] = window_rect(panel_.section(s), width_, height_);
     place_gauges(s);
@@ -162,18 +225,19 @@ cairo_surface_t* Screen::background(size_t section) {
   if (it != backgrounds_.end()) return it->second.get();
   const WindowRect& r = rects_[section];
   const PanelWindow& w = panel_.section(section);
-  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.width, r.height));
+  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height));
   ContextHandle cr(cairo_create(out.get()));
-  if (w.background_color)
-    cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
-                         (*w.background_color & 0xFF) / 255.0);
-  else
-    cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
-  cairo_paint(cr.get());
   // file_1024 on screens 1024 pixels wide or more; the names as check_panel_pictures found them.
   const bool wide = width_ >= 1024 && !w.file_1024.empty();
   const std::string& name = wide ? w.file_1024 : w.file;
-  if (!name.empty()) {
+  if (name.empty()) {
+    if (w.background_color)
+      cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
+                           (*w.background_color & 0xFF) / 255.0);
+    else
+      cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
+    cairo_paint(cr.get());
+  } else {
     const std::filesystem::path& found = wide ? w.picture_1024 : w.picture;
     const std::filesystem::path file = found.empty() ? folder_ / name : found;
     const std::vector<uint8_t> bytes = read_bytes(file);
@@ -183,10 +247,97 @@ cairo_surface_t* Screen::background(size_t section) {
                 double(r.height) / cairo_image_surface_get_height(picture.get()));
     cairo_set_source_surface(cr.get(), picture.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);  // scaled, its edges stay as opaque as it is
     cairo_paint(cr.get());
   }
   cairo_surface_flush(out.get());
+  find_see_through(section, out.get());
   return backgrounds_.emplace(section, std::move(out)).first->second.get();
+}
+
+// The tiles the view is redrawn in where a picture lets it through: coarse, so that a ragged
+// edge makes few boxes.
+constexpr int kSeeThroughTile = 32;
+
+void Screen::find_see_through(size_t section, cairo_surface_t* picture) {
+  SeeThrough& t = see_through_[section];
+  t = SeeThrough{};
+  t.found = true;
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  const int stride = cairo_image_surface_get_stride(picture);
+  const uint8_t* data = cairo_image_surface_get_data(picture);
+  const auto clear = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] < 0xFF000000u; };
+  for (int y = 0; y < h && !t.any; ++y)
+    for (int x = 0; x < w && !t.any; ++x) t.any = clear(x, y);
+  if (!t.any) return;
+  const size_t across = size_t(w) + 1;
+  t.counts.assign(across * (size_t(h) + 1), 0);
+  for (int y = 0; y < h; ++y) {
+    int32_t row = 0;
+    for (int x = 0; x < w; ++x) {
+      row += clear(x, y) ? 1 : 0;
+      t.counts[(y + 1) * across + x + 1] = t.counts[y * across + x + 1] + row;
+    }
+  }
+  const WindowRect& r = rects_[section];
+  for (int y0 = 0; y0 < h; y0 += kSeeThroughTile) {
+    const int y1 = std::min(h, y0 + kSeeThroughTile);
+    for (int x0 = 0; x0 < w;) {
+      const auto tile_clear = [&](int x) {
+        const int x1 = std::min(w, x + kSeeThroughTile);
+        return t.counts[y1 * across + x1] - t.counts[y0 * across + x1] - t.counts[y1 * across + x] + t.counts[y0 * across + x] > 0;
+      };
+      if (!tile_clear(x0)) {
+        x0 += kSeeThroughTile;
+        continue;
+      }
+      int x1 = x0;
+      while (x1 < w && tile_clear(x1)) x1 += kSeeThroughTile;
+      t.tiles.push_back({r.x + x0, r.y + y0, r.x + std::min(x1, w), r.y + y1});
+      x0 = x1;
+    }
+  }
+}
+
+bool Screen::opaque_over(size_t section, const ScreenBox& box) {
+  const WindowRect& r = rects_[section];
+  if (!(r.x <= box.x0 && r.y <= box.y0 && r.x + r.width >= box.x1 && r.y + r.height >= box.y1)) return false;
+  const SeeThrough& t = see_through_[section];
+  if (!t.found) background(section);  // finds where it lets the view through
+  if (!t.any) return true;
+  const size_t across = size_t(r.width) + 1;
+  const int x0 = box.x0 - r.x, y0 = box.y0 - r.y, x1 = box.x1 - r.x, y1 = box.y1 - r.y;
+  return t.counts[y1 * across + x1] - t.counts[y0 * across + x1] - t.counts[y1 * across + x0] + t.counts[y0 * across + x0] == 0;
+}
+
+// The screen less the opaque parts of the open windows (to the tile): where the view shows.
+const std::vector<ScreenBox>& Screen::view_parts() {
+  if (view_parts_found_) return view_parts_;
+  view_parts_.assign(1, ScreenBox{0, 0, width_, height_});
+  for (size_t s = 0; s < open_.size(); ++s) {
+    if (!open_[s]) continue;
+    background(s);
+    pieces_.clear();
+    for (const ScreenBox& part : view_parts_) {
+      const ScreenBox in = render::split_box(part, window_box(rects_[s]), pieces_);
+      if (in.empty()) continue;
+      for (const ScreenBox& tile : see_through_[s].tiles)
+        if (const ScreenBox through = intersect(in, tile); !through.empty()) pieces_.push_back(through);
+    }
+    view_parts_.swap(pieces_);
+  }
+  view_parts_found_ = true;
+  return view_parts_;
+}
+
+// The view at the attitude drawn, within `boxes`.
+void Screen::draw_view(const std::vector<ScreenBox>& boxes) {
+  if (boxes.empty()) return;
+  ContextHandle cr(cairo_create(view_.get()));
+  for (const ScreenBox& b : boxes) cairo_rectangle(cr.get(), b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  cairo_clip(cr.get());
+  paint_view(cr.get(), width_, height_, view_pitch_, view_bank_, options_.night);
+  cairo_surface_flush(view_.get());
 }
 
 // The window's picture as the night shows it: tinted by the panel's night colour, or without
@@ -195,20 +346,37 @@ cairo_surface_t* Screen::night_background(size_t section) {
   auto it = night_backgrounds_.find(section);
   if (it != night_backgrounds_.end()) return it->second.get();
   cairo_surface_t* lit = background(section);
-  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(lit),
+  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(lit),
                                                cairo_image_surface_get_height(lit)));
   ContextHandle cr(cairo_create(out.get()));
   cairo_set_source_surface(cr.get(), lit, 0, 0);
   cairo_paint(cr.get());
-  if (const auto tint = panel_.config().night_colour) {
-    // The panel's own night tint ([Color] Night=): each colour of the picture times its share.
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_MULTIPLY);
-    cairo_set_source_rgb(cr.get(), (*tint >> 16) / 255.0, (*tint >> 8 & 0xFF) / 255.0, (*tint & 0xFF) / 255.0);
-  } else {
-    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
-  }
-  cairo_paint(cr.get());
   cairo_surface_flush(out.get());
+  if (const auto tint = panel_.config().night_colour) {
+    // The panel's own night tint ([Color] Night=): each colour of the picture times its share,
+    // as cairo multiplies, its see-through parts left see-through.
+    const uint32_t share[] = {*tint >> 16 & 0xFF, *tint >> 8 & 0xFF, *tint & 0xFF};
+    uint8_t* data = cairo_image_surface_get_data(out.get());
+    const int stride = cairo_image_surface_get_stride(out.get());
+    for (int y = 0; y < cairo_image_surface_get_height(out.get()); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+      for (int x = 0; x < cairo_image_surface_get_width(out.get()); ++x) {
+        uint32_t p = row[x] & 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+          const uint32_t t = (row[x] >> (16 - 8 * c) & 0xFF) * share[c] + 0x80;
+          p |= ((t + (t >> 8)) >> 8) << (16 - 8 * c);
+        }
+        row[x] = p;
+      }
+    }
+    cairo_surface_mark_dirty(out.get());
+  } else {
+    // Darkened where it is, the see-through parts left as they are.
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
+    cairo_paint(cr.get());
+    cairo_surface_flush(out.get());
+  }
   return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
 }
 
@@ -240,7 +408,7 @@ void Screen::find_covered() {
       const ScreenBox b = i < gauge_boxes_[s].size() ? gauge_boxes_[s][i] : ScreenBox{};
       bool covered = false;
       for (size_t above = s + 1; above < open_.size() && !covered && !b.empty(); ++above)
-        covered = open_[above] && covers(rects_[above], b);
+        covered = open_[above] && opaque_over(above, b);
       placed_[s][i].covered = covered;
     }
 }
@@ -312,6 +480,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   open_.resize(panel_.section_count());
   for (size_t s = 0; s < open_.size(); ++s) open_[s] = shown(s);
   const bool full = stale_ || open_ != drawn_open_ || !(options == options_);
+  if (open_ != drawn_open_) view_parts_found_ = false;
   if (full || found) find_covered();
   options_ = options;
   drawn_open_ = open_;
@@ -320,10 +489,16 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   stats_.pixels = 0;
   stats_.boxes.clear();
   pictures_.clear();
+  const double pitch = attitude(host_.variables(), kTokenAttitudePitch), bank = attitude(host_.variables(), kTokenAttitudeBank);
+  const bool turned = pitch != view_pitch_ || bank != view_bank_;
+  view_pitch_ = pitch;
+  view_bank_ = bank;
   if (full) {
+    // Drawn where it shows, as a frame that turns it draws it: cairo's pixels depend on the clip.
+    // Elsewhere the windows hide what view_ holds.
+    draw_view(view_parts());
+    render::copy_pixels(surface_.get(), view_.get(), {0, 0, width_, height_});
     cairo_t* cr = context();
-    cairo_set_source_rgb(cr, kBackdrop[0], kBackdrop[1], kBackdrop[2]);
-    cairo_paint(cr);
     for (size_t s = 0; s < open_.size(); ++s)
       if (open_[s]) draw_window(cr, s, options);
     stats_.pixels = int64_t(width_) * height_;
@@ -331,10 +506,15 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     cairo_surface_flush(surface_.get());
     return surface_.get();
   }
-  // Bring every open gauge up to date and note the screen areas that changed, leaving out those
-  // the windows above hide wholly. A picture is painted only when a changed area shows it: the
-  // part of a gauge under another window waits.
+  // The view where it shows, when the attitude changed. Then every open gauge brought up to date
+  // and the screen areas that changed noted, leaving out those the windows above hide wholly. A
+  // picture is painted only when a changed area shows it: the part of a gauge under another
+  // window waits.
   dirty_.clear();
+  if (turned) {
+    draw_view(view_parts());
+    dirty_.insert(dirty_.end(), view_parts_.begin(), view_parts_.end());
+  }
   for (size_t s = 0; s < open_.size(); ++s) {
     if (!open_[s]) continue;
     const render::DrawOptions gauge_drawing = gauge_options(s);
@@ -347,15 +527,16 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
       for (const render::PixelBox& b : changed) add_shown({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1}, s);
     }
   }
-  // Each changed area again from the bottom window up: what lies over it stays on top. A window
-  // covering the whole area starts with its own picture (opaque), hiding every window below, so
-  // the drawing starts at the topmost such window. The pictures are copied and laid over
-  // directly; cairo only draws gauges still pending.
+  // Each changed area again from the bottom up: what lies over it stays on top. A window whose
+  // picture is opaque over the whole area starts with it, hiding every window below, so the
+  // drawing starts at the topmost such window; without one, at the view. The pictures are copied
+  // and laid over directly; cairo only draws gauges still pending.
   for (const ScreenBox& d : dirty_) {
     const ScreenBox clip = intersect(d, {0, 0, width_, height_});
     if (clip.empty()) continue;
     size_t bottom = open_.size();
-    while (bottom > 0 && !(open_[bottom - 1] && covers(rects_[bottom - 1], clip))) --bottom;
+    while (bottom > 0 && !(open_[bottom - 1] && opaque_over(bottom - 1, clip))) --bottom;
+    if (bottom == 0) render::copy_pixels(surface_.get(), view_.get(), {clip.x0, clip.y0, clip.x1, clip.y1});
     for (size_t s = bottom > 0 ? bottom - 1 : 0; s < open_.size(); ++s)
       if (open_[s]) redraw_window_part(s, clip, options);
     stats_.pixels += int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
@@ -366,13 +547,16 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
 }
 
 // A changed area of a gauge in window `section`, less what the open windows above it hide: the
-// screen does not change there.
+// screen does not change there. What lies under a see-through part of a window above is kept.
 void Screen::add_shown(const ScreenBox& box, size_t section) {
   shown_parts_.assign(1, box);
   for (size_t above = section + 1; above < open_.size() && !shown_parts_.empty(); ++above) {
     if (!open_[above]) continue;
     pieces_.clear();
-    for (const ScreenBox& part : shown_parts_) render::split_box(part, window_box(rects_[above]), pieces_);
+    for (const ScreenBox& part : shown_parts_) {
+      const ScreenBox in = render::split_box(part, window_box(rects_[above]), pieces_);
+      if (!in.empty() && !opaque_over(above, in)) pieces_.push_back(in);
+    }
     shown_parts_.swap(pieces_);
   }
   dirty_.insert(dirty_.end(), shown_parts_.begin(), shown_parts_.end());
@@ -395,7 +579,9 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
   while (first < placements.size() && box_of(first).empty()) ++first;
   const ScreenBox first_box = first < placements.size() ? box_of(first) : ScreenBox{};
   cairo_surface_t* first_picture = first < placements.size() ? picture_shown(section, first, first_box) : nullptr;
-  bool fused = first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
+  // Where the picture lets the view through, it is laid over what is below.
+  const bool solid = opaque_over(section, part);
+  bool fused = solid && first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
                first_box.y1 == part.y1;
   if (fused) {
     // ... and its picture covers it too
@@ -407,9 +593,8 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
       render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy,
                                &placed_[section][first].picture->opaque());
   }
-  if (!fused) {
-    render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
-  }
+  if (!fused && solid) render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
+  if (!solid) render::over_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
   for (size_t i = fused ? first + 1 : first; i < placements.size(); ++i) {
     const PanelPlacement& p = placements[i];
     const ScreenBox g = box_of(i);

@@ -1,14 +1,21 @@
 // The whole cockpit on one screen: every open panel window at the place and size its
 // position and window_size_ratio give it on a screen of some size, its background picture
-// and its gauges drawn by the renderer. A frame redraws only what changed: the areas the
-// renderer redrew in each gauge, copied onto the screen over the window's background.
+// and its gauges drawn by the renderer, over the outside view. A frame redraws only what
+// changed: the areas the renderer redrew in each gauge, copied onto the screen over the
+// window's background, and the view where it shows when the aircraft's attitude changed.
 //
-// How a frame is drawn. The screen draws a changed area from the topmost open window that covers it
-// whole (a window's picture is opaque and hides the windows below), and an update only works out
-// what changed in a gauge: its picture is painted when a changed area shows it, so a needle turning
-// wholly under the switch or centre panel is painted when it shows again, and one half under it is
-// painted only where it shows; a gauge the windows above hide wholly is not looked at until they
-// close.
+// The outside view is sky and ground split by the horizon, as seen through the windshield: the
+// horizon moves down as the nose comes up and turns against the bank. It shows wherever no
+// window is: above the panel, and through a window's picture where the picture is black (the
+// simulator's see-through colour).
+//
+// How a frame is drawn. The screen draws a changed area from the topmost open window whose
+// picture is opaque over all of it (it hides the windows below), or from the view when none is;
+// an update only works out what changed in a gauge: its picture is painted when a changed area
+// shows it, so a needle turning wholly under the switch or centre panel is painted when it shows
+// again, and one half under it is painted only where it shows; a gauge hidden wholly by the
+// opaque part of a window above is not looked at until the windows open or close. A gauge under
+// a see-through part of a window above shows there, and is updated as any other.
 #pragma once
 
 #include <cairo.h>
@@ -90,6 +97,7 @@ class Screen {
   void place_gauges(size_t section);
   cairo_surface_t* background(size_t section);
   cairo_surface_t* night_background(size_t section);
+  void find_see_through(size_t section, cairo_surface_t* picture);
   bool find_gauges();
   void find_covered();
   cairo_surface_t* picture_drawn(InstanceId id);
@@ -100,6 +108,11 @@ class Screen {
   void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
   void draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions& options);
   void draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p);
+  // Whether the window's picture is opaque over all of `box` (screen pixels).
+  bool opaque_over(size_t section, const ScreenBox& box);
+  // Where the view shows through the open windows, found again when they open or close.
+  const std::vector<ScreenBox>& view_parts();
+  void draw_view(const std::vector<ScreenBox>& boxes);
 
   Host& host_;
   Panel& panel_;
@@ -112,6 +125,22 @@ class Screen {
   std::vector<bool> open_, drawn_open_;  // shown this frame, and at the last draw
   std::map<size_t, SurfaceHandle> backgrounds_;  // scaled to the window
   std::map<size_t, SurfaceHandle> night_backgrounds_;  // and darkened for the night
+  // Where a window's picture lets the view through (pixels not wholly opaque), found with its
+  // picture: none for an opaque one; else a count of such pixels in each rectangle from the
+  // picture's top left (one row and column more than the window), and the tiles that hold any,
+  // as boxes on the screen.
+  struct SeeThrough {
+    bool found = false;  // with the picture
+    bool any = false;
+    std::vector<int32_t> counts;
+    std::vector<ScreenBox> tiles;
+  };
+  std::vector<SeeThrough> see_through_;  // each window's
+  // The outside view as last drawn, over the whole screen: up to date wherever it shows.
+  SurfaceHandle view_;
+  double view_pitch_ = 0, view_bank_ = 0;
+  std::vector<ScreenBox> view_parts_;
+  bool view_parts_found_ = false;
   SurfaceHandle surface_;
   ContextHandle context_;  // on surface_, made when cairo first draws there
   // A window's placed gauge as the frame loop reaches it, found once: its instance and, once

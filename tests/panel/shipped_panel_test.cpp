@@ -21,6 +21,7 @@
 #include "tools/panel/recorder.h"
 #include "screen/screen.h"
 #include "soundlib/wav.h"
+#include "render/indexed_bitmap.h"
 
 namespace q58 {
 namespace {
@@ -158,7 +159,17 @@ TEST(ShippedPanel, WindowRolesAndTheVirtualCockpit) {
     if (name.rfind("Invis_", 0) != 0) continue;
     EXPECT_EQ(section_holding(l.config, name), &l.config.virtual_cockpits[0]) << name;
   }
-  for (const PanelWindow& w : l.config.windows) EXPECT_FALSE(w.file.empty()) << w.title;
+  // The painted pictures are sheet metal all over: no pixel of them lets the outside view through.
+  for (const PanelWindow& w : l.config.windows) {
+    EXPECT_FALSE(w.file.empty()) << w.title;
+    std::ifstream in(std::filesystem::path(Q58_PANEL_FOLDER) / w.file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const render::IndexedBitmap picture = render::decode_bitmap(bytes);
+    int64_t see_through = 0;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) see_through += picture.colour(x, y) == render::Rgb{0, 0, 0} ? 1 : 0;
+    EXPECT_EQ(see_through, 0) << w.file;
+  }
 }
 
 // A click on a point of a window reaches the gauge there, in its own units.
@@ -248,6 +259,21 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   frames(3);
   EXPECT_FALSE(kept.stats().full);
   EXPECT_GT(redrawn, 0);
+  // The outside view above the main panel is redrawn in the frame the attitude changes, and
+  // only then.
+  const panel::WindowRect main = kept.rect(0);  // the main panel
+  const auto view_redrawn = [&] {
+    for (const panel::ScreenBox& b : kept.stats().boxes)
+      if (b.y0 < main.y) return true;
+    return false;
+  };
+  l.host.variables().set(kTokenAttitudePitch, 8);
+  l.host.variables().set(kTokenAttitudeBank, -25);
+  frames(1);
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_TRUE(view_redrawn());
+  frames(1);
+  EXPECT_FALSE(view_redrawn());
   // A screen made and drawn afresh each time: one kept from check to check would be drawn
   // frame by frame itself.
   const auto as_fresh = [&](render::DrawOptions options = {}) {
@@ -277,6 +303,9 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   l.host.variables().pin(kTokenFuelLeftMainLevel, 0);
   frames(2);
   EXPECT_EQ(icon_image(l.host, lamp->id), 1);
+  l.host.variables().set(kTokenAttitudeBank, 30);
+  frames(1);
+  EXPECT_TRUE(as_fresh());
   click(l.host, panel, "Panel_close_A");
   frames(1);
   EXPECT_TRUE(kept.stats().full);
@@ -289,6 +318,7 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   // At night too, after a change of lighting has redrawn everything once.
   kept.draw({true, false});
   l.host.variables().set(kTokenAirspeed, 60);
+  l.host.variables().set(kTokenAttitudePitch, -4);
   frames(2, {true, false});
   EXPECT_FALSE(kept.stats().full);
   EXPECT_TRUE(as_fresh({true, false}));
@@ -301,6 +331,94 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   frames(2, {true, false});
   EXPECT_FALSE(kept.stats().full);
   EXPECT_TRUE(as_fresh({true, false}));
+}
+
+// A 24-bit picture `width` x `height` of one grey, black (see-through) in the boxes given.
+void write_picture(const std::filesystem::path& file, int width, int height, uint8_t grey,
+                   std::initializer_list<panel::ScreenBox> black) {
+  const uint32_t row = (uint32_t(width) * 3 + 3) & ~3u, size = 54 + row * uint32_t(height);
+  std::vector<uint8_t> b(size, 0);
+  const auto put = [&](size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b[at + i] = uint8_t(v >> (8 * i));
+  };
+  b[0] = 'B', b[1] = 'M';
+  put(2, size, 4), put(10, 54, 4), put(14, 40, 4), put(18, uint32_t(width), 4), put(22, uint32_t(height), 4);
+  put(26, 1, 2), put(28, 24, 2), put(34, row * uint32_t(height), 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      bool hole = false;
+      for (const panel::ScreenBox& h : black) hole = hole || (x >= h.x0 && x < h.x1 && y >= h.y0 && y < h.y1);
+      for (int c = 0; c < 3; ++c) b[54 + size_t(height - 1 - y) * row + size_t(x) * 3 + c] = hole ? 0 : grey;
+    }
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+
+uint32_t pixel(cairo_surface_t* s, int x, int y) {
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+}
+
+// Black in a window's picture lets the outside view through, and what lies below it: a gauge of
+// the window under a hole in the one above shows there and moves, and where both are black the
+// view shows as it does beside the windows (level, it changes only from top to bottom), by day
+// and under the panel's night tint; the screen kept frame by frame is the screen drawn afresh.
+TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_see_through_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  write_picture(dir / "lower.bmp", 200, 100, 90, {{150, 0, 200, 50}});
+  write_picture(dir / "upper.bmp", 200, 100, 120, {{0, 0, 60, 100}, {150, 0, 200, 50}});
+  std::ofstream(dir / "panel.cfg") << "[Window Titles]\nwindow00=Lower\nwindow01=Upper\n[Color]\nNight=200,120,60\n"
+                                      "[Window00]\nfile=lower.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n"
+                                      "gauge00=ruk_Q58_v1_0!Rychlomer, 10, 10, 80, 80\n"
+                                      "[Window01]\nfile=upper.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n";
+  Host host(Q58_MODULE_PATH);
+  const std::vector<std::string> names = aircraft_gauge_names();
+  Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
+  panel::Screen kept(host, panel, dir);
+  kept.set_size(400, 300);
+  const auto as_fresh = [&](render::DrawOptions options = {}) {
+    panel::Screen fresh(host, panel, dir);
+    fresh.set_size(400, 300);
+    return same_pixels(kept.draw(options), fresh.draw(options));
+  };
+  host.step();
+  cairo_surface_t* screen = kept.draw();
+  // (the screen's pixels read while no later draw changes them)
+  EXPECT_EQ(pixel(screen, 100, 50), 0x787878u);  // the upper window's grey
+  EXPECT_EQ(pixel(screen, 5, 95), 0x5A5A5Au);    // the lower one's, through the upper's hole
+  const auto view_through = [&](int y) { return pixel(kept.draw(), 175, y) == pixel(kept.draw(), 300, y); };
+  EXPECT_TRUE(view_through(10) && view_through(45));
+  const uint32_t sky = pixel(kept.draw(), 175, 45);
+  // The airspeed needle turns under the hole: the gauge is not hidden by the window above.
+  int64_t redrawn = 0;
+  host.variables().set(kTokenAirspeed, 140);
+  for (int i = 0; i < 10; ++i) {
+    host.step();
+    kept.draw();
+    for (const panel::ScreenBox& b : kept.stats().boxes) redrawn += b.x0 < 60 && b.x1 > 10 ? 1 : 0;
+  }
+  EXPECT_GT(redrawn, 0);
+  EXPECT_TRUE(as_fresh());
+  // Nose up 10 degrees: the horizon moves down past the corner, which shows the sky the view
+  // shows there now, the same as beside the windows.
+  host.variables().set(kTokenAttitudePitch, 10);
+  host.step();
+  kept.draw();
+  EXPECT_FALSE(kept.stats().full);
+  EXPECT_NE(pixel(kept.draw(), 175, 45), sky);
+  EXPECT_TRUE(view_through(45));
+  EXPECT_TRUE(as_fresh());
+  // At night, the tint leaves the holes see-through.
+  kept.draw({true, false});
+  host.variables().set(kTokenAttitudePitch, -5);
+  host.variables().set(kTokenAirspeed, 80);
+  for (int i = 0; i < 3; ++i) {
+    host.step();
+    kept.draw({true, false});
+  }
+  EXPECT_EQ(pixel(kept.draw({true, false}), 175, 45), pixel(kept.draw({true, false}), 300, 45));
+  EXPECT_TRUE(as_fresh({true, false}));
+  std::filesystem::remove_all(dir);
 }
 
 // A window that is handed only what the presenter says changed, frame after frame, shows
