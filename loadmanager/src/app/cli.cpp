@@ -1,5 +1,8 @@
 #include "loadmanager/src/app/cli.h"
 
+#include <exception>
+#include <new>
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -90,6 +93,23 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   for (size_t i = 0; i < result.written.size(); ++i) line += (i == 0 ? " " : " | ") + result.written[i];
   out << line << '\n';
   return kExitSaved;
+}
+
+int ReportUnexpectedFailure(std::ostream& err) noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+      err << "Q58LoadManager: out of memory\n";
+    } catch (const std::exception& e) {
+      err << "Q58LoadManager: " << e.what() << "\n";
+    } catch (...) {
+      err << "Q58LoadManager: failed in an unknown way\n";
+    }
+  } catch (...) {
+    // Writing the message failed too: the status still goes out.
+  }
+  return kExitFileMayBeIncomplete;
 }
 
 }  // namespace q58lm

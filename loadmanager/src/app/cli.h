@@ -17,4 +17,9 @@ inline constexpr int kExitFileMayBeIncomplete = 3;  // an in-place write failed 
 // failure's text to standard error. Returns the exit status above.
 int RunCommandLine(int argc, char** argv, std::ostream& out = std::cout, std::ostream& err = std::cerr);
 
+// The one catch of the program's main: called while handling what escaped everything else (no
+// memory, a library's exception), it writes what it was to `err` and returns
+// kExitFileMayBeIncomplete, since nothing then says where a Save stood.
+int ReportUnexpectedFailure(std::ostream& err = std::cerr) noexcept;
+
 }  // namespace q58lm

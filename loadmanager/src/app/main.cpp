@@ -10,9 +10,12 @@
 int main(int argc, char** argv) {
   // A file-size limit makes writes fail with an error (reported, file kept) instead of a signal.
   std::signal(SIGXFSZ, SIG_IGN);
-  if (argc > 1) return q58lm::RunCommandLine(argc, argv);
-
-  q58lm::TForm1 Form1;
-  Form1.show();
-  return Fl::run();
+  try {
+    if (argc > 1) return q58lm::RunCommandLine(argc, argv);
+    q58lm::TForm1 Form1;
+    Form1.show();
+    return Fl::run();
+  } catch (...) {
+    return q58lm::ReportUnexpectedFailure();
+  }
 }

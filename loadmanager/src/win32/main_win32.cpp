@@ -10,7 +10,9 @@
 
 #include <shellapi.h>
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*command_line*/, int show_command) {
+// The window or the command line; what escapes both is said in a message box (a Windows
+// program has no console to write to when started from Explorer) and on standard error.
+static int Run(HINSTANCE instance, int show_command) {
   int argc = 0;
   LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
   if (wide && argc > 1) {
@@ -36,4 +38,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*command_l
   }
   Form1.Show(show_command);
   return Form1.Run();
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*command_line*/, int show_command) {
+  try {
+    return Run(instance, show_command);
+  } catch (...) {
+    std::ostringstream err;
+    const int status = q58lm::ReportUnexpectedFailure(err);
+    const q58lm::ConsoleStreams streams;
+    streams.Err(err.str());
+    ::MessageBoxW(nullptr, q58lm::WideFromNarrow(err.str()).c_str(), L"Q58LoadManager", MB_OK | MB_ICONERROR);
+    return status;
+  }
 }
