@@ -196,10 +196,11 @@ struct ScenarioRunner::Command {
 // quotes ends the line.
 std::vector<std::string> split_script_line(const std::string& line);
 
-// "%.3f" without a negative zero.
+// "%.3f" of any double, in full, without a negative zero; a NaN of either sign is "nan".
 std::string fixed3(double value);
 
-// A token's value as the trace prints it: "%.3f", or a whole number for integer tokens (BCD in hex).
+// A token's value as the trace prints it: fixed3, or a whole number of an integer token in full
+// (BCD in hex, below zero as its 64 bits while it has them).
 std::string token_value_text(const TokenInfo& token, double value);
 
 // The candidates nearest to a misspelt word (ignoring case), at most three, as
