@@ -27,7 +27,7 @@ GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& modul
 }
 
 Panel::Panel(Host& host, PanelConfig config)
-    : Panel(host, std::move(config), [&host](const std::string& name, const Placement& p) { return host.create(name, p); }) {}
+    : Panel(host, std::move(config), [&host](const PanelGauge& g, const Placement& p) { return host.create(g.name, p); }) {}
 
 Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_(host), config_(std::move(config)) {
   for (const PanelWindow& w : config_.windows) sections_.push_back(&w);
@@ -52,7 +52,7 @@ Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create) : host_
         p.own_height = own ? own->height : 0;
         p.width = g.width.value_or(p.own_width);
         p.height = g.height ? *g.height : g.width && p.own_width > 0 ? *g.width * p.own_height / p.own_width : p.own_height;
-        p.id = create(g.name, Placement{p.x, p.y, p.width, p.height});
+        p.id = create(g, Placement{p.x, p.y, p.width, p.height});
       } else {
         p.width = g.width.value_or(0);
         p.height = g.height.value_or(p.width);

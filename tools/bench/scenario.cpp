@@ -254,12 +254,12 @@ ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
   return run_text(text.str(), script.string());
 }
 
-ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name) {
+ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name, int first_line) {
   source_ = source_name;
   summary_ = {};
   std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
   std::string raw;
-  line_number_ = 0;
+  line_number_ = first_line - 1;
   while (std::getline(in, raw)) {
     ++line_number_;
     Words w;
@@ -327,7 +327,11 @@ void ScenarioRunner::place(const Words& w) {
   aliases_[alias] = host_.create(w[1]);
 }
 
+void ScenarioRunner::keep_placed(const std::string& alias, const std::string& placed_at) { kept_[alias] = placed_at; }
+
 void ScenarioRunner::remove(const Words& w) {
+  if (auto kept = kept_.find(w[1]); kept != kept_.end())
+    script_error("'" + w[1] + "' is placed by " + kept->second + " for the whole run; a script cannot remove it");
   host_.remove(gauge_id(w[1]));
   aliases_.erase(w[1]);
   traced_elements_.erase(w[1]);

@@ -104,9 +104,13 @@ class ScenarioRunner {
   ScenarioRunner(Host& host, std::ostream& out, ScenarioOptions options = {});
 
   // Runs a whole script; throws ScenarioError on the first bad line or failed expectation.
-  // Messages name the script by the path as given.
+  // Messages name the script by the path as given, and its lines from first_line.
   ScenarioSummary run_file(const std::filesystem::path& script);
-  ScenarioSummary run_text(const std::string& text, const std::string& source_name);
+  ScenarioSummary run_text(const std::string& text, const std::string& source_name, int first_line = 1);
+
+  // A gauge placed as `alias` for good (by a panel): `remove` refuses it, saying where it was
+  // placed ("panel.cfg:12").
+  void keep_placed(const std::string& alias, const std::string& placed_at);
 
   // Every command, "expect" ones as "expect WHAT", with its usage: for help and the tests.
   struct Command;
@@ -173,6 +177,7 @@ class ScenarioRunner {
   std::ostream& out_;
   ScenarioOptions options_;
   std::map<std::string, InstanceId> aliases_;
+  std::map<std::string, std::string> kept_;  // alias -> where it was placed for good
   std::map<uint32_t, uint32_t> sound_resources_;  // library handle -> SOUND resource id
   size_t sound_calls_seen_ = 0;
   std::vector<std::string> unchecked_sounds_;  // taken from the library, not yet checked
