@@ -194,9 +194,13 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
       return {ReadStatus::Failed, LastError(), {}};
     if (got == 0) break;
     bytes.append(chunk.data(), got);
-    // Stop reading as soon as a 1000th line begins.
+    // Stop reading as soon as a 1000th line begins, or the file is too large for the table.
     if (limit.passed(bytes)) {
       result.status = ReadStatus::TooManyLines;
+      return result;
+    }
+    if (bytes.size() > ConfigLines::kMaxBytes) {
+      result.status = ReadStatus::TooLarge;
       return result;
     }
   }
