@@ -152,7 +152,9 @@ bool IsNewFileName(const std::wstring& n) {
 
 // Removes what earlier Saves left beside the file when they ended before their new file took
 // its place (the program ended from outside, the machine gone down). A Save running now holds
-// its new file open without sharing, so that one cannot be removed. Best effort.
+// its new file open without sharing while it writes it, so that one cannot be removed then;
+// from its close to its ReplaceFileW (which cannot take a file held open without delete
+// sharing) it can, and that Save fails with its old file kept. Best effort.
 void RemoveUnfinishedNewFiles(const std::wstring& dir) {
   WIN32_FIND_DATAW data;
   const std::wstring folder = (dir.back() == L'\\' || dir.back() == L'/') ? dir : dir + L"\\";
