@@ -19,7 +19,10 @@ static_assert(std::size(kAircraftGauges) == kAircraftGaugeCount);
 
 std::vector<std::string> aircraft_gauge_names() {
   std::vector<std::string> names;
-  for (const GaugeDefinition* gauge : kAircraftGauges) names.emplace_back(gauge->name);
+  for (const GaugeDefinition* gauge : kAircraftGauges) {
+    const char* name = gauge->name;  // a copy: the packed field may sit unaligned
+    names.emplace_back(name);
+  }
   return names;
 }
 
