@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   q58::Host& h = host();
   std::ostringstream out;
   try {
-    q58::ScenarioRunner runner(h, out, {.quiet = true});
+    // Traced from the start and printing everything: every value the trace or a view prints is
+    // formatted (a script may still turn the trace off).
+    q58::ScenarioRunner runner(h, out, {.quiet = false, .trace = true});
     runner.run_text(text, "fuzz.q58");
   } catch (const q58::ScenarioError& e) {
     if (e.message.empty()) std::abort();

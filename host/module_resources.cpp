@@ -1,6 +1,7 @@
 #include "host/module_resources.h"
 
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -187,12 +188,22 @@ std::optional<std::span<const uint8_t>> ModuleResources::find(const std::string&
   return find(type, std::to_string(id), language);
 }
 
+std::optional<ModuleResourceName> module_resource_name(const std::string& name) {
+  if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return ModuleResourceName{};
+  uint32_t id = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+  if (error != std::errc() || id > 0xFFFF) return std::nullopt;
+  return ModuleResourceName{true, uint16_t(id)};
+}
+
 #if defined(_WIN32)
 static std::optional<std::span<const uint8_t>> find_in_module(void* module, const std::string& type,
                                                               const std::string& name, uint16_t language) {
   auto h = static_cast<HMODULE>(module);
-  const bool numeric = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
-  LPCSTR res_name = numeric ? MAKEINTRESOURCEA(std::stoul(name)) : name.c_str();
+  const std::optional<ModuleResourceName> as = module_resource_name(name);
+  if (!as) return std::nullopt;
+  LPCSTR res_name = as->numeric ? MAKEINTRESOURCEA(as->id) : name.c_str();
   LPCSTR res_type = type == "BITMAP" ? reinterpret_cast<LPCSTR>(RT_BITMAP) : type.c_str();
   HRSRC found = FindResourceExA(h, res_type, res_name, language);
   if (found == nullptr) found = FindResourceExA(h, res_type, res_name, kLangCzech);

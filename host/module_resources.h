@@ -58,6 +58,15 @@ class ModuleResources {
   std::vector<int32_t> bitmap_ids_;  // the ids find("BITMAP", id) finds, in order
 };
 
+// A resource name as a Windows module is asked for it: all digits is an integer id
+// (MAKEINTRESOURCE), anything else a name. Nothing for an id above 65535, which the resource
+// functions would take for the address of a name.
+struct ModuleResourceName {
+  bool numeric = false;
+  uint16_t id = 0;  // when numeric
+};
+std::optional<ModuleResourceName> module_resource_name(const std::string& name);
+
 struct ResourceError : Error {
   explicit ResourceError(const std::string& message) : Error(Kind::Host, message), message(message) {}
   std::string message;

@@ -34,7 +34,7 @@ GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& modul
 }
 
 Panel::Panel(Host& host, PanelConfig config)
-    : Panel(host, std::move(config), [&host](const std::string& name, const Placement& p) { return host.create(name, p); }) {}
+    : Panel(host, std::move(config), [&host](const PanelGauge& g, const Placement& p) { return host.create(g.name, p); }) {}
 
 Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create)
     : host_(host), config_(std::move(config)), create_(create) {
@@ -83,7 +83,7 @@ void Panel::place(std::map<KeptGauge, InstanceId> reusable) {
           host_.instance(p.id).placement = at;
           reusable.erase(kept);
         } else {
-          p.id = create_(g.name, at);
+          p.id = create_(g, at);
         }
       } else {
         // Another file's gauge, or one this build lacks: a box at its place, of its written

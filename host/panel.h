@@ -38,8 +38,9 @@ class Panel {
   // Creates the offered gauges, window by window in drawing order, then the virtual cockpits';
   // opens the windows the file shows at start.
   Panel(Host& host, PanelConfig config);
-  // The same, each gauge created by `create` (a scenario runner placing it under an alias).
-  using GaugeCreator = std::function<InstanceId(const std::string& name, const Placement& placement)>;
+  // The same, each gauge created by `create` (a scenario runner placing it under an alias) from
+  // its line of the configuration.
+  using GaugeCreator = std::function<InstanceId(const PanelGauge& gauge, const Placement& placement)>;
   Panel(Host& host, PanelConfig config, const GaugeCreator& create);
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;

@@ -242,6 +242,27 @@ TEST_F(BigFiles, A1000LineFileIsRefusedUntouched) {
   }
 }
 
+// A file of few line ends is refused by its bytes: up to the cap it is saved, one byte beyond
+// it is read no further and left as it was.
+TEST_F(BigFiles, AFileOverTheByteCapIsRefusedUntouched) {
+  const std::string head = Lines(6, 1, 6);
+  const std::string tail = "; " + std::string(ConfigLines::kMaxBytes - head.size() - 4, 'x') + "\r\n";
+  test::WriteFile(path, head + tail);
+  SaveResult r = Save(table, form, path);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(table.line(7), tail.substr(0, tail.size() - 2));
+
+  const std::string in = head + "x" + tail;
+  test::WriteFile(path, in);
+  r = Save(table, form, path);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.step, 2);
+  EXPECT_EQ(r.message,
+            "aircraft.cfg is larger than 4 MB, more than the load manager can handle.\n"
+            "aircraft.cfg was left unchanged.");
+  EXPECT_EQ(test::ReadFile(path), in);
+}
+
 TEST_F(BigFiles, AKeyLineTooCloseTo999IsRefusedUntouched) {
   for (int s : {996, 999}) {
     const std::string in = Lines(999, s, 1);

@@ -195,6 +195,57 @@ TEST(Scenario, TheTracePrintsWhatChangedWithUnitsAndTheLine) {
                                 "  f 6 sprite offset 0.000 -56.000 px rotation 0.000 deg\n");
 }
 
+// The trace prints whatever a token holds, in full: huge, negative, NaN and infinite values of
+// both kinds of token, a fraction in an integer token, BCD below zero and beyond 64 bits.
+TEST(Scenario, TheTracePrintsEveryValueATokenCanHold) {
+  // The doubles nearest 1e308 and the largest, as whole numbers.
+  const std::string e308 =
+      "1000000000000000010979063629440455417404923096773118463368106829031575854049114915371633289784946888"
+      "9906124966972117251561159028374314008832830700919814604603127166450293302718569748969958855904333838"
+      "4466165001178426897626212945177628091195786707458122783970171784415105291802893207873272974885715430"
+      "223118336";
+  const std::string max =
+      "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586327668781"
+      "7154045895351438246423432132688946418276846754670353751698604991057655128207624549009038932894407586"
+      "8508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184"
+      "124858368";
+  const struct {
+    const char* token;
+    const char* value;
+    std::string traced;
+  } cases[] = {
+      {"altitude", "-1e308", "-" + e308 + ".000"},
+      {"altitude", "1.7976931348623157e308", max + ".000"},
+      {"altitude", "-0.0001", "0.000"},
+      {"altitude", "nan", "nan"},
+      {"altitude", "-inf", "-inf"},
+      {"magnetos", "1e19", "10000000000000000000"},
+      {"magnetos", "-3", "-3"},
+      {"magnetos", "1.5", "1.500"},
+      {"magnetos", "inf", "inf"},
+      {"magnetos", "1.7976931348623157e308", max},
+      {"com_frequency", "0x2345", "0x2345"},
+      {"com_frequency", "-1", "0xFFFFFFFFFFFFFFFF"},
+      {"com_frequency", "-9223372036854775808", "0x8000000000000000"},
+      {"com_frequency", "-1e19", "-0x8AC7230489E80000"},
+      {"com_frequency", "0", "0x0"},
+      {"com_frequency", "1e19", "0x8AC7230489E80000"},
+      {"com_frequency", "1180591620717411303424", "0x400000000000000000"},  // 2^70
+  };
+  for (const auto& c : cases) {
+    q58::Host host(Q58_FIXTURE_MODULE_PATH);
+    std::ostringstream out;
+    q58::ScenarioRunner runner(host, out);
+    runner.run_text("trace on\nset " + std::string(c.token) + " " + c.value + "\nrun 1\n", "case.q58");
+    const std::string text = out.str(), head = "\n  token " + std::string(c.token) + " ";
+    const size_t at = text.find(head);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t from = at + head.size();
+    const std::string line = text.substr(from, text.find('\n', from) - from);
+    EXPECT_EQ(line.substr(0, line.find(' ')), c.traced) << c.token << " " << c.value;
+  }
+}
+
 // Every command is described at the top of scenario.h, where script writers look.
 TEST(Scenario, EveryCommandIsDescribedInTheHeader) {
   std::ifstream in(Q58_SOURCE_DIR "/tools/bench/scenario.h");

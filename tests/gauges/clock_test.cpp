@@ -3,13 +3,15 @@
 // back to 0, the flight-time chronometer through 12 hours and back to 0.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/host.h"
 #include "module/sim_ids.h"
 
 namespace {
 
 // Elements of Hodiny in drawing order.
-constexpr size_t kStopwatchMinutes = 3, kFlightHour = 4, kSecondsHand = 8;
+constexpr size_t kStopwatchMinutes = 3, kFlightHour = 4, kHourHand = 6, kMinuteHand = 7, kSecondsHand = 8;
 constexpr uint32_t kUpdatesPerSecond = 18;
 
 struct Clock {
@@ -65,6 +67,33 @@ TEST(Clock, FlightTimeShowsTwelveHoursThenStartsAgainFromNought) {
   EXPECT_EQ(c.hand(kFlightHour), 270) << "43200 s, twelve hours";
   c.host.step(kUpdatesPerSecond);  // 43201 is past the dial: 0
   EXPECT_EQ(c.hand(kFlightHour), -90);
+}
+
+// The time of day is seeded from the simulator's clock at initialise (code 4) of any instance,
+// and only then: another clock installed (2) or killed (12), or any other code, leaves it as the
+// knobs set it.
+TEST(Clock, OnlyAnInitialiseSeedsTheTimeOfDay) {
+  Clock c;
+  const auto hands = [&] { return std::vector<double>{c.hand(kHourHand), c.hand(kMinuteHand)}; };
+  c.click(273, 265, q58::MouseButton::Right);  // the clock held: its hands stand still
+  c.host.step(1);
+  const std::vector<double> seeded = hands();  // 10:30, the simulator's time
+  EXPECT_EQ(seeded, (std::vector<double>{225, 90}));
+  for (int i = 0; i < 5; ++i) c.click(35, 265, q58::MouseButton::Right);  // five minutes on
+  c.host.step(1);
+  const std::vector<double> set = hands();
+  ASSERT_NE(set, seeded);
+  GaugeDefinition* g = c.host.find_gauge("Hodiny");
+  const ServiceCallback service = g->service;  // a copy: the packed field may sit unaligned
+  for (uint32_t code = 0; code <= 16; ++code) {
+    if (code == kServiceInitialise) continue;
+    service(g, code, c.host.module_handle());
+    c.host.step(1);
+    EXPECT_EQ(hands(), set) << "code " << code;
+  }
+  service(g, kServiceInitialise, 0);
+  c.host.step(1);
+  EXPECT_EQ(hands(), seeded) << "an initialise seeds the time of day again";
 }
 
 }  // namespace

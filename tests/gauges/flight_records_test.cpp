@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "module/sim_ids.h"
 #include "tests/gauges/records_text.h"
 
 namespace {
@@ -69,6 +70,30 @@ TEST(FlightRecords, AccelerometerNeedlesShareOneTable) {
     EXPECT_EQ(table[i].x, want[i].x);
     EXPECT_EQ(table[i].y, want[i].y);
     EXPECT_EQ(table[i].value, want[i].g);
+    EXPECT_EQ(table[i].angle, 0.0) << "the angle is the host's to fill";
+  }
+}
+
+// The variometer's needle follows its table from -30 m/s round to 30 m/s, both limits at three
+// o'clock, the value its callback gives in m/s.
+TEST(FlightRecords, VariometerNeedleFollowsItsTable) {
+  q58::Host host{Q58_MODULE_PATH};
+  GaugeDefinition* g = host.find_gauge("Vario");
+  ASSERT_NE(g, nullptr);
+  const struct { int x, y; double ms; } want[] = {{250, 127, -30}, {233, 188, -10}, {116, 249, -5}, {3, 127, 0},
+                                                  {119, 7, 5},     {232, 66, 10},   {250, 127, 30}};
+  const NeedleElement* needle = nullptr;
+  for (const q58::ElementView& v : q58::element_views(*g))
+    if (v.element->kind == kElementNeedle) needle = reinterpret_cast<const NeedleElement*>(v.element);
+  ASSERT_NE(needle, nullptr);
+  EXPECT_EQ(needle->source.token, uint32_t(kTokenVerticalSpeed));
+  ASSERT_EQ(needle->point_count, std::size(want));
+  const NeedlePoint* table = needle->table;
+  for (size_t i = 0; i < std::size(want); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(table[i].x, want[i].x);
+    EXPECT_EQ(table[i].y, want[i].y);
+    EXPECT_EQ(table[i].value, want[i].ms);
     EXPECT_EQ(table[i].angle, 0.0) << "the angle is the host's to fill";
   }
 }

@@ -5,8 +5,11 @@
 // virtual-cockpit spots must run the very routines of their instruments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "module/sim_ids.h"
 #include "tests/gauges/records_text.h"
 
 namespace {
@@ -71,6 +74,30 @@ TEST(HeadingAttitudeRecords, SpotsRunTheRoutinesOfTheirInstruments) {
   const ClickCallback caging = click_of(host, "Horizont", 1);
   ASSERT_NE(caging, nullptr);
   EXPECT_EQ(click_of(host, "Invis_HorizontAretace", 1), caging);
+}
+
+// Caged below level, the attitude indicator's card walks up by 1 an update to level and stays
+// there: pitch -3 and bank -2, each whole number on the way, then 0.
+TEST(HeadingAttitudeRecords, TheHeldAttitudeWalksUpToLevel) {
+  q58::Host host{Q58_MODULE_PATH};
+  const q58::InstanceId ai = host.create("Horizont"), spot = host.create("Invis_HorizontAretace");
+  const auto click_spot = [&] {
+    host.press(spot, 40, 40, q58::MouseButton::Left);
+    host.release(spot);
+  };
+  host.variables().set(kTokenAttitudePitch, 0);
+  host.variables().set(kTokenAttitudeBank, 0);
+  click_spot();  // uncaged at level
+  host.variables().set(kTokenAttitudePitch, -3);
+  host.variables().set(kTokenAttitudeBank, -2);
+  host.step(1);
+  click_spot();  // caged showing pitch -3, bank -2
+  for (int update = 1; update <= 6; ++update) {
+    host.step(1);
+    const auto& card = host.instance(ai).elements.at(1).get<q58::SpriteView>();
+    EXPECT_NEAR(card.offset_y, std::min(0, update - 3) * -1.8666666, 1e-6) << "update " << update;
+    EXPECT_EQ(card.rotation, -std::min(0, update - 2)) << "update " << update;
+  }
 }
 
 }  // namespace

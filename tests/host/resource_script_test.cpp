@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -115,6 +116,28 @@ TEST(ResourceScript, ABitmapSizeIsTakenOnlyFromAHeaderThatHasOne) {
       ADD_FAILURE() << "bitmap " << id << " gave a size";
     } catch (const q58::HostError& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with("bitmap " + std::to_string(id) + ": ")) << e.what();
+    }
+  }
+}
+
+// How the Windows host asks its module for a resource: all digits is an id only up to 65535
+// (above, the id would be taken for the address of a name), anything else is a name.
+TEST(ResourceScript, AModuleIsAskedForAnIdOnlyUpTo65535) {
+  const struct {
+    const char* name;
+    std::optional<q58::ModuleResourceName> as;
+  } cases[] = {
+      {"7", q58::ModuleResourceName{true, 7}},   {"65535", q58::ModuleResourceName{true, 65535}},
+      {"65536", std::nullopt},                   {"4294967296", std::nullopt},
+      {"99999999999999999999", std::nullopt},    {"12abc", q58::ModuleResourceName{}},
+      {"NAMED", q58::ModuleResourceName{}},      {"-1", q58::ModuleResourceName{}},
+  };
+  for (const auto& c : cases) {
+    const auto as = q58::module_resource_name(c.name);
+    ASSERT_EQ(as.has_value(), c.as.has_value()) << c.name;
+    if (as) {
+      EXPECT_EQ(as->numeric, c.as->numeric) << c.name;
+      EXPECT_EQ(as->id, c.as->id) << c.name;
     }
   }
 }

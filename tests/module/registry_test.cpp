@@ -101,6 +101,30 @@ TEST_F(Registry, EveryDefinitionUsesTheSharedRoutinesAndASingleRootElement) {
   }
 }
 
+// The simulator reads a click callback's result, and every click of every gauge answers 1: each
+// button its area takes, alone and with the repeat or drag it asks for, twice over.
+TEST_F(Registry, EveryClickOfEveryGaugeReturnsOne) {
+  size_t areas = 0;
+  for (GaugeDefinition* g : host.gauges()) {
+    for (const MouseArea* a = g->mouse_areas; a->kind != kAreaEnd; ++a) {
+      const ClickCallback click = a->action.click;  // a copy: the packed field may sit unaligned
+      if (a->kind != kAreaChild || click == nullptr) continue;
+      ++areas;
+      std::vector<uint32_t> events;
+      for (uint32_t button : {uint32_t(kMouseLeft), uint32_t(kMouseRight)}) {
+        if ((a->flags & button) == 0) continue;
+        events.push_back(button);
+        if (const uint32_t held = a->flags & (kMouseRepeat | kMouseDrag)) events.push_back(button | held);
+      }
+      EXPECT_FALSE(events.empty()) << g->name << " area " << a - g->mouse_areas << " takes no button";
+      for (int round = 0; round < 2; ++round)
+        for (uint32_t event : events)
+          EXPECT_EQ(click(nullptr, event), 1) << g->name << " area " << a - g->mouse_areas << " event " << event;
+    }
+  }
+  EXPECT_GT(areas, 0u);
+}
+
 // The shared routines hand the registry's first gauge's root to the element-list services,
 // whichever gauge they belong to, and pass the services' results back.
 TEST_F(Registry, SharedRoutinesForwardTheFirstGaugesRoot) {

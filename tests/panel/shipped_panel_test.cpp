@@ -666,5 +666,43 @@ TEST(ShippedPanel, ARecordingHoldsTheClicksAtTheirFrames) {
   std::filesystem::remove_all(dir);
 }
 
+// A recording's errors name their place: a gauge the panel.cfg places twice by its line of the
+// file, a script removing a gauge the panel placed by the script's line (the panel keeps it).
+TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_record_errors_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ifstream in(kShipped, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const size_t after = text.find("gauge25=");
+  ASSERT_NE(after, std::string::npos);
+  const size_t end = text.find('\n', after) + 1;
+  const auto line_at = [&](size_t at) { return std::to_string(std::count(text.begin(), text.begin() + long(at), '\n') + 1); };
+  const std::string line = line_at(end), kompas = line_at(text.find("!Kompas,"));
+  text.insert(end, "gauge26=ruk_Q58_v1_0!Kompas, 10, 300, 66, 33\r\n");
+  const auto twice = dir / "twice.cfg";
+  std::ofstream(twice, std::ios::binary) << text;
+  const auto removes = dir / "removes.q58";
+  std::ofstream(removes) << "run 2\nremove Kompas\nrun 3\n";
+  const auto error_of = [&](const std::filesystem::path& panel_cfg, const std::filesystem::path& script) {
+    Host host(Q58_MODULE_PATH);
+    const std::vector<std::string> names = aircraft_gauge_names();
+    panel::RecordOptions o;
+    o.frames = dir / "frames";  // drawn at every update
+    o.scenario.quiet = true;
+    std::ostringstream out;
+    try {
+      panel::record(host, read_panel_config(panel_cfg, module_catalog(host, Q58_MODULE_PATH, &names)), Q58_PANEL_FOLDER,
+                    {script}, o, out);
+    } catch (const ScenarioError& e) {
+      return e.message;
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(error_of(twice, removes), twice.string() + ":" + line + ": a gauge is already placed as 'Kompas'");
+  EXPECT_EQ(error_of(kShipped, removes), removes.string() + ":2: 'Kompas' is placed by " + kShipped.string() +
+                                             ":" + kompas + " for the whole run; a script cannot remove it");
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace q58

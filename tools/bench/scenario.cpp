@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -98,10 +99,15 @@ std::vector<std::string> split_script_line(const std::string& line) {
   return words;
 }
 
+// Every finite double in full, from std::to_chars (exact, and the same in every C++ runtime):
+// up to 309 digits before the point, a sign, the point and the decimals.
+constexpr size_t kFixedDigits = std::numeric_limits<double>::max_exponent10 + 1;
+
 std::string fixed3(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string s = buffer;
+  if (std::isnan(value)) return "nan";  // whatever its sign
+  char buffer[kFixedDigits + 8];
+  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  std::string s(buffer, printed.ptr);
   if (s == "-0.000") s = "0.000";
   return s;
 }
@@ -218,13 +224,13 @@ ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
   return run_text(text.str(), script.string());
 }
 
-ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name) {
+ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name, int first_line) {
   source_ = source_name;
   take_sound_calls();  // what happened before this script is not counted in its summary
   summary_ = {};
   std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
   std::string raw;
-  line_number_ = 0;
+  line_number_ = first_line - 1;
   while (std::getline(in, raw)) {
     ++line_number_;
     Words w;
@@ -293,7 +299,11 @@ void ScenarioRunner::place(const Words& w) {
   aliases_[alias] = host_.create(w[1]);
 }
 
+void ScenarioRunner::keep_placed(const std::string& alias, const std::string& placed_at) { kept_[alias] = placed_at; }
+
 void ScenarioRunner::remove(const Words& w) {
+  if (auto kept = kept_.find(w[1]); kept != kept_.end())
+    script_error("'" + w[1] + "' is placed by " + kept->second + " for the whole run; a script cannot remove it");
   host_.remove(gauge_id(w[1]));
   aliases_.erase(w[1]);
   traced_elements_.erase(w[1]);
@@ -406,11 +416,36 @@ void ScenarioRunner::print_all() {
   for (const auto& [alias, id] : aliases_) print_gauge(id);
 }
 
+// Hexadecimal digits in capitals.
+static std::string hex_digits(uint64_t n) {
+  char buffer[24];
+  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, n, 16);
+  std::string s(buffer, printed.ptr);
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The hexadecimal digits of a whole number of any size.
+static std::string hex_digits(double whole) {
+  int exponent = 0;
+  const double fraction = std::frexp(whole, &exponent);  // whole = fraction * 2^exponent
+  uint64_t mantissa = uint64_t(std::ldexp(fraction, 53));
+  exponent -= 53;
+  if (exponent < 0) return hex_digits(mantissa >> -exponent);  // only zero bits go: it is whole
+  return hex_digits(mantissa << (exponent % 4)) + std::string(size_t(exponent / 4), '0');
+}
+
 std::string token_value_text(const TokenInfo& t, double v) {
-  if (t.type != TokenType::Integer || !std::isfinite(v)) return fixed3(v);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, std::string(t.unit) == "BCD" ? "0x%llX" : "%lld", (long long)v);
-  return buffer;
+  if (t.type != TokenType::Integer || !std::isfinite(v) || v != std::trunc(v)) return fixed3(v);
+  if (std::string(t.unit) == "BCD") {
+    // Below zero as the 64 bits of the whole number while it has 64 bits; beyond, with a sign.
+    if (v >= -0x1p63 && v < 0) return "0x" + hex_digits(uint64_t(int64_t(v)));
+    return (v < 0 ? "-0x" : "0x") + hex_digits(std::fabs(v));
+  }
+  if (v == 0) return "0";
+  char buffer[kFixedDigits + 2];
+  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 0);
+  return std::string(buffer, printed.ptr);
 }
 
 // The update's number and the script line, then every token and element line that changed

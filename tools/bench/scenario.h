@@ -123,9 +123,13 @@ class ScenarioRunner {
   ScenarioRunner(Host& host, std::ostream& out, ScenarioOptions options = {});
 
   // Runs a whole script; throws ScenarioError on the first bad line or failed expectation.
-  // Messages name the script by the path as given.
+  // Messages name the script by the path as given, and its lines from first_line.
   ScenarioSummary run_file(const std::filesystem::path& script);
-  ScenarioSummary run_text(const std::string& text, const std::string& source_name);
+  ScenarioSummary run_text(const std::string& text, const std::string& source_name, int first_line = 1);
+
+  // A gauge placed as `alias` for good (by a panel): `remove` refuses it, saying where it was
+  // placed ("panel.cfg:12").
+  void keep_placed(const std::string& alias, const std::string& placed_at);
 
   // Every command, "expect" ones as "expect WHAT", with its usage: for help and the tests.
   struct Command;
@@ -193,6 +197,7 @@ class ScenarioRunner {
   std::ostream& out_;
   ScenarioOptions options_;
   std::map<std::string, InstanceId> aliases_;
+  std::map<std::string, std::string> kept_;  // alias -> where it was placed for good
   std::map<uint32_t, uint32_t> sound_resources_;  // library handle -> SOUND resource id
   std::vector<std::string> unchecked_sounds_;  // taken from the library, not yet checked
   size_t events_seen_ = 0;
@@ -215,10 +220,11 @@ struct ScenarioRunner::Command {
 // quotes ends the line.
 std::vector<std::string> split_script_line(const std::string& line);
 
-// "%.3f" without a negative zero.
+// "%.3f" of any double, in full, without a negative zero; a NaN of either sign is "nan".
 std::string fixed3(double value);
 
-// A token's value as the trace prints it: "%.3f", or a whole number for integer tokens (BCD in hex).
+// A token's value as the trace prints it: fixed3, or a whole number of an integer token in full
+// (BCD in hex, below zero as its 64 bits while it has them).
 std::string token_value_text(const TokenInfo& token, double value);
 
 }  // namespace q58

@@ -88,9 +88,12 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
   scenario.sound_calls = std::any_of(scripts.begin(), scripts.end(), checks_sound_calls);
   ScenarioRunner runner(host, out, scenario);
   // Each gauge goes on the panel as the script's own "gauge" line would place it, so the
-  // scripts address it by its name.
-  const auto place = [&](const std::string& name, const Placement& placement) {
-    runner.run_text("gauge \"" + name + "\"", config.file.string());
+  // scripts address it by its name; an error names the panel.cfg line. The panel holds it to
+  // the end: no script may remove it.
+  const std::string panel_file = config.file.string();  // the panel takes the configuration
+  const auto place = [&](const PanelGauge& gauge, const Placement& placement) {
+    runner.run_text("gauge \"" + gauge.name + "\"", panel_file, gauge.line);
+    runner.keep_placed(gauge.name, panel_file + ":" + std::to_string(gauge.line));
     const InstanceId id = host.instances().back();
     host.instance(id).placement = placement;
     return id;

@@ -10,6 +10,9 @@ namespace q58lm {
 class ConfigLines {
  public:
   static constexpr int kMaxLines = 999;
+  // The most bytes a file read into the table may have: far above any aircraft.cfg (tens of
+  // KB), and a bound on what a read holds however few line ends the file has.
+  static constexpr size_t kMaxBytes = size_t(4) << 20;
 
   // True for the line numbers that exist: 1 .. 999 (there is no line 0 and none above 999).
   static constexpr bool Exists(int k) { return k >= 1 && k <= kMaxLines; }

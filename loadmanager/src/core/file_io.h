@@ -85,7 +85,7 @@ std::string IoErrorText(int err);
 // A system error number that means the file does not exist.
 bool IsNotFound(int err);
 
-enum class ReadStatus { Ok, TooManyLines, NotRegular, Failed };
+enum class ReadStatus { Ok, TooManyLines, TooLarge, NotRegular, Failed };
 struct ReadResult {
   ReadStatus status = ReadStatus::Ok;
   int err = 0;        // the system error number when Failed
@@ -95,7 +95,7 @@ struct ReadResult {
 // Steps 1 and 2: opens the file for reading, reads it to its end into the table from line 1,
 // and closes it. A directory is refused as access denied; a FIFO, a device or a socket is
 // refused at once (NotRegular), without waiting on it. Reading stops as soon as a 1000th line
-// begins (TooManyLines).
+// begins (TooManyLines), or once more than ConfigLines::kMaxBytes have been read (TooLarge).
 ReadResult ReadConfigFile(const std::string& path, ConfigLines& table);
 
 struct WriteResult {

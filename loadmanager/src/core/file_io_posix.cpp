@@ -248,9 +248,13 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
     }
     if (r == 0) break;
     bytes.append(chunk, static_cast<size_t>(r));
-    // Stop reading as soon as a 1000th line begins.
+    // Stop reading as soon as a 1000th line begins, or the file is too large for the table.
     if (limit.passed(bytes)) {
       result.status = ReadStatus::TooManyLines;
+      return result;
+    }
+    if (bytes.size() > ConfigLines::kMaxBytes) {
+      result.status = ReadStatus::TooLarge;
       return result;
     }
   }

@@ -152,7 +152,9 @@ bool IsNewFileName(const std::wstring& n) {
 
 // Removes what earlier Saves left beside the file when they ended before their new file took
 // its place (the program ended from outside, the machine gone down). A Save running now holds
-// its new file open without sharing, so that one cannot be removed. Best effort.
+// its new file open without sharing while it writes it, so that one cannot be removed then;
+// from its close to its ReplaceFileW (which cannot take a file held open without delete
+// sharing) it can, and that Save fails with its old file kept. Best effort.
 void RemoveUnfinishedNewFiles(const std::wstring& dir) {
   WIN32_FIND_DATAW data;
   const std::wstring folder = (dir.back() == L'\\' || dir.back() == L'/') ? dir : dir + L"\\";
@@ -194,9 +196,13 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
       return {ReadStatus::Failed, LastError(), {}};
     if (got == 0) break;
     bytes.append(chunk.data(), got);
-    // Stop reading as soon as a 1000th line begins.
+    // Stop reading as soon as a 1000th line begins, or the file is too large for the table.
     if (limit.passed(bytes)) {
       result.status = ReadStatus::TooManyLines;
+      return result;
+    }
+    if (bytes.size() > ConfigLines::kMaxBytes) {
+      result.status = ReadStatus::TooLarge;
       return result;
     }
   }

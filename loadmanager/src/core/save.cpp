@@ -68,6 +68,9 @@ SaveResult Save(ConfigLines& table, SaveForm& form, const std::string& path, con
                    "read or write it.\n" + kUnchanged);
   if (read.status == ReadStatus::TooManyLines)
     return Stop(2, "aircraft.cfg has more than 999 lines, more than the load manager can handle.\n" + kUnchanged);
+  if (read.status == ReadStatus::TooLarge)
+    return Stop(2, "aircraft.cfg is larger than " + std::to_string(ConfigLines::kMaxBytes >> 20) +
+                       " MB, more than the load manager can handle.\n" + kUnchanged);
   const int n = table.count();
 
   // Step 3: the key lines, and a layout whose station lines can be written without losing a line.

@@ -1,7 +1,7 @@
 // The Windows file layer under Wine (q58lm_file_io_tests.exe): the replace keeps the file's
-// attributes, a read-only file is refused untouched, another program's change is kept,
-// failing calls leave the old file (or, written in place, say that it may be incomplete), a
-// hard-linked file is written in place. Failures are injected through Io, and every system
+// attributes, a read-only file and one over the byte cap are refused untouched, another
+// program's change is kept, failing calls leave the old file (or, written in place, say that it
+// may be incomplete), a hard-linked file is written in place. Failures are injected through Io, and every system
 // call of Save fails in turn through the program's import table. Prints each failed check and
 // exits with 1 when there was one.
 #include <cstdio>
@@ -178,6 +178,19 @@ void ReadOnlyFileIsRefusedUntouched() {
   Check(Read(g_path) == kSmall, "the read-only file untouched");
   Check(OnlyTheFile(), "nothing left beside the read-only file", Joined(Entries()));
   ::SetFileAttributesA(g_path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A file of few line ends beyond the byte cap is read no further and left as it was.
+void AFileOverTheByteCapIsRefusedUntouched() {
+  const std::string big = kSmall + "; " + std::string(ConfigLines::kMaxBytes, 'x') + "\r\n";
+  Write(g_path, big);
+  const SaveResult r = SaveNow();
+  Check(!r.ok && r.step == 2 &&
+            r.message == "aircraft.cfg is larger than 4 MB, more than the load manager can handle.\n"
+                         "aircraft.cfg was left unchanged.",
+        "a file over the byte cap refused", r.message);
+  Check(Read(g_path) == big, "the file over the byte cap untouched");
+  Check(OnlyTheFile(), "nothing left beside the file over the byte cap", Joined(Entries()));
 }
 
 void FailingCallsLeaveTheOldFile() {
@@ -428,6 +441,7 @@ int main() {
 
   SaveReplacesAndKeepsAttributes();
   ReadOnlyFileIsRefusedUntouched();
+  AFileOverTheByteCapIsRefusedUntouched();
   FailingCallsLeaveTheOldFile();
   AnotherProgramsChangeIsKept();
   HardLinkedFileIsWrittenInPlace();
