@@ -28,10 +28,7 @@
 // copy and the OVER are one pass over each row; a static layer is laid over only where each of its
 // rows has ink, run by run where see-through columns part it (the two sides of a ring of arcs).
 //
-// An element whose inputs are as they were is passed over by comparing them where they stand,
-// without copying them; the host counts, for each instance, the updates that changed what a drawing
-// reads from its views (views_changed), and while that count stands the renderer compares only the
-// records' fields, kept side by side (a record the module changed is still seen).
+// What each instance's picture keeps and when an element is drawn again: GaugePicture, below.
 #pragma once
 
 #include <cairo.h>

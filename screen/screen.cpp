@@ -368,7 +368,7 @@ cairo_surface_t* Screen::picture_shown(size_t section, size_t placement, const S
   const PlacedGauge& g = placed_[section][placement];
   if (g.picture == nullptr) return nullptr;
   const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
-  return g.picture->picture(*g.gauge, render::PixelBox{shown.x0 - gx, shown.y0 - gy, shown.x1 - gx, shown.y1 - gy});
+  return g.picture->picture(*g.gauge, to_picture(shown, gx, gy));
 }
 
 // A gauge the panel names that the module does not offer: a labelled box at its place `b`.
@@ -467,7 +467,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
       const std::vector<render::PixelBox>& changed = g.picture->update(*g.gauge, gauge_drawing, true).boxes;
       if (changed.empty()) continue;
       const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
-      for (const render::PixelBox& b : changed) add_shown({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1}, s);
+      for (const render::PixelBox& b : changed) add_shown(to_screen(b, gx, gy), s);
     }
   }
   // Each changed area again from the bottom up: what lies over it stays on top. A window whose
@@ -508,7 +508,7 @@ void Screen::add_shown(const ScreenBox& box, size_t section) {
 // What one window shows inside `clip`: its picture, then its gauges in order.
 void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options) {
   const WindowRect& r = layout_.rect(section);
-  const ScreenBox part = intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height});
+  const ScreenBox part = intersect(clip, window_box(r));
   if (part.empty()) return;
   cairo_surface_t* screen = surface_.get();
   cairo_surface_t* under = options.night ? night_background(section) : background(section);
@@ -537,8 +537,8 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
       render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy,
                                &placed_[section][first].picture->opaque());
   }
-  if (!fused && solid) render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
-  if (!solid) render::over_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
+  if (!fused && solid) render::copy_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
+  if (!solid) render::over_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
   for (size_t i = fused ? first + 1 : first; i < placements.size(); ++i) {
     const PanelPlacement& p = placements[i];
     const ScreenBox g = box_of(i);
@@ -555,7 +555,7 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
     const int gx = int(at.x), gy = int(at.y);
     cairo_surface_t* picture = picture_shown(section, i, g);
     if (picture == nullptr) continue;  // every open gauge was updated above
-    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy,
+    render::over_pixels(screen, picture, to_picture(g, gx, gy), gx, gy,
                         &placed_[section][i].picture->opaque());
   }
 }

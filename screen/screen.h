@@ -107,8 +107,8 @@ class Screen {
   std::map<size_t, SurfaceHandle> night_backgrounds_;  // and darkened for the night
   // Where a window's picture lets the view through (pixels not wholly opaque), found with its
   // picture: none for an opaque one; else a count of such pixels in each rectangle from the
-  // picture's top left (one row and column more than the window), and the tiles that hold any,
-  // as boxes on the screen.
+  // picture's top left, in window pixels (one row and column more than the window), and the tiles
+  // that hold any, as boxes on the screen.
   struct SeeThrough {
     bool found = false;  // with the picture
     bool any = false;

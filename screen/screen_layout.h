@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/panel.h"
+#include "render/turned_picture.h"
 
 namespace q58::panel {
 
@@ -35,6 +36,11 @@ struct ScreenBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
+
+// A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
+// (a window's picture at its WindowRect's corner, a gauge's at its Placement's), and back.
+inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) { return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y}; }
+inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
 
 // Where a panel window or virtual-cockpit texture lies on a screen of that size: a window takes
 // window_size_ratio of the screen's width, keeping its proportions (and fitting the screen's
