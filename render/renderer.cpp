@@ -98,13 +98,21 @@ PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
   return PixelSize{side(w, own->width), side(h, own->height)};
 }
 
-void GaugePicture::resize(const GaugeInstance& gauge) {
-  size_ = placed_size(gauge, images_);
-  sized_for_ = SizedFor{gauge.elements.front().element->bitmap_id, gauge.placement.width, gauge.placement.height};
-  const Image* own = images_.image(gauge.elements.front().element->bitmap_id, false, Look::Lit);
-  scale_x_ = double(size_.width) / own->width;
-  scale_y_ = double(size_.height) / own->height;
+bool GaugePicture::resize(const GaugeInstance& gauge) {
+  if (!gauge.elements.empty() && sized_for(gauge)) return false;
+  const PixelSize size = placed_size(gauge, images_);  // throws for a gauge without its root picture
+  const ElementCommon& root = *gauge.elements.front().element;
+  const Image* own = images_.image(root.bitmap_id, false, Look::Lit);
+  const double scale_x = double(size.width) / own->width, scale_y = double(size.height) / own->height;
+  sized_for_ = SizedFor{root.bitmap_id, gauge.placement.width, gauge.placement.height};
+  if (surface_ && size.width == size_.width && size.height == size_.height && scale_x == scale_x_ && scale_y == scale_y_)
+    return false;
+  size_ = size;
+  scale_x_ = scale_x;
+  scale_y_ = scale_y;
   for (SurfaceHandle* s : {&surface_, &base_}) *s = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
+  for (Element& e : elements_) e.layer = Layer{};  // drawn at the old scale
+  return true;
 }
 
 void add_merged(std::vector<PixelBox>& boxes, PixelBox box) {
@@ -139,26 +147,37 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
 // Lays out again the elements whose inputs changed and adds the areas they leave and take to
 // `boxes`; `base_changed` tells whether one of them lies in the base.
 void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes) {
-  for (size_t i = 0; i < drawn_.size(); ++i) {
-    if (same_inputs(gauge.elements[i], night, inputs_[i])) continue;
-    read_inputs(gauge.elements[i], night, scratch_);
-    if (scratch_ == inputs_[i]) continue;
-    std::swap(scratch_, inputs_[i]);
-    records_[i] = record_fields(gauge.elements[i]);
-    DrawnElement now = lay_out(inputs_[i], images_);
-    if (now.same_look(drawn_[i])) continue;
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    Element& e = elements_[i];
+    if (same_inputs(gauge.elements[i], night, e.inputs)) continue;
+    read_inputs(gauge.elements[i], night, e.inputs);
+    e.record = record_fields(gauge.elements[i]);
+    DrawnElement now = lay_out(e.inputs, images_);
+    if (now.same_look(e.drawn)) continue;
     if (i < base_elements_) base_changed = true;
     const std::optional<PixelBox> taken = device_box(now.bounds);
-    for (const std::optional<PixelBox>& p : {device_boxes_[i], taken})
+    for (const std::optional<PixelBox>& p : {e.device_box, taken})
       if (p) add_merged(boxes, *p);
-    drawn_[i] = std::move(now);
-    device_boxes_[i] = taken;
+    e.drawn = std::move(now);
+    e.device_box = taken;
+  }
+}
+
+// Every element laid out from what its record and view hold now.
+void GaugePicture::lay_out_all(const GaugeInstance& gauge, bool night) {
+  elements_.resize(gauge.elements.size());
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    Element& e = elements_[i];
+    read_inputs(gauge.elements[i], night, e.inputs);
+    e.record = record_fields(gauge.elements[i]);
+    e.drawn = lay_out(e.inputs, images_);
+    e.device_box = device_box(e.drawn.bounds);
   }
 }
 
 // The part of `box` drawn element i may touch, if any.
 std::optional<PixelBox> GaugePicture::part_of(size_t i, const PixelBox& box) const {
-  const std::optional<PixelBox>& mine = device_boxes_[i];
+  const std::optional<PixelBox>& mine = elements_[i].device_box;
   if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) return std::nullopt;
   return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)};
 }
@@ -166,7 +185,7 @@ std::optional<PixelBox> GaugePicture::part_of(size_t i, const PixelBox& box) con
 // Draws the elements [first, end) that overlap `box`, each limited to it.
 void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const {
   for (size_t i = first; i < end; ++i)
-    if (const std::optional<PixelBox> part = part_of(i, box)) draw_element(cr, drawn_[i], *part);
+    if (const std::optional<PixelBox> part = part_of(i, box)) draw_element(cr, elements_[i].drawn, *part);
 }
 
 void GaugePicture::paint_base() {
@@ -192,21 +211,22 @@ cairo_t* GaugePicture::cairo_in(ContextHandle& cr, const PixelBox& box) {
 // Whether element i can keep a picture of its own at device size: a static picture seen through
 // no mask, so drawing its layer over the picture is drawing it (to within cairo's rounding).
 bool GaugePicture::layered(const GaugeInstance& gauge, size_t i) const {
-  const DrawnElement& d = drawn_[i];
+  const DrawnElement& d = elements_[i].drawn;
   return gauge.elements[i].element->kind == kElementStaticImage && d.image != nullptr && d.mask == nullptr && !d.has_text;
 }
 
 // The static picture's layer, drawn now if it is not up to date.
 cairo_surface_t* GaugePicture::layer(size_t i) {
-  Layer& l = layers_[i];
-  if (l.pixels && l.look.same_look(drawn_[i])) return l.pixels.get();
+  Element& e = elements_[i];
+  Layer& l = e.layer;
+  if (l.pixels && l.look.same_look(e.drawn)) return l.pixels.get();
   if (!l.pixels) l.pixels = make_surface(CAIRO_FORMAT_ARGB32, size_.width, size_.height);
   else clear(l.pixels.get());
-  l.look = drawn_[i];
-  if (const std::optional<PixelBox>& box = device_boxes_[i]) {
+  l.look = e.drawn;
+  if (const std::optional<PixelBox>& box = e.device_box) {
     ContextHandle cr(cairo_create(l.pixels.get()));
     cairo_scale(cr.get(), scale_x_, scale_y_);
-    draw_element(cr.get(), drawn_[i], *box);
+    draw_element(cr.get(), e.drawn, *box);
     cairo_surface_flush(l.pixels.get());
   }
   l.ink = ink_spans(l.pixels.get());
@@ -216,20 +236,20 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
 void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box) {
   // The base and the first layer over the box in one pass when that layer covers all of it.
   size_t first = base_elements_;
-  while (first < drawn_.size() && !part_of(first, box)) ++first;
-  const auto first_part = first < drawn_.size() ? part_of(first, box) : std::nullopt;
+  while (first < elements_.size() && !part_of(first, box)) ++first;
+  const auto first_part = first < elements_.size() ? part_of(first, box) : std::nullopt;
   const bool fused = first_part && first_part->x0 == box.x0 && first_part->y0 == box.y0 && first_part->x1 == box.x1 &&
                      first_part->y1 == box.y1 && layered(gauge, first);
   if (fused) copy_over_pixels(surface_.get(), box, base_.get(), 0, 0, layer(first), 0, 0);
   else copy_pixels(surface_.get(), base_.get(), box);
   bool cairo_set = false;
-  for (size_t i = fused ? first + 1 : first; i < drawn_.size(); ++i) {
-    const DrawnElement& d = drawn_[i];
+  for (size_t i = fused ? first + 1 : first; i < elements_.size(); ++i) {
+    const DrawnElement& d = elements_[i].drawn;
     const auto found = part_of(i, box);
     if (!found) continue;
     const PixelBox part = *found;
     if (layered(gauge, i)) {
-      over_ink_pixels(surface_.get(), layer(i), part, layers_[i].ink);
+      over_ink_pixels(surface_.get(), layer(i), part, elements_[i].layer.ink);
       continue;
     }
     if (!d.has_text && d.image != nullptr && d.mask == nullptr) {
@@ -256,13 +276,6 @@ void GaugePicture::paint(const GaugeInstance& gauge, const std::vector<PixelBox>
   cairo_surface_flush(surface_.get());
 }
 
-// The root's bitmap and the placed sides decide the size: unchanged, it is not worked out again.
-bool GaugePicture::same_size(const GaugeInstance& gauge) const {
-  if (!gauge.elements.empty() && sized_for(gauge)) return true;
-  const PixelSize size = placed_size(gauge, images_);
-  return surface_ && size.width == size_.width && size.height == size_.height;
-}
-
 // The static pictures that lead the drawing order.
 size_t leading_static(const GaugeInstance& gauge) {
   size_t count = 0;
@@ -270,43 +283,26 @@ size_t leading_static(const GaugeInstance& gauge) {
   return count;
 }
 
-bool GaugePicture::needs_full(const GaugeInstance& gauge, const DrawOptions& options) const {
-  return stale_ || !(options == options_) || definition_ != gauge.definition || gauge.elements.size() != drawn_.size();
-}
-
 const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
-  const bool resized = !same_size(gauge);
-  bool full = resized || needs_full(gauge, options);
-  if (resized) resize(gauge);
+  const bool resized = resize(gauge);
+  bool full = resized || !same_setting(gauge, options);
   std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations
   boxes.clear();
-  // Views the host says are as they were, over records as they were: nothing to lay out again.
+  // The first level, then the second: element by element, an element of the base changed in
+  // look drawing everything.
   const bool views_same = views_counted && views_counted_ && gauge.views_changed == views_seen_;
   if (!full && !(views_same && same_records())) relay_changed(gauge, options.night, full, boxes);
   views_seen_ = gauge.views_changed;
   views_counted_ = views_counted;
-  if (full) {
-    inputs_.resize(gauge.elements.size());
-    records_.resize(gauge.elements.size());
-    drawn_.resize(gauge.elements.size());
-    device_boxes_.resize(gauge.elements.size());
-    for (size_t i = 0; i < drawn_.size(); ++i) {
-      read_inputs(gauge.elements[i], options.night, inputs_[i]);
-      records_[i] = record_fields(gauge.elements[i]);
-      drawn_[i] = lay_out(inputs_[i], images_);
-      device_boxes_[i] = device_box(drawn_[i].bounds);
-    }
-    boxes.assign(1, PixelBox{0, 0, size_.width, size_.height});
-  }
   stale_ = false;
   options_ = options;
   definition_ = gauge.definition;
   if (full) {
+    lay_out_all(gauge, options.night);  // a layer still showing what its element shows is kept
+    boxes.assign(1, PixelBox{0, 0, size_.width, size_.height});
     base_elements_ = leading_static(gauge);
     paint_base();
     opaque_ = opaque_runs(base_.get());
-    if (resized) layers_.clear();  // a layer still showing what its element shows is kept
-    layers_.resize(drawn_.size());
   }
   stats_.full = full;
   stats_.rectangles = int(boxes.size());

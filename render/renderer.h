@@ -28,10 +28,7 @@
 // copy and the OVER are one pass over each row; a static layer is laid over only where each of its
 // rows has ink, run by run where see-through columns part it (the two sides of a ring of arcs).
 //
-// An element whose inputs are as they were is passed over by comparing them where they stand,
-// without copying them; the host counts, for each instance, the updates that changed what a drawing
-// reads from its views (views_changed), and while that count stands the renderer compares only the
-// records' fields, kept side by side (a record the module changed is still seen).
+// What each instance's picture keeps and when an element is drawn again: GaugePicture, below.
 #pragma once
 
 #include <cairo.h>
@@ -75,6 +72,39 @@ struct PixelSize {
 void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
 
 // The picture of one instance, kept up to date by draw().
+//
+// What it keeps, and when each part is valid. Two spaces: gauge units (the records' x and y,
+// the root bitmap's own pixels) and device pixels (the picture's, gauge units times scale_x_,
+// scale_y_).
+//   sized_for_  the root's bitmap and the placed width and height that size_ and the scale were
+//               worked out from. size_ is placed_size(); the scale is size_ over the root
+//               bitmap's own size. Valid while the root's record names that bitmap and the
+//               placement has those sides; either changed, both are worked out again, and if
+//               the size or the scale moved the pictures are made again (a full draw).
+//   elements_   one Element per element of the gauge, in drawing order, resized only by a full
+//               draw; each Element holds:
+//     record      its record's fields as its inputs were read (the first level below);
+//     inputs      what it was laid out from: its record's fields and its view's results;
+//     drawn       its look, lay_out(inputs): valid while the inputs stand;
+//     device_box  the device pixels `drawn` may touch (a pixel of margin for smoothing), at the
+//                 scale of the last full draw;
+//     layer       for a static picture above the first moving part: that picture alone at device
+//                 size, with the look it shows; valid while that look is the element's `drawn`
+//                 and the scale stands (dropped when the pictures are made again).
+//   base_       the leading static pictures (base_elements_ of them) drawn at the last full draw;
+//               opaque_ is its opaque runs.
+//   surface_    the picture: up to date but for unpainted_, the areas updates changed that no
+//               one has asked to see yet.
+//
+// When an element is drawn again. Everything is drawn (a full draw) at first, after invalidate(),
+// and when the options, the definition, the number of elements, the size or the scale changed,
+// or an element of the base changed its look. Otherwise two levels:
+//   1. The gauge: with the host's count of view changes trusted (views_counted) and standing
+//      where the last counted update saw it, and every record still holding its `record` fields,
+//      nothing changed and nothing more is read.
+//   2. The element: one whose inputs differ from what its record and view hold now is laid out
+//      again; if its look changed, the device boxes it left and now takes are redrawn (copied
+//      from the base, the layers laid over, the moving parts drawn).
 class GaugePicture {
  public:
   explicit GaugePicture(ImageCache& images) : images_(images) {}
@@ -89,7 +119,7 @@ class GaugePicture {
   // With `views_counted`, the host's count of view changes (views_changed) is trusted: while it
   // stands where the last counted update saw it, only the records are compared.
   const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted = false) {
-    if (views_counted && unchanged(gauge, options)) return nothing_changed();
+    if (views_counted && nothing_changed(gauge, options)) return no_changes();
     return update_changes(gauge, options, views_counted);
   }
   // The picture up to date with the last update: the areas left from updates since painted now.
@@ -105,30 +135,45 @@ class GaugePicture {
   void invalidate() { stale_ = true; }
 
  private:
-  // What a counted update finds first, before any other work: the options, definition, size and
-  // views as the last counted update saw them, over records as they were. Most gauges of a
-  // panel change nothing from one frame to the next.
-  // The root's bitmap is the one its record's fields hold, which same_records() compares.
-  bool unchanged(const GaugeInstance& gauge, const DrawOptions& options) const {
-    if (stale_ || !views_counted_ || gauge.views_changed != views_seen_ || !(options == options_) ||
-        gauge.definition != definition_ || gauge.elements.empty() || gauge.elements.size() != records_.size() ||
-        !surface_ || gauge.placement.width != sized_for_.width || gauge.placement.height != sized_for_.height ||
-        gauge.elements.front().element != records_.front().element || records_.front().head.bitmap_id != sized_for_.root)
-      return false;
-    return same_records();
+  // The static picture of an element above the first moving part, alone at device size.
+  struct Layer {
+    SurfaceHandle pixels;
+    InkSpans ink;       // of each row of pixels: a redraw lays over only these
+    DrawnElement look;  // as it was drawn there
+  };
+  struct Element {
+    RecordFields record;
+    ElementInputs inputs;
+    DrawnElement drawn;
+    std::optional<PixelBox> device_box;
+    Layer layer;
+  };
+  struct SizedFor {
+    int32_t root = -1;
+    double width = 0, height = 0;
+  };
+
+  // Nothing calls for a full draw: the options, definition, elements and size are as drawn.
+  bool same_setting(const GaugeInstance& gauge, const DrawOptions& options) const {
+    return !stale_ && options == options_ && gauge.definition == definition_ && !gauge.elements.empty() &&
+           gauge.elements.size() == elements_.size() && gauge.elements.front().element == elements_.front().record.element &&
+           sized_for(gauge);
   }
-  // Whether every record still holds what its elements were laid out from.
-  bool same_records() const {
-    for (const RecordFields& f : records_)
-      if (!same_record(f)) return false;
-    return true;
-  }
-  // The root's bitmap and the placed sides the size was worked out from: the same, the size is.
   bool sized_for(const GaugeInstance& gauge) const {
     return surface_ && gauge.elements.front().element->bitmap_id == sized_for_.root &&
            gauge.placement.width == sized_for_.width && gauge.placement.height == sized_for_.height;
   }
-  const DrawStats& nothing_changed() {
+  // The first level: the host's count as the last counted update saw it, over records as they
+  // were.
+  bool nothing_changed(const GaugeInstance& gauge, const DrawOptions& options) const {
+    return views_counted_ && gauge.views_changed == views_seen_ && same_setting(gauge, options) && same_records();
+  }
+  bool same_records() const {
+    for (const Element& e : elements_)
+      if (!same_record(e.record)) return false;
+    return true;
+  }
+  const DrawStats& no_changes() {
     if (!stats_.boxes.empty()) {  // what the last update drew
       stats_.full = false;
       stats_.rectangles = 0;
@@ -138,11 +183,12 @@ class GaugePicture {
     return stats_;
   }
   const DrawStats& update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted);
-  bool same_size(const GaugeInstance& gauge) const;
-  bool needs_full(const GaugeInstance& gauge, const DrawOptions& options) const;
-  void resize(const GaugeInstance& gauge);
+  // Works out the size and scale again when what they follow changed; true when either moved
+  // (the pictures are then made again).
+  bool resize(const GaugeInstance& gauge);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
+  void lay_out_all(const GaugeInstance& gauge, bool night);
   void relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
   std::optional<PixelBox> part_of(size_t i, const PixelBox& box) const;
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
@@ -153,41 +199,23 @@ class GaugePicture {
   void paint_box(ContextHandle& cr, const GaugeInstance& gauge, const PixelBox& box);
   void paint(const GaugeInstance& gauge, const std::vector<PixelBox>& boxes);
 
-  // What unchanged() reads, side by side.
+  ImageCache& images_;
+  // As the last update saw them.
   const GaugeDefinition* definition_ = nullptr;
-  uint64_t views_seen_ = 0;            // the host's count of view changes at the last update
-  std::vector<RecordFields> records_;  // each element's record's fields (its inputs' below)
-  SurfaceHandle surface_;
-  struct SizedFor {
-    int32_t root = -1;
-    double width = 0, height = 0;
-  } sized_for_;  // what size_ was worked out from
   DrawOptions options_;
+  uint64_t views_seen_ = 0;     // the host's count of view changes
   bool views_counted_ = false;  // the last update trusted the count
   bool stale_ = false;
-
-  ImageCache& images_;
-  // The leading static pictures (the dial and whatever lies on it before the first moving
-  // part) drawn once per full draw: a redrawn area starts as a copy of them.
-  SurfaceHandle base_;
-  size_t base_elements_ = 0;
-  OpaqueRuns opaque_;  // of the base
-  // The static pictures above the first moving part, each alone on a see-through picture at
-  // device size, drawn when first needed: a redraw lays each over as a copy would.
-  struct Layer {
-    SurfaceHandle pixels;
-    InkSpans ink;       // of each row of pixels: a redraw lays over only these
-    DrawnElement look;  // as it was drawn there
-  };
-  std::vector<Layer> layers_;
+  SizedFor sized_for_;
   PixelSize size_;
   double scale_x_ = 1, scale_y_ = 1;
-  std::vector<DrawnElement> drawn_;
-  std::vector<std::optional<PixelBox>> device_boxes_;  // the device pixels each drawn element may touch
-  std::vector<ElementInputs> inputs_;  // what each element was laid out from
-  ElementInputs scratch_;              // read this draw (kept to spare the allocations)
+  std::vector<Element> elements_;
+  SurfaceHandle surface_;
+  SurfaceHandle base_;
+  size_t base_elements_ = 0;
+  OpaqueRuns opaque_;
+  std::vector<PixelBox> unpainted_;
   DrawStats stats_;
-  std::vector<PixelBox> unpainted_;  // areas updates changed that the picture does not show yet
   std::vector<PixelBox> painting_, waiting_;  // scratch of picture(gauge, area)
 };
 

@@ -79,19 +79,10 @@ ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-ScreenBox window_box(const WindowRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
-
 // A finite attitude, in degrees, or level.
 double attitude(const VariableStore& v, uint32_t token) {
   const double d = v.get(token).value_or(0);
   return std::isfinite(d) ? std::clamp(d, -180.0, 180.0) : 0.0;
-}
-
-// A gauge's box on the screen, in whole pixels.
-ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p) {
-  const int x0 = r.x + int(std::lround(p.x * r.scale)), y0 = r.y + int(std::lround(p.y * r.scale));
-  const int x1 = r.x + int(std::lround((p.x + p.width) * r.scale)), y1 = r.y + int(std::lround((p.y + p.height) * r.scale));
-  return {x0, y0, std::max(x1, x0 + 1), std::max(y1, y0 + 1)};
 }
 
 SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
@@ -140,7 +131,8 @@ std::vector<uint8_t> read_bytes(const std::filesystem::path& file) {
 }  // namespace
 
 Screen::Screen(Host& host, Panel& panel, std::filesystem::path folder)
-    : host_(host), panel_(panel), folder_(std::move(folder)), bitmaps_(host.resources()), renderer_(bitmaps_) {}
+    : host_(host), panel_(panel), folder_(std::move(folder)), bitmaps_(host.resources()), renderer_(bitmaps_),
+      layout_(host, panel) {}
 
 void Screen::set_size(int width, int height) {
   if (width == width_ && height == height_ && surface_) return;
@@ -155,64 +147,14 @@ void Screen::set_size(int width, int height) {
   stale_ = true;
 }
 
-WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height) {
-  const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
-  const double units_high = w.height.value_or(w.width);
-  double scale = vc ? std::min(screen_width * 0.5 / w.width, screen_height * 0.8 / units_high)
-                    : screen_width * std::min(w.size_ratio, 1.0) / w.width;
-  if (!vc && w.window_size)
-    scale = std::min(std::max(1.0, (*w.window_size)[0] * screen_width) / w.width,
-                     std::max(1.0, (*w.window_size)[1] * screen_height) / units_high);
-  scale = std::min(scale, screen_height / units_high);
-  WindowRect r;
-  r.scale = scale;
-  r.width = std::max(1, int(std::lround(w.width * scale)));
-  r.height = std::max(1, int(std::lround(units_high * scale)));
-  if (!vc && w.window_pos) {
-    r.x = int(std::lround((*w.window_pos)[0] * screen_width));
-    r.y = int(std::lround((*w.window_pos)[1] * screen_height));
-    return r;
-  }
-  const int position = vc ? 4 : w.position;
-  const int column = position % 3, row = position / 3;
-  r.x = column == 0 ? 0 : column == 1 ? (screen_width - r.width) / 2 : screen_width - r.width;
-  r.y = row == 0 ? 0 : row == 1 ? (screen_height - r.height) / 2 : screen_height - r.height;
-  return r;
-}
-
+// The windows and gauges placed again, and what was drawn for the old places dropped.
 void Screen::lay_out() {
-  rects_.assign(panel_.section_count(), WindowRect{});
-  gauge_boxes_.assign(panel_.section_count(), {});
+  layout_.lay_out(width_, height_);
   backgrounds_.clear();
   night_backgrounds_.clear();
   see_through_.assign(panel_.section_count(), SeeThrough{});
   view_parts_found_ = false;
-  for (size_t s = 0; s < panel_.section_count(); ++s) {
-    rects_[s] = window_rect(panel_.section(s), width_, height_);
-    place_gauges(s);
-  }
 }
-
-// The renderer draws a gauge at the size of its placement: its box on the screen.
-void Screen::place_gauges(size_t section) {
-  const WindowRect& r = rects_[section];
-  gauge_boxes_[section].clear();
-  for (const PanelPlacement& p : panel_.placements(section)) gauge_boxes_[section].push_back(gauge_box(r, p));
-  for (const PanelPlacement& p : panel_.placements(section)) {
-    if (p.id == 0) continue;
-    const ScreenBox b = gauge_box(r, p);
-    host_.instance(p.id).placement = Placement{double(b.x0), double(b.y0), double(b.x1 - b.x0), double(b.y1 - b.y0)};
-  }
-}
-
-WindowRect Screen::rect(size_t section) const { return rects_.at(section); }
-
-bool Screen::shown(size_t section) const {
-  if (panel_.section(section).kind == PanelSectionKind::VirtualCockpit) return show_virtual_cockpits_;
-  return panel_.is_open(section);
-}
-
-void Screen::show_virtual_cockpits(bool show) { show_virtual_cockpits_ = show; }
 
 render::DrawOptions Screen::gauge_options(size_t section) const {
   render::DrawOptions o = options_;
@@ -223,7 +165,7 @@ render::DrawOptions Screen::gauge_options(size_t section) const {
 cairo_surface_t* Screen::background(size_t section) {
   auto it = backgrounds_.find(section);
   if (it != backgrounds_.end()) return it->second.get();
-  const WindowRect& r = rects_[section];
+  const WindowRect& r = layout_.rect(section);
   const PanelWindow& w = panel_.section(section);
   SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height));
   ContextHandle cr(cairo_create(out.get()));
@@ -279,7 +221,7 @@ void Screen::find_see_through(size_t section, cairo_surface_t* picture) {
       t.counts[(y + 1) * across + x + 1] = t.counts[y * across + x + 1] + row;
     }
   }
-  const WindowRect& r = rects_[section];
+  const WindowRect& r = layout_.rect(section);
   for (int y0 = 0; y0 < h; y0 += kSeeThroughTile) {
     const int y1 = std::min(h, y0 + kSeeThroughTile);
     for (int x0 = 0; x0 < w;) {
@@ -300,7 +242,7 @@ void Screen::find_see_through(size_t section, cairo_surface_t* picture) {
 }
 
 bool Screen::opaque_over(size_t section, const ScreenBox& box) {
-  const WindowRect& r = rects_[section];
+  const WindowRect& r = layout_.rect(section);
   if (!(r.x <= box.x0 && r.y <= box.y0 && r.x + r.width >= box.x1 && r.y + r.height >= box.y1)) return false;
   const SeeThrough& t = see_through_[section];
   if (!t.found) background(section);  // finds where it lets the view through
@@ -319,7 +261,7 @@ const std::vector<ScreenBox>& Screen::view_parts() {
     background(s);
     pieces_.clear();
     for (const ScreenBox& part : view_parts_) {
-      const ScreenBox in = render::split_box(part, window_box(rects_[s]), pieces_);
+      const ScreenBox in = render::split_box(part, window_box(layout_.rect(s)), pieces_);
       if (in.empty()) continue;
       for (const ScreenBox& tile : see_through_[s].tiles)
         if (const ScreenBox through = intersect(in, tile); !through.empty()) pieces_.push_back(through);
@@ -405,7 +347,8 @@ bool Screen::find_gauges() {
 void Screen::find_covered() {
   for (size_t s = 0; s < placed_.size(); ++s)
     for (size_t i = 0; i < placed_[s].size(); ++i) {
-      const ScreenBox b = i < gauge_boxes_[s].size() ? gauge_boxes_[s][i] : ScreenBox{};
+      const std::vector<ScreenBox>& boxes = layout_.gauge_boxes(s);
+      const ScreenBox b = i < boxes.size() ? boxes[i] : ScreenBox{};
       bool covered = false;
       for (size_t above = s + 1; above < open_.size() && !covered && !b.empty(); ++above)
         covered = open_[above] && opaque_over(above, b);
@@ -425,11 +368,11 @@ cairo_surface_t* Screen::picture_shown(size_t section, size_t placement, const S
   const PlacedGauge& g = placed_[section][placement];
   if (g.picture == nullptr) return nullptr;
   const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
-  return g.picture->picture(*g.gauge, render::PixelBox{shown.x0 - gx, shown.y0 - gy, shown.x1 - gx, shown.y1 - gy});
+  return g.picture->picture(*g.gauge, to_picture(shown, gx, gy));
 }
 
-void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p) {
-  const ScreenBox b = gauge_box(r, p);
+// A gauge the panel names that the module does not offer: a labelled box at its place `b`.
+void Screen::draw_pending(cairo_t* cr, const ScreenBox& b, const PanelPlacement& p) {
   SavedState s(cr);
   cairo_rectangle(cr, b.x0 + 0.5, b.y0 + 0.5, b.x1 - b.x0 - 1, b.y1 - b.y0 - 1);
   cairo_set_source_rgba(cr, 0.05, 0.05, 0.06, 0.85);
@@ -448,8 +391,8 @@ void Screen::draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement
 }
 
 void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions&) {
-  const WindowRect& r = rects_[section];
-  if (p.id == 0) return draw_pending(cr, r, p);
+  const WindowRect& r = layout_.rect(section);
+  if (p.id == 0) return draw_pending(cr, gauge_box(r, p), p);
   const GaugeInstance& g = host_.instance(p.id);
   // Pictures brought up to date earlier in this frame are used as they are.
   cairo_surface_t* picture = picture_drawn(p.id);
@@ -463,7 +406,7 @@ void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, co
 
 // Everything of one window inside the current clip: its background, then its gauges in order.
 void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options) {
-  const WindowRect& r = rects_[section];
+  const WindowRect& r = layout_.rect(section);
   cairo_set_source_surface(cr, options.night ? night_background(section) : background(section), r.x, r.y);
   cairo_paint(cr);
   for (const PanelPlacement& p : panel_.placements(section)) draw_gauge(cr, section, p, options);
@@ -524,7 +467,7 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
       const std::vector<render::PixelBox>& changed = g.picture->update(*g.gauge, gauge_drawing, true).boxes;
       if (changed.empty()) continue;
       const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
-      for (const render::PixelBox& b : changed) add_shown({gx + b.x0, gy + b.y0, gx + b.x1, gy + b.y1}, s);
+      for (const render::PixelBox& b : changed) add_shown(to_screen(b, gx, gy), s);
     }
   }
   // Each changed area again from the bottom up: what lies over it stays on top. A window whose
@@ -554,7 +497,7 @@ void Screen::add_shown(const ScreenBox& box, size_t section) {
     if (!open_[above]) continue;
     pieces_.clear();
     for (const ScreenBox& part : shown_parts_) {
-      const ScreenBox in = render::split_box(part, window_box(rects_[above]), pieces_);
+      const ScreenBox in = render::split_box(part, window_box(layout_.rect(above)), pieces_);
       if (!in.empty() && !opaque_over(above, in)) pieces_.push_back(in);
     }
     shown_parts_.swap(pieces_);
@@ -564,14 +507,15 @@ void Screen::add_shown(const ScreenBox& box, size_t section) {
 
 // What one window shows inside `clip`: its picture, then its gauges in order.
 void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options) {
-  const WindowRect& r = rects_[section];
-  const ScreenBox part = intersect(clip, {r.x, r.y, r.x + r.width, r.y + r.height});
+  const WindowRect& r = layout_.rect(section);
+  const ScreenBox part = intersect(clip, window_box(r));
   if (part.empty()) return;
   cairo_surface_t* screen = surface_.get();
   cairo_surface_t* under = options.night ? night_background(section) : background(section);
   const std::vector<PanelPlacement>& placements = panel_.placements(section);
   const auto box_of = [&](size_t i) {
-    return intersect(part, i < gauge_boxes_[section].size() ? gauge_boxes_[section][i] : gauge_box(r, placements[i]));
+    const std::vector<ScreenBox>& boxes = layout_.gauge_boxes(section);
+    return intersect(part, i < boxes.size() ? boxes[i] : gauge_box(r, placements[i]));
   };
   // The first gauge over the part: when it covers the whole part, the window's picture and the
   // gauge are laid in one pass.
@@ -593,8 +537,8 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
       render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy,
                                &placed_[section][first].picture->opaque());
   }
-  if (!fused && solid) render::copy_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
-  if (!solid) render::over_pixels(screen, under, {part.x0 - r.x, part.y0 - r.y, part.x1 - r.x, part.y1 - r.y}, r.x, r.y);
+  if (!fused && solid) render::copy_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
+  if (!solid) render::over_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
   for (size_t i = fused ? first + 1 : first; i < placements.size(); ++i) {
     const PanelPlacement& p = placements[i];
     const ScreenBox g = box_of(i);
@@ -604,43 +548,16 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
       SavedState state(cr);
       cairo_rectangle(cr, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
       cairo_clip(cr);
-      draw_pending(cr, r, p);
+      draw_pending(cr, gauge_box(r, p), p);
       continue;
     }
     const Placement& at = placed_[section][i].gauge->placement;
     const int gx = int(at.x), gy = int(at.y);
     cairo_surface_t* picture = picture_shown(section, i, g);
     if (picture == nullptr) continue;  // every open gauge was updated above
-    render::over_pixels(screen, picture, {g.x0 - gx, g.y0 - gy, g.x1 - gx, g.y1 - gy}, gx, gy,
+    render::over_pixels(screen, picture, to_picture(g, gx, gy), gx, gy,
                         &placed_[section][i].picture->opaque());
   }
-}
-
-std::optional<size_t> Screen::window_at(double x, double y) const {
-  for (size_t s = panel_.section_count(); s-- > 0;) {
-    if (!shown(s)) continue;
-    const WindowRect& r = rects_.at(s);
-    if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) return s;
-  }
-  return std::nullopt;
-}
-
-std::optional<ScreenHit> Screen::hit(double x, double y) const {
-  const auto s = window_at(x, y);
-  if (!s) return std::nullopt;
-  const WindowRect& r = rects_[*s];
-  const auto g = panel_.gauge_at(*s, (x - r.x) / r.scale, (y - r.y) / r.scale);
-  if (!g) return ScreenHit{*s, PanelHit{}};
-  return ScreenHit{*s, *g};
-}
-
-std::optional<std::pair<double, double>> Screen::screen_point(const std::string& gauge, double gx, double gy) const {
-  const PanelPlacement* p = panel_.find(gauge);
-  if (p == nullptr || p->id == 0 || p->own_width <= 0 || p->own_height <= 0) return std::nullopt;
-  const size_t s = panel_.section_of(p->id);
-  if (s >= rects_.size()) return std::nullopt;  // closed windows too: where the point will be
-  const WindowRect& r = rects_[s];
-  return std::pair{r.x + (p->x + gx * p->width / p->own_width) * r.scale, r.y + (p->y + gy * p->height / p->own_height) * r.scale};
 }
 
 void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {

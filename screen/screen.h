@@ -1,6 +1,7 @@
 // The whole cockpit on one screen: every open panel window at the place and size its
-// position and window_size_ratio give it on a screen of some size, its background picture
-// and its gauges drawn by the renderer, over the outside view. A frame redraws only what
+// position and window_size_ratio give it on a screen of some size (screen/screen_layout.h, which
+// also names the coordinate spaces), its background picture and its gauges drawn by the
+// renderer, over the outside view. A frame redraws only what
 // changed: the areas the renderer redrew in each gauge, copied onto the screen over the
 // window's background, and the view where it shows when the aircraft's attitude changed.
 //
@@ -28,32 +29,9 @@
 
 #include "host/panel.h"
 #include "render/renderer.h"
+#include "screen/screen_layout.h"
 
 namespace q58::panel {
-
-// Where a window lies on the screen, in screen pixels; `scale` is pixels per panel unit.
-struct WindowRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  double scale = 1;
-};
-
-// Where a panel window or virtual-cockpit texture lies on a screen of that size: a window takes
-// window_size_ratio of the screen's width, keeping its proportions (and fitting the screen's
-// height), at the corner, edge or centre its position names; window_size fits it into that
-// share of the screen instead, and window_pos puts its top left there. A texture is shown flat
-// in the middle, as large as half the screen allows.
-WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height);
-
-struct ScreenHit {
-  size_t section = 0;
-  PanelHit gauge;
-};
-
-// A rectangle of screen pixels, x0/y0 inclusive, x1/y1 exclusive.
-struct ScreenBox {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
 
 struct FrameStats {
   bool full = false;
@@ -69,13 +47,15 @@ class Screen {
   void set_size(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
+  // Where the windows and gauges lie, and what is under a point.
+  const ScreenLayout& layout() const { return layout_; }
   // Its place on the screen.
-  WindowRect rect(size_t section) const;
+  WindowRect rect(size_t section) const { return layout_.rect(section); }
   // The virtual-cockpit textures, shown flat over the windows with their click spots outlined.
-  void show_virtual_cockpits(bool show);
-  bool virtual_cockpits_shown() const { return show_virtual_cockpits_; }
+  void show_virtual_cockpits(bool show) { layout_.show_virtual_cockpits(show); }
+  bool virtual_cockpits_shown() const { return layout_.virtual_cockpits_shown(); }
   // Drawn now: an open window, or a virtual-cockpit texture while they are shown.
-  bool shown(size_t section) const;
+  bool shown(size_t section) const { return layout_.shown(section); }
 
   // Brings the screen picture up to date with the panel and returns it (owned here).
   cairo_surface_t* draw(const render::DrawOptions& options = {});
@@ -84,17 +64,18 @@ class Screen {
   void invalidate() { stale_ = true; }
 
   // The topmost open window under a screen point and the gauge there, if any.
-  std::optional<ScreenHit> hit(double x, double y) const;
-  std::optional<size_t> window_at(double x, double y) const;
+  std::optional<ScreenHit> hit(double x, double y) const { return layout_.hit(x, y); }
+  std::optional<size_t> window_at(double x, double y) const { return layout_.window_at(x, y); }
   // A point of a gauge (in its own units) on the screen: where a pointer must go to reach it.
-  std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const;
+  std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const {
+    return layout_.screen_point(gauge, gx, gy);
+  }
 
   render::Renderer& renderer() { return renderer_; }
 
  private:
   void lay_out();
   render::DrawOptions gauge_options(size_t section) const;
-  void place_gauges(size_t section);
   cairo_surface_t* background(size_t section);
   cairo_surface_t* night_background(size_t section);
   void find_see_through(size_t section, cairo_surface_t* picture);
@@ -107,7 +88,7 @@ class Screen {
   void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
   void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
   void draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions& options);
-  void draw_pending(cairo_t* cr, const WindowRect& r, const PanelPlacement& p);
+  void draw_pending(cairo_t* cr, const ScreenBox& b, const PanelPlacement& p);
   // Whether the window's picture is opaque over all of `box` (screen pixels).
   bool opaque_over(size_t section, const ScreenBox& box);
   // Where the view shows through the open windows, found again when they open or close.
@@ -120,15 +101,14 @@ class Screen {
   render::ResourceBitmaps bitmaps_;
   render::Renderer renderer_;
   int width_ = 0, height_ = 0;
-  std::vector<WindowRect> rects_;
-  std::vector<std::vector<ScreenBox>> gauge_boxes_;  // each window's placements on the screen, in order
+  ScreenLayout layout_;
   std::vector<bool> open_, drawn_open_;  // shown this frame, and at the last draw
-  std::map<size_t, SurfaceHandle> backgrounds_;  // scaled to the window
+  std::map<size_t, SurfaceHandle> backgrounds_;  // scaled to the window: in window pixels
   std::map<size_t, SurfaceHandle> night_backgrounds_;  // and darkened for the night
   // Where a window's picture lets the view through (pixels not wholly opaque), found with its
   // picture: none for an opaque one; else a count of such pixels in each rectangle from the
-  // picture's top left (one row and column more than the window), and the tiles that hold any,
-  // as boxes on the screen.
+  // picture's top left, in window pixels (one row and column more than the window), and the tiles
+  // that hold any, as boxes on the screen.
   struct SeeThrough {
     bool found = false;  // with the picture
     bool any = false;
@@ -162,7 +142,6 @@ class Screen {
   render::DrawOptions options_;
   FrameStats stats_;
   bool stale_ = true;
-  bool show_virtual_cockpits_ = false;
 };
 
 // The screen's picture written as a PNG; throws render::RenderError naming the file.

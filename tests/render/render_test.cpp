@@ -473,6 +473,28 @@ TEST(Redraw, ChangedOptionsOrSizeDrawEverything) {
   EXPECT_TRUE(r.stats(1).full);
 }
 
+// The scale follows the root picture's own size as well as the placed size: a root of another
+// size placed at the same pixel size draws everything again at the new scale.
+TEST(Sizing, ARootPictureOfAnotherSizeAtTheSamePlacedSizeIsScaledAgain) {
+  constexpr int32_t kLargeFace = 11;
+  NeedleScene s;
+  s.bitmaps.add(kLargeFace, solid(80, 80, kGreen));
+  GaugeInstance& gauge = s.scene.instance();
+  gauge.placement = Placement{0, 0, 40, 40};
+  for (bool counted : {false, true}) {
+    s.scene.root().common.bitmap_id = kFace;
+    Renderer cached(s.bitmaps);
+    cached.update(gauge, {}, counted);
+    s.scene.root().common.bitmap_id = kLargeFace;
+    cached.update(gauge, {}, counted);
+    EXPECT_TRUE(cached.stats(1).full) << "counted " << counted;
+    Renderer fresh(s.bitmaps);
+    cairo_surface_t* now = fresh.draw(gauge);
+    ASSERT_EQ(cairo_image_surface_get_width(now), 40);
+    EXPECT_EQ(differing_pixels(cached.picture(gauge), now), 0) << "counted " << counted;
+  }
+}
+
 TEST(Sizing, AGaugeWithoutItsRootPictureCannotBeDrawn) {
   BitmapTable none;
   Scene scene(kFace);

@@ -31,6 +31,8 @@ class Scene {
     return stored;
   }
   void set_areas(std::vector<MouseArea> areas);
+  // The root's record, for a test that changes it as a module may.
+  StaticImageElement& root() { return root_; }
   // The instance, with a view per element in drawing order; views are made on first call.
   GaugeInstance& instance();
   ElementView& view(const ElementCommon& element);

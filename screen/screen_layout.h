@@ -1,0 +1,94 @@
+// Where the cockpit's windows and gauges lie on a screen of some size, and what lies under a
+// point of it. The screen's compositing (screen/screen.h) draws into the places worked out here.
+//
+// The coordinate spaces, and the rectangle types of each:
+//   panel units    a window's own coordinates as panel.cfg gives them: PanelWindow's width and
+//                  height, PanelPlacement's x, y, width and height (double).
+//   window pixels  a window's picture as scaled to its place on the screen, from the window's top
+//                  left: panel units times WindowRect::scale. The window's background picture and
+//                  where it lets the view through are kept in these (render::PixelBox).
+//   screen pixels  the screen picture, from its top left: window pixels moved by WindowRect's x and
+//                  y. WindowRect, ScreenBox, FrameStats's boxes, what hit() and screen_point() take
+//                  and give, and each placed gauge's Placement, which lay_out() writes.
+// A gauge's own picture is in its own pixels (render::PixelBox, render/renderer.h): screen pixels
+// less its Placement's x and y.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/panel.h"
+#include "render/turned_picture.h"
+
+namespace q58::panel {
+
+// Where a window lies on the screen, in screen pixels; `scale` is screen pixels per panel unit.
+struct WindowRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  double scale = 1;
+};
+
+// A rectangle of screen pixels, x0/y0 inclusive, x1/y1 exclusive.
+struct ScreenBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
+// (a window's picture at its WindowRect's corner, a gauge's at its Placement's), and back.
+inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) { return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y}; }
+inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
+
+// Where a panel window or virtual-cockpit texture lies on a screen of that size: a window takes
+// window_size_ratio of the screen's width, keeping its proportions (and fitting the screen's
+// height), at the corner, edge or centre its position names; window_size fits it into that
+// share of the screen instead, and window_pos puts its top left there. A texture is shown flat
+// in the middle, as large as half the screen allows.
+WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height);
+
+// The window's box on the screen.
+ScreenBox window_box(const WindowRect& r);
+// A placed gauge's box on the screen, in whole pixels (at least one each way).
+ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p);
+
+struct ScreenHit {
+  size_t section = 0;
+  PanelHit gauge;
+};
+
+class ScreenLayout {
+ public:
+  ScreenLayout(Host& host, Panel& panel) : host_(host), panel_(panel) {}
+
+  // Lays every window out on a screen of that size and places its gauges: each placed
+  // instance's Placement becomes its box in screen pixels, the size the renderer draws it at.
+  void lay_out(int screen_width, int screen_height);
+  const WindowRect& rect(size_t section) const { return rects_.at(section); }
+  size_t windows() const { return rects_.size(); }
+  // Each window's placements on the screen, in order.
+  const std::vector<ScreenBox>& gauge_boxes(size_t section) const { return gauge_boxes_.at(section); }
+
+  // The virtual-cockpit textures, shown flat over the windows with their click spots outlined.
+  void show_virtual_cockpits(bool show) { show_virtual_cockpits_ = show; }
+  bool virtual_cockpits_shown() const { return show_virtual_cockpits_; }
+  // Shown now: an open window, or a virtual-cockpit texture while they are shown.
+  bool shown(size_t section) const;
+
+  // The topmost shown window under a screen point, and the gauge there, if any.
+  std::optional<size_t> window_at(double x, double y) const;
+  std::optional<ScreenHit> hit(double x, double y) const;
+  // A point of a gauge (in its own units) on the screen: where a pointer must go to reach it.
+  std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const;
+
+ private:
+  Host& host_;
+  Panel& panel_;
+  std::vector<WindowRect> rects_;
+  std::vector<std::vector<ScreenBox>> gauge_boxes_;
+  bool show_virtual_cockpits_ = false;
+};
+
+}  // namespace q58::panel
