@@ -18,9 +18,12 @@
 
 namespace q58 {
 
+// Where a gauge is drawn. The panel sets it in its window's panel units; a screen that shows
+// the panel (screen/screen_layout.h) overwrites it with the gauge's box in screen pixels, which
+// is what the renderer draws at.
 struct Placement {
-  double x = 0, y = 0;            // on the panel, in panel pixels
-  double width = 0, height = 0;   // 0: the gauge's own size
+  double x = 0, y = 0;
+  double width = 0, height = 0;  // 0: the gauge's own size
 };
 
 // What the host derived for one element on the last update, one kind of view per kind of
