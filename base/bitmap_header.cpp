@@ -39,7 +39,8 @@ std::string window_picture_problem(std::span<const uint8_t> bytes) {
   if (h.bits_per_pixel != 8 && h.bits_per_pixel != 24)
     return std::to_string(h.bits_per_pixel) + " bits a pixel: a window picture has 8 or 24";
   if (h.compression != 0) return "compressed: a window picture is stored uncompressed";
-  if (h.bits_per_pixel == 8 && h.colours_used > 256) return "a palette of " + std::to_string(h.colours_used) + " colours";
+  if (h.bits_per_pixel == 8 && h.colours_used > 256)
+    return "a palette of " + std::to_string(h.colours_used) + " colours";
   const size_t palette = h.bits_per_pixel == 8 ? (h.colours_used == 0 ? 256 : h.colours_used) * 4 : 0;
   const size_t stride = (size_t(h.width) * (h.bits_per_pixel / 8) + 3) & ~size_t(3);
   if (bytes.size() < h.palette_at() + palette + stride * size_t(h.height)) return "its pixels are cut short";

@@ -16,14 +16,14 @@ struct BitmapHeaderError : Error {
 };
 
 struct BitmapHeader {
-  size_t info_at = 0;          // where the info header starts: 14 in a file, 0 in a resource
-  uint32_t info_size = 0;      // 40 or more
-  int32_t width = 0;           // positive
-  int32_t height = 0;          // positive, whichever way the rows run
-  bool bottom_up = true;       // rows stored bottom row first (a positive stored height)
+  size_t info_at = 0;      // where the info header starts: 14 in a file, 0 in a resource
+  uint32_t info_size = 0;  // 40 or more
+  int32_t width = 0;       // positive
+  int32_t height = 0;      // positive, whichever way the rows run
+  bool bottom_up = true;   // rows stored bottom row first (a positive stored height)
   uint16_t bits_per_pixel = 0;
-  uint32_t compression = 0;    // 0: uncompressed
-  uint32_t colours_used = 0;   // 0: all the bit depth allows
+  uint32_t compression = 0;   // 0: uncompressed
+  uint32_t colours_used = 0;  // 0: all the bit depth allows
   size_t palette_at() const { return info_at + info_size; }
 };
 

@@ -41,7 +41,7 @@ inline SurfaceHandle make_surface(cairo_format_t format, int width, int height) 
   SurfaceHandle s(cairo_image_surface_create(format, width, height));
   if (const cairo_status_t status = cairo_surface_status(s.get()); status != CAIRO_STATUS_SUCCESS)
     throw DrawingError("cannot make a " + std::to_string(width) + " x " + std::to_string(height) +
-                      " picture: " + cairo_status_to_string(status));
+                       " picture: " + cairo_status_to_string(status));
   return s;
 }
 

@@ -9,16 +9,14 @@ namespace q58 {
 namespace {
 
 void print(std::string_view program, std::string_view message, bool located) noexcept {
-  if (located)
-    std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
-  else
-    std::fprintf(stderr, "%.*s: %.*s\n", int(program.size()), program.data(), int(message.size()), message.data());
+  if (located) std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
+  else std::fprintf(stderr, "%.*s: %.*s\n", int(program.size()), program.data(), int(message.size()), message.data());
 }
-
 
 }  // namespace
 
-int report_failure(std::string_view program, const ExitStatuses& statuses, const std::function<int()>& foreign) noexcept {
+int report_failure(std::string_view program, const ExitStatuses& statuses,
+                   const std::function<int()>& foreign) noexcept {
   std::fflush(stdout);
   try {
     try {

@@ -17,10 +17,10 @@
 #include <numeric>
 #include <vector>
 
+#include "aircraft/gauges.h"
 #include "bench/empty_callbacks.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
-#include "aircraft/gauges.h"
 #include "screen/screen.h"
 
 namespace {
@@ -47,7 +47,8 @@ double typical(const std::vector<double>& series) {
   if (series.size() < kBatch) return mean(series);
   std::vector<double> means;
   for (size_t at = 0; at + kBatch <= series.size(); at += kBatch)
-    means.push_back(std::accumulate(series.begin() + ptrdiff_t(at), series.begin() + ptrdiff_t(at + kBatch), 0.0) / kBatch);
+    means.push_back(std::accumulate(series.begin() + ptrdiff_t(at), series.begin() + ptrdiff_t(at + kBatch), 0.0) /
+                    kBatch);
   return median(means);
 }
 
@@ -77,7 +78,8 @@ double update_floor(q58::Host& host) {
 void BM_PanelFrame(benchmark::State& state) {
   q58::Host host(Q58_MODULE_PATH);
   const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
-  q58::Panel panel(host, q58::read_panel_config(Q58_SHIPPED_PANEL, q58::module_catalog(host, Q58_MODULE_PATH, &aircraft)));
+  q58::Panel panel(host,
+                   q58::read_panel_config(Q58_SHIPPED_PANEL, q58::module_catalog(host, Q58_MODULE_PATH, &aircraft)));
   for (size_t s = 0; s < panel.section_count(); ++s) panel.set_open(s, true);
   q58::panel::Screen screen(host, panel, Q58_PANEL_FOLDER);
   screen.set_size(1024, 768);
@@ -100,7 +102,8 @@ void BM_PanelFrame(benchmark::State& state) {
       const auto start = Clock::now();
       for (const q58::panel::ScreenBox& b : screen.stats().boxes)
         for (int y = b.y0; y < b.y1; ++y)
-          std::memcpy(&presented[size_t(y) * kPresentedStride + b.x0], data + size_t(y) * stride + size_t(b.x0) * 4, size_t(b.x1 - b.x0) * 4);
+          std::memcpy(&presented[size_t(y) * kPresentedStride + b.x0], data + size_t(y) * stride + size_t(b.x0) * 4,
+                      size_t(b.x1 - b.x0) * 4);
       benchmark::ClobberMemory();
       best = std::min(best, seconds_since(start));
     }

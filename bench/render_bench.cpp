@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/host.h"
-#include "render/renderer.h"
 #include "module/bitmap_ids.h"
+#include "render/renderer.h"
 
 namespace {
 
@@ -111,8 +111,8 @@ void BM_TurnDimmerKnob(benchmark::State& state) {
     q58::render::draw_turned(target.get(), box, knob->surface.get(), m);
   }
   state.counters["pixels"] = double(box.area());
-  state.counters["ns_per_pixel"] =
-      benchmark::Counter(double(box.area()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_pixel"] = benchmark::Counter(
+      double(box.area()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The airspeed needle as the shipped panel draws it every frame: 122 x 7 pixels, halved and
@@ -139,7 +139,8 @@ void BM_TurnAirspeedNeedle(benchmark::State& state) {
     q58::render::draw_turned(target.get(), box, needle->surface.get(), m, &ink);
     pixels += box.area();
   }
-  state.counters["ns_per_pixel"] = benchmark::Counter(double(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_pixel"] =
+      benchmark::Counter(double(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The machine is shared: with repetitions, the fastest run is the one least disturbed.

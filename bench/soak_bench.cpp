@@ -19,10 +19,10 @@
 #include <iostream>
 #include <vector>
 
+#include "aircraft/gauges.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
-#include "aircraft/gauges.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
 
@@ -54,7 +54,8 @@ void BM_TenHoursOpen(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   q58::Host host(Q58_MODULE_PATH);
   const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
-  q58::Panel panel(host, q58::read_panel_config(Q58_SHIPPED_PANEL, q58::module_catalog(host, Q58_MODULE_PATH, &aircraft)));
+  q58::Panel panel(host,
+                   q58::read_panel_config(Q58_SHIPPED_PANEL, q58::module_catalog(host, Q58_MODULE_PATH, &aircraft)));
   q58::panel::LiveSound sound(true, std::cerr);
   if (!sound.playing()) {
     state.SkipWithError("SDL's dummy audio driver did not open");

@@ -136,8 +136,8 @@ const StateCell& cell(const std::vector<StateCell>& cells, const char* name) {
 // `cells` is always state()'s one table: the cells checked in pairs are found in it once.
 void check_state(const std::vector<StateCell>& cells, bool real_world, const char* after) {
   static const StateCell &g_min = cell(cells, "GMeterMin"), &g_max = cell(cells, "GMeterMax"),
-                         &swing_limit = cell(cells, "RadioCompassSwingLimit"), &swing_now = cell(cells, "RadioCompassSwing"),
-                         &last_second = cell(cells, "ClockLastSecond");
+                         &swing_limit = cell(cells, "RadioCompassSwingLimit"),
+                         &swing_now = cell(cells, "RadioCompassSwing"), &last_second = cell(cells, "ClockLastSecond");
   for (const StateCell& c : cells) {
     const StateRange& r = *c.range;
     if (r.real_world_only && !real_world) continue;
@@ -175,11 +175,33 @@ const std::vector<StateCell>& state() {
 
 double any_value(FuzzedDataProvider& in) {
   static const double kSpecial[] = {
-      0.0, -0.0, 1.0, -1.0, 0.5, 18.0, 100.0, 359.999, 360.0, -360.0, 16383.0, 16384.0,
-      std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-      -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
-      std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1e300, -1e300,
-      2147483647.0, 2147483648.0, -2147483648.0, -2147483649.0, 4294967295.0, 65535.0, 0x1FFFF,
+      0.0,
+      -0.0,
+      1.0,
+      -1.0,
+      0.5,
+      18.0,
+      100.0,
+      359.999,
+      360.0,
+      -360.0,
+      16383.0,
+      16384.0,
+      std::numeric_limits<double>::quiet_NaN(),
+      std::numeric_limits<double>::infinity(),
+      -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::denorm_min(),
+      std::numeric_limits<double>::max(),
+      -std::numeric_limits<double>::max(),
+      1e300,
+      -1e300,
+      2147483647.0,
+      2147483648.0,
+      -2147483648.0,
+      -2147483649.0,
+      4294967295.0,
+      65535.0,
+      0x1FFFF,
   };
   if (in.ConsumeBool()) return kSpecial[in.ConsumeIntegralInRange<size_t>(0, std::size(kSpecial) - 1)];
   return in.ConsumeFloatingPoint<double>();
@@ -226,9 +248,7 @@ void run(FuzzedDataProvider& in) {
         (in.ConsumeBool() ? h.variables().pin(t.token, v) : h.variables().set(t.token, v));
         break;
       }
-      case 3:
-        h.step(in.ConsumeIntegralInRange<uint32_t>(1, 40));
-        break;
+      case 3: h.step(in.ConsumeIntegralInRange<uint32_t>(1, 40)); break;
       case 4:
         if (!live.empty()) h.press(pick(), coordinate(), coordinate(), button());
         break;
@@ -252,8 +272,8 @@ void run(FuzzedDataProvider& in) {
         if (!live.empty()) (void)h.pointer(pick(), coordinate(), coordinate());
         break;
     }
-    static const char* const kSteps[] = {"a placement", "a removal", "a token set", "updates", "a press",
-                                         "a drag", "a release", "a tooltip", "a service call", "a pointer move"};
+    static const char* const kSteps[] = {"a placement", "a removal", "a token set", "updates",        "a press",
+                                         "a drag",      "a release", "a tooltip",   "a service call", "a pointer move"};
     check_state(cells, real_world, kSteps[what]);
   }
   for (q58::InstanceId id : h.instances()) h.remove(id);

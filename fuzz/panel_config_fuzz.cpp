@@ -27,8 +27,8 @@ void where_boxes(const q58::PanelWindow& w, const q58::PanelGauge& g) {
     const q58::panel::WindowRect r = q58::panel::window_rect(w, width, height);
     const double gw = g.width.value_or(64), gh = g.height.value_or(gw);
     char line[128];
-    std::snprintf(line, sizeof line, "%d %d %d %d", int(r.x + g.x * r.scale), int(r.y + g.y * r.scale), int(gw * r.scale),
-                  int(gh * r.scale));
+    std::snprintf(line, sizeof line, "%d %d %d %d", int(r.x + g.x * r.scale), int(r.y + g.y * r.scale),
+                  int(gw * r.scale), int(gh * r.scale));
   }
 }
 

@@ -4,9 +4,9 @@
 // the last "station_load.0" line and the last "eyepoint" line changed. That is checked here
 // on the old and new bytes alone, with a line split and expected lines of this file's own.
 //
-// Input: byte 0 picks the view (low bit clear, as 'P': Portside; set, as 'S': Starboard), then up to the first line feed the
-// five weight texts separated by '|' (a missing one is the window's default), then the bytes
-// of aircraft.cfg. Each input is written to a file in a folder of this process on /dev/shm.
+// Input: byte 0 picks the view (low bit clear, as 'P': Portside; set, as 'S': Starboard), then up to the first line
+// feed the five weight texts separated by '|' (a missing one is the window's default), then the bytes of aircraft.cfg.
+// Each input is written to a file in a folder of this process on /dev/shm.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,9 +28,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kKeys = {"station_load.0", "station_load.1", "station_load.2",
                                                    "station_load.3", "station_load.4"};
 constexpr std::array<std::string_view, 5> kRests = {
-    ", -0.32, 0, -0.72, Pilot\"",          ", -0.32, 0, -0.72, CoPilot\"",
-    ", -2.78, 0, -0.94, Left Passanger\"", ", -2.78, 0, -0.94, Right Passanger\"",
-    ", -4.18, 0, -1.05, Baggage\""};
+    ", -0.32, 0, -0.72, Pilot\"", ", -0.32, 0, -0.72, CoPilot\"", ", -2.78, 0, -0.94, Left Passanger\"",
+    ", -2.78, 0, -0.94, Right Passanger\"", ", -4.18, 0, -1.05, Baggage\""};
 constexpr std::string_view kPortside = "eyepoint=-0.9,-1.17,1.23";
 constexpr std::string_view kStarboard = "eyepoint=-0.9,1.17,1.23";
 constexpr std::array<std::string_view, 5> kDefaults = {"80", "80", "0", "0", "5"};
@@ -186,8 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool portside = (data[0] & 1) == 0;
   const size_t header_end = input.find('\n', 1);
   const std::string_view header = input.substr(1, header_end == std::string_view::npos ? 0 : header_end - 1);
-  const std::string_view cfg =
-      header_end == std::string_view::npos ? input.substr(1) : input.substr(header_end + 1);
+  const std::string_view cfg = header_end == std::string_view::npos ? input.substr(1) : input.substr(header_end + 1);
 
   q58lm::ValuesForm form;
   form.portside = portside;

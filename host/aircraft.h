@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/engine_model.h"
 #include "host/clock_model.h"
+#include "host/engine_model.h"
 #include "host/flight_model.h"
 #include "host/variable_store.h"
 
@@ -66,7 +66,10 @@ class Aircraft {
  public:
   // The host's update rate sets the time step of the aircraft's clock, engine and flight.
   explicit Aircraft(VariableStore& variables, uint32_t updates_per_second = 18)
-      : variables_(variables), engine_(updates_per_second), clock_(updates_per_second), flight_(updates_per_second),
+      : variables_(variables),
+        engine_(updates_per_second),
+        clock_(updates_per_second),
+        flight_(updates_per_second),
         updates_per_second_(updates_per_second == 0 ? 1 : updates_per_second) {}
 
   // Called from the module's send-event service: only queues, never allocates beyond the queue.

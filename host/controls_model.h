@@ -8,9 +8,9 @@
 
 namespace q58 {
 
-constexpr double kTrimStep = 0.01;   // radians per event
-constexpr double kTrimLimit = 0.3;   // radians either way: 30 steps
-constexpr int kFlapDetents = 3;      // up, then three detents down to fully down
+constexpr double kTrimStep = 0.01;  // radians per event
+constexpr double kTrimLimit = 0.3;  // radians either way: 30 steps
+constexpr int kFlapDetents = 3;     // up, then three detents down to fully down
 constexpr double kFlapLeverFull = 16383.0;
 constexpr double kParkingBrakeSet = 32767.0;
 

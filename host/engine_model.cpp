@@ -10,9 +10,9 @@ namespace {
 
 constexpr double kLeverFull = 16383;
 constexpr double kTankFull = 8388607;
-constexpr double kMaxRpm = 2700;              // governed, with the propeller lever fully forward
-constexpr double kCoarsePitchMaxRpm = 1800;   // ... and fully back
-constexpr double kMixtureCutOff = 0.1;        // of the lever's travel: leaner than this, nothing burns
+constexpr double kMaxRpm = 2700;             // governed, with the propeller lever fully forward
+constexpr double kCoarsePitchMaxRpm = 1800;  // ... and fully back
+constexpr double kMixtureCutOff = 0.1;       // of the lever's travel: leaner than this, nothing burns
 constexpr double kMixtureFullPower = 0.5;
 constexpr double kSingleMagnetoFactor = 0.96;  // the drop on one magneto
 constexpr double kAmbientCelsius = 15;
@@ -35,7 +35,9 @@ double approach(double value, double target, double step) {
 
 // First-order settling toward `target` with the time constant `seconds`, in plain arithmetic
 // (no library exp) so that both builds compute the very same values.
-double settle(double value, double target, double seconds, double dt) { return value + (target - value) * (dt / seconds); }
+double settle(double value, double target, double seconds, double dt) {
+  return value + (target - value) * (dt / seconds);
+}
 
 bool magnetos_on(const VariableStore& v) {
   const double m = read(v, kTokenMagnetos);
@@ -117,8 +119,10 @@ void EngineModel::step_fuel(VariableStore& v) {
 void EngineModel::step_temperatures_and_pressures(VariableStore& v) {
   const double dt = seconds_per_update_;
   const double load = rpm_ / kMaxRpm;
-  oil_celsius_ = running_ ? settle(oil_celsius_, 35 + 75 * load, 120, dt) : settle(oil_celsius_, kAmbientCelsius, 600, dt);
-  head_celsius_ = running_ ? settle(head_celsius_, 75 + 150 * load, 45, dt) : settle(head_celsius_, kAmbientCelsius, 300, dt);
+  oil_celsius_ =
+      running_ ? settle(oil_celsius_, 35 + 75 * load, 120, dt) : settle(oil_celsius_, kAmbientCelsius, 600, dt);
+  head_celsius_ =
+      running_ ? settle(head_celsius_, 75 + 150 * load, 45, dt) : settle(head_celsius_, kAmbientCelsius, 300, dt);
   const double thickness = 1 + std::clamp((60 - oil_celsius_) / 100, 0.0, 0.4);
   const double oil_psi = 70 * load * thickness;
   const double fuel_psf = fuel_at_engine(v) ? 1800 * std::min(1.0, rpm_ / 600) : 0;
@@ -157,7 +161,8 @@ void EngineModel::step_electrics(VariableStore& v) {
   const double charging = generator && on(v, kTokenBatterySwitch) ? std::min(20.0, deficit * 2000) : 0;
   const double supplied = generator ? load + charging : 0;
   if (on(v, kTokenBatterySwitch))
-    battery_charge_ = std::clamp(battery_charge_ + (supplied - load) * seconds_per_update_, 0.0, EngineFigures::kBatteryCapacity);
+    battery_charge_ =
+        std::clamp(battery_charge_ + (supplied - load) * seconds_per_update_, 0.0, EngineFigures::kBatteryCapacity);
 
   double volts = 0;
   if (generator) {

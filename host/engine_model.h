@@ -19,13 +19,13 @@ namespace q58 {
 
 struct EngineFigures {
   static constexpr double kIdleRpm = 700;
-  static constexpr double kCrankingRpm = 250;        // what the starter turns the engine at
-  static constexpr double kFiringRpm = 150;          // it fires from this speed up
+  static constexpr double kCrankingRpm = 250;         // what the starter turns the engine at
+  static constexpr double kFiringRpm = 150;           // it fires from this speed up
   static constexpr double kGeneratorCutInRpm = 1400;  // the generator charges from this speed up
   static constexpr double kStarterRpmPerUpdate = 50;  // the starter's spin-up
   static constexpr double kRunningRpmPerUpdate = 40;  // the running engine's change of speed
   static constexpr double kSpinDownRpmPerUpdate = 25;
-  static constexpr uint32_t kStarterUpdates = 9;      // one start event turns the starter this long
+  static constexpr uint32_t kStarterUpdates = 9;           // one start event turns the starter this long
   static constexpr double kBatteryCapacity = 25 * 3600.0;  // ampere-seconds
   static constexpr double kStarterAmperes = 150;
 };

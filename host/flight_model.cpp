@@ -149,10 +149,8 @@ void FlightModel::step(VariableStore& v, const EngineModel& engine) {
     const double v0 = F::kCoarsePitchV0 + (F::kFinePitchV0 - F::kCoarsePitchV0) * share(v, kTokenPropeller, kLeverFull);
     thrust = F::kPropellerEfficiency * power / std::sqrt(speed_ * speed_ + v0 * v0);
   }
-  if (on_ground_)
-    on_the_ground(v, thrust);
-  else
-    in_the_air(v, thrust);
+  if (on_ground_) on_the_ground(v, thrust);
+  else in_the_air(v, thrust);
   write(v);
 }
 
@@ -171,7 +169,8 @@ void FlightModel::on_the_ground(const VariableStore& v, double thrust) {
   const double friction = mu * std::max(kWeight - lift, 0.0);
   const double resistance = drag(q, w, lift_coefficient);
   if (!speed_set_) {
-    if (speed_ > 0 || thrust > friction) speed_ = std::max(0.0, speed_ + (thrust - resistance - friction) / F::kMassKg * dt);
+    if (speed_ > 0 || thrust > friction)
+      speed_ = std::max(0.0, speed_ + (thrust - resistance - friction) / F::kMassKg * dt);
   }
   turn_ = 0;
   if (!climb_set_) climb_ = 0;

@@ -47,21 +47,21 @@ void altimeter_setting_down(AircraftState& state, uint32_t value);
 struct FlightFigures {
   static constexpr double kMassKg = 1100;
   static constexpr double kWingAreaM2 = 16.2;
-  static constexpr double kAirDensity = 1.225;   // sea level, whatever the altitude
+  static constexpr double kAirDensity = 1.225;  // sea level, whatever the altitude
   static constexpr double kMaxPowerWatts = 120000;
   static constexpr double kPropellerEfficiency = 0.8;
   // Thrust is efficiency x power / sqrt(v^2 + v0^2): v0 sets the static thrust, lower (more
   // thrust) with the propeller in fine pitch than in coarse.
   static constexpr double kFinePitchV0 = 25, kCoarsePitchV0 = 40;  // m/s
-  static constexpr double kIdlePowerShare = 0.08;  // of the power at that speed, throttle closed
+  static constexpr double kIdlePowerShare = 0.08;                  // of the power at that speed, throttle closed
   // Lift coefficient CL0 + slope x angle of attack (degrees), at most CLmax; both rise with the
   // flaps, by these at fully down.
   static constexpr double kLiftAtZero = 0.3, kLiftPerDegree = 0.09, kMaxLift = 1.5, kFlapLift = 0.6;
   // Drag coefficient CD0 + k CL^2, and the flaps' own at fully down.
   static constexpr double kZeroLiftDrag = 0.03, kInducedDrag = 0.05, kFlapDrag = 0.04;
   static constexpr double kRollingFriction = 0.02, kBrakeFriction = 0.6;
-  static constexpr double kRotationKnots = 55;  // below this the nose wheel stays on the ground
-  static constexpr double kStallSinkMps = 15;   // a fully stalled aircraft sinks toward this
+  static constexpr double kRotationKnots = 55;        // below this the nose wheel stays on the ground
+  static constexpr double kStallSinkMps = 15;         // a fully stalled aircraft sinks toward this
   static constexpr double kClimbSettleSeconds = 1.0;  // the vertical speed's lag
   // The turn pointer's token: 400 counts per degree a second (a standard-rate turn, 3 degrees
   // a second, puts the pointer 30 degrees out at 40 counts a degree).
@@ -89,7 +89,8 @@ double stall_speed_knots(double flap_lever);
 
 class FlightModel {
  public:
-  explicit FlightModel(uint32_t updates_per_second) : seconds_per_update_(1.0 / (updates_per_second == 0 ? 1 : updates_per_second)) {}
+  explicit FlightModel(uint32_t updates_per_second)
+      : seconds_per_update_(1.0 / (updates_per_second == 0 ? 1 : updates_per_second)) {}
 
   // The ground the aircraft stands, takes off and lands on, in feet. An aircraft standing on
   // the ground moves to the new elevation.
@@ -111,11 +112,11 @@ class FlightModel {
   double seconds_per_update_;
   double field_feet_ = 0;
   bool on_ground_ = true;
-  double speed_ = 0;            // m/s
-  double climb_ = 0;            // m/s
+  double speed_ = 0;  // m/s
+  double climb_ = 0;  // m/s
   double altitude_feet_ = 0;
   double heading_ = 0;
-  double turn_ = 0;             // degrees a second
+  double turn_ = 0;  // degrees a second
   // What set this update (the update shows it as set and moves it no further).
   bool speed_set_ = false, climb_set_ = false, altitude_set_ = false, heading_set_ = false;
   // The tokens as the model left them: a difference is a script's or a key's new state.

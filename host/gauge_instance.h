@@ -30,9 +30,9 @@ struct Placement {
 // element, so nothing can read a needle's angle from an icon.
 struct StaticView {};
 struct NeedleView {
-  double value = 0;               // the update callback's result
-  double angle = 0;               // degrees the bitmap is turned clockwise, after the movement limit
-  double target_angle = 0;        // before the limit
+  double value = 0;         // the update callback's result
+  double angle = 0;         // degrees the bitmap is turned clockwise, after the movement limit
+  double target_angle = 0;  // before the limit
   bool has_angle = false;
   std::vector<double> table_angles;  // the needle table's point angles, unwrapped
 };
@@ -48,9 +48,9 @@ struct SliderView {
   double offset_x = 0, offset_y = 0;  // pixels: the result times the scale
 };
 struct IconView {
-  double value = 0;               // the update callback's result
-  int32_t image = 0;              // the image index
-  int32_t shown_bitmap = -1;      // bitmap id shown, or -1 for nothing
+  double value = 0;           // the update callback's result
+  int32_t image = 0;          // the image index
+  int32_t shown_bitmap = -1;  // bitmap id shown, or -1 for nothing
 };
 struct MovingView {
   double position_x = 0, position_y = 0;  // on each axis, within its range
@@ -73,10 +73,8 @@ std::string a_kind(uint32_t kind);
 // The kind a view type belongs to (its index in ElementState).
 template <typename View, size_t I = 0>
 constexpr uint32_t kind_of_view() {
-  if constexpr (std::is_same_v<std::variant_alternative_t<I, ElementState>, View>)
-    return uint32_t(I);
-  else
-    return kind_of_view<View, I + 1>();
+  if constexpr (std::is_same_v<std::variant_alternative_t<I, ElementState>, View>) return uint32_t(I);
+  else return kind_of_view<View, I + 1>();
 }
 
 struct ElementView {
@@ -86,14 +84,22 @@ struct ElementView {
 
   // The view when the element is of that kind, otherwise null.
   template <typename View>
-  View* as() { return std::get_if<View>(&state); }
+  View* as() {
+    return std::get_if<View>(&state);
+  }
   template <typename View>
-  const View* as() const { return std::get_if<View>(&state); }
+  const View* as() const {
+    return std::get_if<View>(&state);
+  }
   // The view of that kind; throws HostError naming both kinds when the element is of another.
   template <typename View>
-  View& get() { return *checked<View>(as<View>()); }
+  View& get() {
+    return *checked<View>(as<View>());
+  }
   template <typename View>
-  const View& get() const { return *checked<View>(as<View>()); }
+  const View& get() const {
+    return *checked<View>(as<View>());
+  }
 
  private:
   template <typename View, typename Pointer>

@@ -65,7 +65,6 @@ bool finite_or_keep(double value, double& out) {
   return true;
 }
 
-
 }  // namespace
 
 Host* Host::current() { return g_current; }
@@ -307,7 +306,8 @@ void Host::update_element(GaugeInstance& gauge, ElementView& v) {
   if (auto* s = v.as<SpriteView>()) {
     const SpriteView before = *s;
     update_sprite(gauge, *reinterpret_cast<SpriteElement*>(e), *s);
-    return count_change(s->offset_x != before.offset_x || s->offset_y != before.offset_y || s->rotation != before.rotation);
+    return count_change(s->offset_x != before.offset_x || s->offset_y != before.offset_y ||
+                        s->rotation != before.rotation);
   }
   if (auto* s = v.as<StringView>()) return update_string(gauge, *reinterpret_cast<StringElement*>(e), *s);
 }
@@ -383,12 +383,14 @@ uint32_t Host::on_send_event(uint32_t id, uint32_t value) {
 void Host::on_bind_variable(VariableRecord* record) {
   bound_.insert(record);
   if (find_token(record->token) == nullptr)
-    report("the module binds token " + std::to_string(record->token) + ", which the host's variable table does not have");
+    report("the module binds token " + std::to_string(record->token) +
+           ", which the host's variable table does not have");
 }
 
 void Host::on_read_variable(VariableRecord* record) {
   if (!variables_.refresh(*record))
-    report("the module reads token " + std::to_string(record->token) + ", which the host's variable table does not have");
+    report("the module reads token " + std::to_string(record->token) +
+           ", which the host's variable table does not have");
 }
 
 void Host::report(std::string message) {

@@ -158,7 +158,8 @@ ModuleResources ModuleResources::from_module(void* module_handle) {
 
 #if defined(_WIN32)
 static BOOL CALLBACK take_bitmap_id(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids) {
-  if (IS_INTRESOURCE(name)) reinterpret_cast<std::vector<int32_t>*>(ids)->push_back(int32_t(reinterpret_cast<uintptr_t>(name)));
+  if (IS_INTRESOURCE(name))
+    reinterpret_cast<std::vector<int32_t>*>(ids)->push_back(int32_t(reinterpret_cast<uintptr_t>(name)));
   return TRUE;
 }
 #endif

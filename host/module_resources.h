@@ -40,8 +40,10 @@ class ModuleResources {
 
   // The bytes of a resource; the Czech version first where there are two languages, unless
   // `language` asks for another one that exists.
-  std::optional<std::span<const uint8_t>> find(const std::string& type, uint32_t id, uint16_t language = kLangCzech) const;
-  std::optional<std::span<const uint8_t>> find(const std::string& type, const std::string& name, uint16_t language = kLangCzech) const;
+  std::optional<std::span<const uint8_t>> find(const std::string& type, uint32_t id,
+                                               uint16_t language = kLangCzech) const;
+  std::optional<std::span<const uint8_t>> find(const std::string& type, const std::string& name,
+                                               uint16_t language = kLangCzech) const;
   // Asked for every icon of every gauge at every update: answered from the ids listed at load.
   bool has_bitmap(int32_t id) const { return std::binary_search(bitmap_ids_.begin(), bitmap_ids_.end(), id); }
   // The size of a bitmap, or none when the module has no bitmap of that id; throws HostError
@@ -54,7 +56,7 @@ class ModuleResources {
   void list_bitmap_ids();
 
   std::map<ResourceKey, std::map<uint16_t, std::vector<uint8_t>>> entries_;
-  void* module_ = nullptr;  // Windows: look up resources in the module itself
+  void* module_ = nullptr;           // Windows: look up resources in the module itself
   std::vector<int32_t> bitmap_ids_;  // the ids find("BITMAP", id) finds, in order
 };
 

@@ -20,7 +20,10 @@ AreaParent parse_parent(const MouseArea*& p) {
       case kAreaTooltip:
         if (node.tooltip == nullptr) node.tooltip = p;
         break;
-      case kAreaParent: node.nested.push_back(parse_parent(p)); --p; break;
+      case kAreaParent:
+        node.nested.push_back(parse_parent(p));
+        --p;
+        break;
       case kAreaEndParent: ++p; return node;
       case kAreaEnd: throw MouseListError{"mouse area list ends inside an open parent"};
       default: throw MouseListError{"mouse area of unknown kind " + std::to_string(p->kind)};

@@ -30,8 +30,8 @@ struct MouseListError : Error {
 AreaParent parse_mouse_areas(const MouseArea* list);
 
 struct AreaHit {
-  const MouseArea* child = nullptr;     // the clickable area under the point, if any
-  const AreaParent* parent = nullptr;   // the innermost parent holding the point
+  const MouseArea* child = nullptr;    // the clickable area under the point, if any
+  const AreaParent* parent = nullptr;  // the innermost parent holding the point
   int32_t cursor = kCursorNone;
   uint32_t help_id = 0;
 };

@@ -22,7 +22,8 @@ bool aircraft_window(const PanelWindow& w) {
 GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& module_path,
                             const std::vector<std::string>* pending) {
   std::vector<std::string> names;
-  for (const GaugeDefinition* g : host.gauges()) names.emplace_back(static_cast<const char*>(g->name));  // a copy: the record is packed
+  for (const GaugeDefinition* g : host.gauges())
+    names.emplace_back(static_cast<const char*>(g->name));  // a copy: the record is packed
   return GaugeCatalog{module_path.stem().string(),
                       [&host, pending](std::string_view name) {
                         if (host.find_gauge(name) != nullptr) return GaugeAvailability::Offered;
@@ -34,7 +35,8 @@ GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& modul
 }
 
 Panel::Panel(Host& host, PanelConfig config)
-    : Panel(host, std::move(config), [&host](const PanelGauge& g, const Placement& p) { return host.create(g.name, p); }) {}
+    : Panel(host, std::move(config),
+            [&host](const PanelGauge& g, const Placement& p) { return host.create(g.name, p); }) {}
 
 Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create)
     : host_(host), config_(std::move(config)), create_(create) {
@@ -61,21 +63,22 @@ void Panel::place(std::map<KeptGauge, InstanceId> reusable) {
     const PanelWindow& w = *sections_[s];
     own_open_[s] = w.visible;
     if (aircraft_window(w)) {
-      if (w.visible)
-        host_.aircraft().open_windows().insert(*w.ident);
-      else
-        host_.aircraft().open_windows().erase(*w.ident);
+      if (w.visible) host_.aircraft().open_windows().insert(*w.ident);
+      else host_.aircraft().open_windows().erase(*w.ident);
     }
     std::map<std::string, size_t> seen;
     for (const PanelGauge& g : w.gauges) {
       PanelPlacement p{&g, 0, g.x, g.y, 0, 0, 0, 0};
       if (g.offered && host_.find_gauge(g.name) != nullptr) {
         const GaugeDefinition& def = *host_.find_gauge(g.name);
-        const auto own = def.elements[0] != nullptr ? host_.resources().bitmap_size(def.elements[0]->bitmap_id) : std::nullopt;
+        const auto own =
+            def.elements[0] != nullptr ? host_.resources().bitmap_size(def.elements[0]->bitmap_id) : std::nullopt;
         p.own_width = own ? own->width : 0;
         p.own_height = own ? own->height : 0;
         p.width = g.width.value_or(p.own_width);
-        p.height = g.height ? *g.height : g.width && p.own_width > 0 ? *g.width * p.own_height / p.own_width : p.own_height;
+        p.height = g.height                     ? *g.height
+                   : g.width && p.own_width > 0 ? *g.width * p.own_height / p.own_width
+                                                : p.own_height;
         const Placement at{p.x, p.y, p.width, p.height};
         const auto kept = reusable.find(KeptGauge{w.kind, w.number, g.name, seen[g.name]++});
         if (kept != reusable.end()) {
@@ -103,7 +106,8 @@ void Panel::reload(PanelConfig config) {
     std::map<std::string, size_t> seen;
     for (const PanelPlacement& p : placements_[s]) {
       const size_t occurrence = seen[p.line->name]++;
-      if (p.id != 0) placed.emplace(KeptGauge{sections_[s]->kind, sections_[s]->number, p.line->name, occurrence}, p.id);
+      if (p.id != 0)
+        placed.emplace(KeptGauge{sections_[s]->kind, sections_[s]->number, p.line->name, occurrence}, p.id);
     }
   }
   // The windows' open state as the user left it, for the windows the new file still has.
@@ -112,7 +116,8 @@ void Panel::reload(PanelConfig config) {
   config_ = std::move(config);
   place(std::move(placed));
   for (size_t s = 0; s < sections_.size(); ++s)
-    if (auto it = open.find({sections_[s]->kind, sections_[s]->number}); it != open.end() && !aircraft_window(*sections_[s]))
+    if (auto it = open.find({sections_[s]->kind, sections_[s]->number});
+        it != open.end() && !aircraft_window(*sections_[s]))
       own_open_[s] = it->second;
   ++reloads_;
 }
@@ -128,10 +133,8 @@ void Panel::set_open(size_t section, bool open) {
   const PanelWindow& w = *sections_.at(section);
   own_open_[section] = open;
   if (!aircraft_window(w)) return;
-  if (open)
-    host_.aircraft().open_windows().insert(*w.ident);
-  else
-    host_.aircraft().open_windows().erase(*w.ident);
+  if (open) host_.aircraft().open_windows().insert(*w.ident);
+  else host_.aircraft().open_windows().erase(*w.ident);
 }
 
 std::optional<PanelHit> Panel::gauge_at(size_t section, double x, double y) const {

@@ -45,7 +45,8 @@ std::optional<double> number(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double v = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    return std::nullopt;
   return v;
 }
 
@@ -86,10 +87,25 @@ bool ident_name(std::string_view text) {
 
 // The keys each kind of section has; anything else in one is a warning. The gauge lines
 // (gaugeNN) are read apart.
-const std::vector<std::string> kWindowKeys = {
-    "file",     "file_1024", "size_mm", "position", "window_size_ratio", "window_pos",       "window_size",
-    "visible",  "ident",     "sizeable", "nomenu",  "zorder",            "child_3d",         "render_3d_window",
-    "type",     "background_color", "alpha_blend", "no_luminous", "hidden"};
+const std::vector<std::string> kWindowKeys = {"file",
+                                              "file_1024",
+                                              "size_mm",
+                                              "position",
+                                              "window_size_ratio",
+                                              "window_pos",
+                                              "window_size",
+                                              "visible",
+                                              "ident",
+                                              "sizeable",
+                                              "nomenu",
+                                              "zorder",
+                                              "child_3d",
+                                              "render_3d_window",
+                                              "type",
+                                              "background_color",
+                                              "alpha_blend",
+                                              "no_luminous",
+                                              "hidden"};
 const std::vector<std::string> kVirtualCockpitKeys = {"size_mm", "pixel_size", "texture", "background_color"};
 const std::vector<std::string> kColourKeys = {"day", "night", "luminous"};
 const std::vector<std::string> kViewKeys = {"view_forward_windows", "view_forward_dir", "view_forward_zoom"};
@@ -165,11 +181,13 @@ class Reader {
     const size_t eq = line.find('=');
     const std::string_view key_text = trim(line.substr(0, eq));
     const std::string key = lower(key_text);
-    if (section_ != Section::None && section_ != Section::Titles && section_ != Section::Window && numbered(key, "gauge"))
+    if (section_ != Section::None && section_ != Section::Titles && section_ != Section::Window &&
+        numbered(key, "gauge"))
       fail(std::string(key_text) + " is outside every window: it belongs in a [WindowNN] or [VCockpitNN] section");
     if (section_ == Section::Other) return;
     if (section_ == Section::None)
-      fail(key.empty() ? "a line before the first section" : quote_text(key_text) + " comes before the first [section]");
+      fail(key.empty() ? "a line before the first section"
+                       : quote_text(key_text) + " comes before the first [section]");
     if (eq == std::string_view::npos) fail("expected KEY=VALUE, not " + quote_text(line));
     if (key.empty()) fail("a value without a key");
     const std::string_view value = trim(line.substr(eq + 1));
@@ -186,18 +204,22 @@ class Reader {
   void on_section(std::string_view line) {
     const size_t close = line.find(']');
     if (close == std::string_view::npos) fail("section header " + quote_text(line) + " lacks its closing ']'");
-    if (!trim(line.substr(close + 1)).empty()) fail("text after the section header " + quote_text(line.substr(0, close + 1)));
+    if (!trim(line.substr(close + 1)).empty())
+      fail("text after the section header " + quote_text(line.substr(0, close + 1)));
     const std::string name = lower(trim(line.substr(1, close - 1)));
     window_ = nullptr;
     keys_.clear();
     if (name == "window titles") {
-      if (titles_line_ != 0) fail("a second [Window Titles] section (the first is at line " + std::to_string(titles_line_) + ")");
+      if (titles_line_ != 0)
+        fail("a second [Window Titles] section (the first is at line " + std::to_string(titles_line_) + ")");
       titles_line_ = line_;
       section_ = Section::Titles;
       return;
     }
-    const std::pair<const char*, Section> plain[] = {
-        {"color", Section::Colour}, {"views", Section::Views}, {"default view", Section::DefaultView}, {"fltsim", Section::Fltsim}};
+    const std::pair<const char*, Section> plain[] = {{"color", Section::Colour},
+                                                     {"views", Section::Views},
+                                                     {"default view", Section::DefaultView},
+                                                     {"fltsim", Section::Fltsim}};
     for (const auto& [n, s] : plain)
       if (name == n) {
         section_ = s;
@@ -214,7 +236,8 @@ class Reader {
     auto& sections = window ? windows_ : vcockpits_;
     const int n = window ? *window : *vc;
     if (auto it = sections.find(n); it != sections.end())
-      fail("duplicate window " + quote_text(line.substr(0, close + 1)) + " (first at line " + std::to_string(it->second.line) + ")");
+      fail("duplicate window " + quote_text(line.substr(0, close + 1)) + " (first at line " +
+           std::to_string(it->second.line) + ")");
     PanelWindow& w = sections[n];
     w.kind = kind;
     w.number = n;
@@ -264,7 +287,8 @@ class Reader {
       const auto v = number(value);
       if (!v) fail("window_size_ratio is not a number: " + quote_text(value));
       if (*v <= 0) fail("window_size_ratio must be more than 0, not " + quote_text(value));
-      if (*v > 1) warn(line_, "window_size_ratio " + quote_text(value) + " is more than the whole screen's width: taken as 1");
+      if (*v > 1)
+        warn(line_, "window_size_ratio " + quote_text(value) + " is more than the whole screen's width: taken as 1");
       w.size_ratio = std::min(*v, 1.0);
     } else if (key == "window_pos" || key == "window_size") {
       const auto parts = split_commas(value);
@@ -295,7 +319,8 @@ class Reader {
     w.ident_line = line_;
     if (ident_name(value)) {
       w.ident_name = value;
-    } else if (const auto n = whole(value); n && *n >= 0 && *n <= 0xFFFFFFFF && value.find_first_not_of("+0123456789") == std::string_view::npos) {
+    } else if (const auto n = whole(value);
+               n && *n >= 0 && *n <= 0xFFFFFFFF && value.find_first_not_of("+0123456789") == std::string_view::npos) {
       w.ident = uint32_t(*n);
     } else {
       fail("ident is a number or a name of letters, digits and underscores (MAIN_PANEL), not " + quote_text(value));
@@ -363,7 +388,8 @@ class Reader {
     const auto v = whole(text);
     if (!v) fail(what + " is not a whole number: " + quote_text(trim(text)));
     if (*v < lo || *v > hi)
-      fail(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + quote_text(trim(text)));
+      fail(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " +
+           quote_text(trim(text)));
     return *v;
   }
 
@@ -383,9 +409,12 @@ class Reader {
     if (g.ours) {
       const GaugeAvailability a = catalog_.lookup ? catalog_.lookup(g.name) : GaugeAvailability::Unknown;
       if (a == GaugeAvailability::Unknown)
-        fail(key + ": unknown gauge name " + quote_text(g.name) + " in " + catalog_.module + did_you_mean(g.name, catalog_.names));
+        fail(key + ": unknown gauge name " + quote_text(g.name) + " in " + catalog_.module +
+             did_you_mean(g.name, catalog_.names));
       g.offered = a == GaugeAvailability::Offered;
-      if (!g.offered) warn(line_, key + ": " + quote_text(g.name) + " is not in this build of " + catalog_.module + ": drawn as a labelled box");
+      if (!g.offered)
+        warn(line_, key + ": " + quote_text(g.name) + " is not in this build of " + catalog_.module +
+                        ": drawn as a labelled box");
     } else {
       g.offered = false;
     }
@@ -444,8 +473,8 @@ class Reader {
         const PanelGauge &a = w.gauges[i], &b = w.gauges[j];
         if (!a.width || !a.height || !b.width || !b.height) continue;
         if (a.x < b.x + *b.width && b.x < a.x + *a.width && a.y < b.y + *b.height && b.y < a.y + *a.height)
-          warn(b.line, b.key + " (" + quote_text(b.name) + ") overlaps " + a.key + " (" + quote_text(a.name) + ", line " +
-                           std::to_string(a.line) + ")");
+          warn(b.line, b.key + " (" + quote_text(b.name) + ") overlaps " + a.key + " (" + quote_text(a.name) +
+                           ", line " + std::to_string(a.line) + ")");
       }
   }
 
@@ -480,8 +509,8 @@ class Reader {
       for (auto& [n, w] : *sections)
         for (const PanelGauge& g : w.gauges)
           if (auto [it, fresh] = g.ours ? first.emplace(g.name, &g) : std::pair{first.end(), true}; !fresh)
-            warn(g.line, g.key + ": " + quote_text(g.module + "!" + g.name) + " is placed twice (also " + it->second->key + " at line " +
-                             std::to_string(it->second->line) + ")");
+            warn(g.line, g.key + ": " + quote_text(g.module + "!" + g.name) + " is placed twice (also " +
+                             it->second->key + " at line " + std::to_string(it->second->line) + ")");
   }
 
   PanelConfig finish() {
@@ -489,15 +518,16 @@ class Reader {
     config.file = source_;
     for (const auto& [n, title] : titles_) {
       if (!windows_.count(n))
-        fail(title.line, "window" + two_digits(n) + " is titled " + quote_text(title.text) + " but the file has no [Window" +
-                             two_digits(n) + "] section");
+        fail(title.line, "window" + two_digits(n) + " is titled " + quote_text(title.text) +
+                             " but the file has no [Window" + two_digits(n) + "] section");
     }
     int expected = 0;
     for (auto& [n, w] : windows_) {
       auto title = titles_.find(n);
       if (title == titles_.end()) fail(w.line, "[Window" + two_digits(n) + "] has no title in [Window Titles]");
       if (n != expected)
-        fail(title->second.line, "window" + two_digits(n) + " follows a gap: windows are numbered from 00 without gaps");
+        fail(title->second.line,
+             "window" + two_digits(n) + " follows a gap: windows are numbered from 00 without gaps");
       ++expected;
       w.title = title->second.text;
       check_window(w);
@@ -507,7 +537,8 @@ class Reader {
     if (windows_.empty() && vcockpits_.empty())
       throw PanelConfigError{source_ + ": no panel window, virtual cockpit or alias: not a panel configuration"};
     check_placed_twice();
-    std::stable_sort(warnings_.begin(), warnings_.end(), [](const PanelWarning& a, const PanelWarning& b) { return a.line < b.line; });
+    std::stable_sort(warnings_.begin(), warnings_.end(),
+                     [](const PanelWarning& a, const PanelWarning& b) { return a.line < b.line; });
     config.warnings = std::move(warnings_);
     config.day_colour = day_;
     config.night_colour = night_;
@@ -548,7 +579,8 @@ PanelConfig read_one(const std::filesystem::path& file, const GaugeCatalog& cata
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   if (ec) throw PanelConfigError{name + ": cannot read the file: " + ec.message()};
-  if (size > kMaxFileBytes) throw PanelConfigError{name + ": too large for a panel configuration (" + std::to_string(size) + " bytes)"};
+  if (size > kMaxFileBytes)
+    throw PanelConfigError{name + ": too large for a panel configuration (" + std::to_string(size) + " bytes)"};
   std::ifstream in(file, std::ios::binary);
   std::string text(size, '\0');
   if (!in.read(text.data(), std::streamsize(size))) throw PanelConfigError{name + ": cannot read the file"};
@@ -560,8 +592,9 @@ PanelConfig read_one(const std::filesystem::path& file, const GaugeCatalog& cata
 // without regard to case.
 std::filesystem::path aliased_file(const PanelConfig& from) {
   const auto fail = [&](const std::string& what) -> std::filesystem::path {
-    throw PanelConfigError{from.file.string() + ":" + std::to_string(from.alias_line) + ": alias=" + quote_text(from.alias) + ": " + what,
-                           from.alias_line};
+    throw PanelConfigError{
+        from.file.string() + ":" + std::to_string(from.alias_line) + ": alias=" + quote_text(from.alias) + ": " + what,
+        from.alias_line};
   };
   const std::string_view alias = from.alias;
   if (alias.front() == '\\' || alias.front() == '/' || (alias.size() > 1 && alias[1] == ':'))
@@ -577,7 +610,8 @@ std::filesystem::path aliased_file(const PanelConfig& from) {
     if (part == "..") return fail("an alias may not climb out of the Aircraft folder (\"..\")");
     const auto found = find_ignoring_case(at, part);
     if (!found || !std::filesystem::is_directory(*found))
-      return fail("no folder " + quote_text(part) + " in " + at.string() + " (the Aircraft folder is " + aircraft.string() + ")");
+      return fail("no folder " + quote_text(part) + " in " + at.string() + " (the Aircraft folder is " +
+                  aircraft.string() + ")");
     at = *found;
   }
   const auto cfg = find_ignoring_case(at, "panel.cfg");
@@ -605,8 +639,9 @@ PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCata
     const std::filesystem::path next = aliased_file(config);
     chain.push_back(config.file);
     if (!seen.insert(std::filesystem::weakly_canonical(next)).second || chain.size() > size_t(kMostAliases))
-      throw PanelConfigError{config.file.string() + ":" + std::to_string(config.alias_line) + ": alias=" + quote_text(config.alias) +
-                                 ": a loop of aliases (" + next.string() + " leads back here)",
+      throw PanelConfigError{config.file.string() + ":" + std::to_string(config.alias_line) +
+                                 ": alias=" + quote_text(config.alias) + ": a loop of aliases (" + next.string() +
+                                 " leads back here)",
                              config.alias_line};
     config = read_one(next, catalog);
   }
@@ -627,7 +662,8 @@ void check_panel_pictures(PanelConfig& config) {
   const std::filesystem::path folder = config.file.parent_path();
   const auto check = [&](const PanelWindow& w, const std::string& name, int line, const char* key) {
     const auto fail = [&](const std::string& what) {
-      throw PanelConfigError{config.file.string() + ":" + std::to_string(line) + ": " + key + "=" + quote_text(name) + ": " + what, line};
+      throw PanelConfigError{
+          config.file.string() + ":" + std::to_string(line) + ": " + key + "=" + quote_text(name) + ": " + what, line};
     };
     (void)w;
     const auto found = find_ignoring_case(folder, name);
@@ -635,7 +671,8 @@ void check_panel_pictures(PanelConfig& config) {
     std::ifstream in(*found, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.empty()) fail("the picture is empty or cannot be read");
-    if (const std::string problem = window_picture_problem(bytes); !problem.empty()) fail("cannot be drawn: " + problem);
+    if (const std::string problem = window_picture_problem(bytes); !problem.empty())
+      fail("cannot be drawn: " + problem);
     return *found;
   };
   for (PanelWindow& w : config.windows) {
@@ -645,7 +682,8 @@ void check_panel_pictures(PanelConfig& config) {
 }
 
 const char* position_name(int position) {
-  static const char* const kNames[] = {"top left", "top", "top right", "left", "centre", "right", "bottom left", "bottom", "bottom right"};
+  static const char* const kNames[] = {"top left", "top",         "top right", "left",        "centre",
+                                       "right",    "bottom left", "bottom",    "bottom right"};
   return position >= 0 && position <= 8 ? kNames[position] : "?";
 }
 

@@ -61,8 +61,8 @@ struct GaugeCatalog {
 };
 
 struct PanelGauge {
-  std::string key;   // as written: "gauge03"
-  int line = 0;      // where it is written
+  std::string key;  // as written: "gauge03"
+  int line = 0;     // where it is written
   std::string module;
   std::string name;
   double x = 0, y = 0;                  // panel units, within -32768..32767
@@ -76,18 +76,18 @@ enum class PanelSectionKind { Window, VirtualCockpit };
 
 struct PanelWindow {
   PanelSectionKind kind = PanelSectionKind::Window;
-  int number = 0;            // NN of [WindowNN] or [VCockpitNN]
-  int line = 0;              // of the section header
-  std::string title;         // from [Window Titles], in the file's code page
-  std::string file;          // background bitmap, beside panel.cfg ("" for none)
-  std::string file_1024;     // the one used instead on screens 1024 pixels wide or more
+  int number = 0;         // NN of [WindowNN] or [VCockpitNN]
+  int line = 0;           // of the section header
+  std::string title;      // from [Window Titles], in the file's code page
+  std::string file;       // background bitmap, beside panel.cfg ("" for none)
+  std::string file_1024;  // the one used instead on screens 1024 pixels wide or more
   int file_line = 0, file_1024_line = 0;
   // The pictures found in the panel folder (check_panel_pictures); empty until then.
   std::filesystem::path picture, picture_1024;
-  double width = 0;          // size_mm, 1..32767
+  double width = 0;  // size_mm, 1..32767
   std::optional<double> height;
-  double size_ratio = 1.0;   // window_size_ratio: the share of the screen's width it takes, 0..1
-  int position = 0;          // 0..8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right
+  double size_ratio = 1.0;  // window_size_ratio: the share of the screen's width it takes, 0..1
+  int position = 0;         // 0..8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right
   // window_pos and window_size: fractions of the screen from its top left; window_pos wins over position.
   std::optional<std::array<double, 2>> window_pos, window_size;
   bool visible = true;
@@ -108,14 +108,14 @@ struct PanelWarning {
 };
 
 struct PanelConfig {
-  std::filesystem::path file;        // the panel.cfg read (at the end of any aliases)
+  std::filesystem::path file;                       // the panel.cfg read (at the end of any aliases)
   std::vector<std::filesystem::path> aliased_from;  // the files whose [fltsim] alias led here, in order
-  std::vector<PanelWindow> windows;  // [WindowNN] in number order
+  std::vector<PanelWindow> windows;                 // [WindowNN] in number order
   std::vector<PanelWindow> virtual_cockpits;
   std::vector<PanelWarning> warnings;
   // [Color], 0xRRGGBB: the panel's tint by day, at night and of its lit parts.
   std::optional<uint32_t> day_colour, night_colour, luminous_colour;
-  std::vector<std::string> forward_windows;  // [Views] VIEW_FORWARD_WINDOWS: idents, as written
+  std::vector<std::string> forward_windows;        // [Views] VIEW_FORWARD_WINDOWS: idents, as written
   std::optional<std::array<int, 4>> default_view;  // [Default View] X, Y, SIZE_X, SIZE_Y
   // [fltsim] alias, as written, and its line: set only by parse_panel_config, which then reads
   // nothing else; read_panel_config follows it.
@@ -128,7 +128,8 @@ struct PanelConfig {
 // The first thing wrong with a file: "FILE:LINE: what is wrong" (or "FILE: ..." when the whole
 // file is at fault).
 struct PanelConfigError : Error {
-  PanelConfigError(const std::string& message, int line = 0) : Error(Kind::Input, message, true), message(message), line(line) {}
+  PanelConfigError(const std::string& message, int line = 0)
+      : Error(Kind::Input, message, true), message(message), line(line) {}
   std::string message;
   int line = 0;  // 0 when the whole file is at fault
 };

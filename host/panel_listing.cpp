@@ -13,7 +13,8 @@ std::string rgb(uint32_t c) {
 }
 
 void gauge_line(std::ostream& out, const PanelGauge& g) {
-  out << "  " << g.key << " " << (g.ours ? quote_text(g.name) : quote_text(g.module + "!" + g.name)) << " at " << g.x << "," << g.y;
+  out << "  " << g.key << " " << (g.ours ? quote_text(g.name) : quote_text(g.module + "!" + g.name)) << " at " << g.x
+      << "," << g.y;
   if (g.width) out << " size " << *g.width << "x" << (g.height ? std::to_string(*g.height) : std::string("?"));
   if (!g.parameter.empty()) out << " parameter " << quote_text(g.parameter);
   if (!g.ours) out << "  (another gauge file's: drawn as a labelled box)";
@@ -22,7 +23,8 @@ void gauge_line(std::ostream& out, const PanelGauge& g) {
 }
 
 void window_lines(std::ostream& out, const PanelWindow& w) {
-  out << "[Window" << two_digits(w.number) << "] " << quote_text(w.title) << " " << w.width << "x" << w.height.value_or(w.width);
+  out << "[Window" << two_digits(w.number) << "] " << quote_text(w.title) << " " << w.width << "x"
+      << w.height.value_or(w.width);
   if (w.window_pos || w.window_size) {
     if (w.window_pos) out << ", at " << (*w.window_pos)[0] << "," << (*w.window_pos)[1];
     if (w.window_size) out << ", size " << (*w.window_size)[0] << "," << (*w.window_size)[1];
@@ -48,7 +50,8 @@ std::string panel_listing(const PanelConfig& c) {
       for (const PanelGauge& g : w.gauges) ++gauges, boxes += g.offered ? 0 : 1;
   for (const auto& from : c.aliased_from) out << from.string() << ": an alias of " << c.file.string() << "\n";
   out << c.file.string() << ": " << c.windows.size() << " windows, " << c.virtual_cockpits.size()
-      << (c.virtual_cockpits.size() == 1 ? " virtual cockpit texture, " : " virtual cockpit textures, ") << gauges << " gauges";
+      << (c.virtual_cockpits.size() == 1 ? " virtual cockpit texture, " : " virtual cockpit textures, ") << gauges
+      << " gauges";
   if (boxes > 0) out << " (" << boxes << " drawn as labelled boxes)";
   out << "\n";
   for (const PanelWindow& w : c.windows) window_lines(out, w);

@@ -62,7 +62,9 @@ void com_swap(AircraftState& s, uint32_t) {
 
 void com_whole_up(AircraftState& s, uint32_t) { s.cabin.com_standby = com_whole_stepped(s.cabin.com_standby, +1); }
 void com_whole_down(AircraftState& s, uint32_t) { s.cabin.com_standby = com_whole_stepped(s.cabin.com_standby, -1); }
-void com_fraction_up(AircraftState& s, uint32_t) { s.cabin.com_standby = com_fraction_stepped(s.cabin.com_standby, +1); }
+void com_fraction_up(AircraftState& s, uint32_t) {
+  s.cabin.com_standby = com_fraction_stepped(s.cabin.com_standby, +1);
+}
 void com_fraction_down(AircraftState& s, uint32_t) {
   s.cabin.com_standby = com_fraction_stepped(s.cabin.com_standby, -1);
 }

@@ -17,10 +17,10 @@ enum class TokenType { Number, Integer };
 struct TokenInfo {
   uint32_t token;
   TokenType type;
-  const char* name;     // short name for scripts and printouts
+  const char* name;  // short name for scripts and printouts
   const char* meaning;
   const char* unit;
-  double start;         // value at the start of a flight
+  double start;            // value at the start of a flight
   const char* derived_by;  // null: a scenario may set it; else what recomputes it every update
 };
 

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "module/bitmap_ids.h"
 #include "module/convert.h"
 #include "module/host_api.h"
 #include "module/records.h"
 #include "module/sim_ids.h"
 #include "module/sound_slots.h"
-#include "module/bitmap_ids.h"
 
 // The seven shared routines (every definition points to them).
 uint32_t Q58_CALL shared_query();
@@ -35,9 +35,9 @@ struct ElementPlacement {
   int32_t offset_x = 0, offset_y = 0;
 };
 
-constexpr ElementCommon element(ElementKind kind, int32_t bitmap, GaugeDefinition* gauge,
-                                uint32_t image_flags, ElementCommon** children = nullptr,
-                                ElementPlacement at = {}, FailureEntry* failures = nullptr) {
+constexpr ElementCommon element(ElementKind kind, int32_t bitmap, GaugeDefinition* gauge, uint32_t image_flags,
+                                ElementCommon** children = nullptr, ElementPlacement at = {},
+                                FailureEntry* failures = nullptr) {
   ElementCommon c{};
   c.kind = kind;
   c.bitmap_id = bitmap;
@@ -78,8 +78,8 @@ constexpr NeedleElement needle(ElementCommon common, NeedleSetup setup) {
   return e;
 }
 
-constexpr IconElement icon(ElementCommon common, uint32_t token, uint32_t switch_mode,
-                           uint32_t image_count, IconUpdate update) {
+constexpr IconElement icon(ElementCommon common, uint32_t token, uint32_t switch_mode, uint32_t image_count,
+                           IconUpdate update) {
   IconElement e{};
   e.common = common;
   e.source = variable(token);
@@ -184,7 +184,9 @@ constexpr MouseArea area_tooltip(const char* format, TooltipArgument* arguments 
   a.action.format = format;
   return a;
 }
-constexpr MouseArea area_end_parent() { return MouseArea{kAreaEndParent, 0, 0, 0, 0, kCursorNone, 0, 0, 0, {nullptr}, nullptr}; }
+constexpr MouseArea area_end_parent() {
+  return MouseArea{kAreaEndParent, 0, 0, 0, 0, kCursorNone, 0, 0, 0, {nullptr}, nullptr};
+}
 constexpr MouseArea area_end() { return MouseArea{kAreaEnd, 0, 0, 0, 0, kCursorNone, 0, 0, 0, {nullptr}, nullptr}; }
 
 constexpr TooltipArgument tooltip_number(uint32_t token, TooltipNumber callback) {
@@ -224,9 +226,9 @@ constexpr GaugeDefinition definition(const char* name, ElementCommon** elements,
 // A virtual-cockpit click spot: the see-through plate kBmpClickSpotPlate under the mouse areas
 // `Name##_areas`, defined before it, and no service routine of its own (the instrument it
 // stands for keeps the state and the sounds).
-#define Q58_CLICK_SPOT(Name)                                                                                 \
+#define Q58_CLICK_SPOT(Name)                                                                                   \
   static StaticImageElement Name##_plate = static_image(kBmpClickSpotPlate, &gauge_##Name, kImageTransparent); \
-  static ElementCommon* Name##_elements[] = {&Name##_plate.common, nullptr};                                  \
+  static ElementCommon* Name##_elements[] = {&Name##_plate.common, nullptr};                                   \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service_ignore)
 
 #define Q58_COUNT(array) static_cast<uint32_t>(sizeof(array) / sizeof((array)[0]))

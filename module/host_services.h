@@ -19,21 +19,21 @@ using UnusedService = void(Q58_CALL*)();
 constexpr std::size_t kServiceSlots = 41;  // 0x00 .. 0xA0
 
 struct HostServices {
-  UnusedService unused_00[24];                   // 0x00 .. 0x5C
-  ElementListService list_query;                 // 0x60
-  ElementListServiceWithValue list_install;      // 0x64
-  ElementListService list_initialise;            // 0x68
-  ElementListService list_update;                // 0x6C
-  ElementListServiceWithValue list_generate;     // 0x70
-  ElementListService list_draw;                  // 0x74
-  UnusedService unused_78;                       // 0x78
-  ElementListService list_kill;                  // 0x7C
-  UnusedService unused_80[4];                    // 0x80 .. 0x8C
-  SendEventService send_event;                   // 0x90
-  UnusedService unused_94;                       // 0x94
-  VariableService bind_variable;                 // 0x98
-  UnusedService unused_9c;                       // 0x9C
-  VariableService read_variable;                 // 0xA0
+  UnusedService unused_00[24];                // 0x00 .. 0x5C
+  ElementListService list_query;              // 0x60
+  ElementListServiceWithValue list_install;   // 0x64
+  ElementListService list_initialise;         // 0x68
+  ElementListService list_update;             // 0x6C
+  ElementListServiceWithValue list_generate;  // 0x70
+  ElementListService list_draw;               // 0x74
+  UnusedService unused_78;                    // 0x78
+  ElementListService list_kill;               // 0x7C
+  UnusedService unused_80[4];                 // 0x80 .. 0x8C
+  SendEventService send_event;                // 0x90
+  UnusedService unused_94;                    // 0x94
+  VariableService bind_variable;              // 0x98
+  UnusedService unused_9c;                    // 0x9C
+  VariableService read_variable;              // 0xA0
 };
 
 static_assert(sizeof(HostServices) == kServiceSlots * sizeof(void*));
@@ -59,10 +59,10 @@ constexpr uint32_t service_offset(std::size_t slot) { return static_cast<uint32_
 constexpr uint32_t kImportPanelServices = 0x0F;
 
 struct ImportTableRecord {
-  uint32_t entry_id;        // kImportPanelServices
-  HostServices* services;   // written by the simulator at load
-  uint32_t end_id;          // 0
-  void* end_pointer;        // null
+  uint32_t entry_id;       // kImportPanelServices
+  HostServices* services;  // written by the simulator at load
+  uint32_t end_id;         // 0
+  void* end_pointer;       // null
 };
 
 constexpr uint32_t kModuleId = 0x13;
@@ -77,7 +77,7 @@ struct LinkageRecord {
   ModuleRoutine deinit;
   uint32_t flags;
   uint32_t priority;
-  uint32_t version;    // kModuleVersion
+  uint32_t version;                          // kModuleVersion
   GaugeDefinition* gauges[kGaugeCount + 1];  // registry order, then null
 };
 

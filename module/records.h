@@ -38,10 +38,10 @@ using SpriteUpdate = double(Q58_CALL*)(SpriteElement* element);
 // The first argument is a host pointer the module never reads; the second is the mouse event.
 using ClickCallback = int32_t(Q58_CALL*)(void* host, uint32_t mouse_event);
 // A number and two host values the module never reads, the argument's source variable and the gauge.
-using TooltipNumber = double(Q58_CALL*)(double number, uint32_t host_a, uint32_t host_b,
-                                        VariableRecord* source, GaugeDefinition* gauge);
-using TooltipText = const char*(Q58_CALL*)(double number, uint32_t host_a, uint32_t host_b,
-                                           VariableRecord* source, GaugeDefinition* gauge);
+using TooltipNumber = double(Q58_CALL*)(double number, uint32_t host_a, uint32_t host_b, VariableRecord* source,
+                                        GaugeDefinition* gauge);
+using TooltipText = const char*(Q58_CALL*)(double number, uint32_t host_a, uint32_t host_b, VariableRecord* source,
+                                           GaugeDefinition* gauge);
 // The seven shared routines of every definition.
 using GaugeRoutine = uint32_t(Q58_CALL*)();
 using GaugeRoutineWithValue = uint32_t(Q58_CALL*)(uint32_t value);
@@ -59,10 +59,10 @@ enum ElementKind : uint32_t {
 };
 
 enum ImageFlags : uint32_t {
-  kImageTransparent = 0x1,   // palette black is see-through
-  kImageErase = 0x2,         // erase and redraw the element's area when it changes
-  kImageBright = 0x4,        // lit, unaffected by panel darkness
-  kImageTurningFace = 0x4000 // a face that carries turning parts, and those parts
+  kImageTransparent = 0x1,    // palette black is see-through
+  kImageErase = 0x2,          // erase and redraw the element's area when it changes
+  kImageBright = 0x4,         // lit, unaffected by panel darkness
+  kImageTurningFace = 0x4000  // a face that carries turning parts, and those parts
 };
 
 enum MouseAreaKind : uint32_t {
@@ -113,7 +113,7 @@ struct VariableRecord {
 // ---- needle table --------------------------------------------------------------------------
 
 struct NeedlePoint {
-  int32_t x;     // the pixel, in gauge coordinates, the needle points at for this value
+  int32_t x;  // the pixel, in gauge coordinates, the needle points at for this value
   int32_t y;
   double value;  // in the units of the needle's callback result
   double angle;  // host-owned
@@ -130,15 +130,15 @@ struct FailureEntry {
 // ---- elements ------------------------------------------------------------------------------
 
 struct ElementCommon {
-  uint32_t kind;       // ElementKind
-  int32_t bitmap_id;   // -1 for strings
-  int32_t x, y;        // in gauge coordinates
+  uint32_t kind;                   // ElementKind
+  int32_t bitmap_id;               // -1 for strings
+  int32_t x, y;                    // in gauge coordinates
   int32_t previous_x, previous_y;  // host-owned
   int32_t offset_x, offset_y;      // the point of the element's bitmap placed on (x, y)
   GaugeDefinition* gauge;
-  ElementCommon* previous;         // host-owned
-  ElementCommon** children;        // null-terminated, or null
-  FailureEntry* failures;          // null, or ended by an all-zero entry
+  ElementCommon* previous;   // host-owned
+  ElementCommon** children;  // null-terminated, or null
+  FailureEntry* failures;    // null, or ended by an all-zero entry
   uint32_t image_flags;
   uint32_t special_flags;
   uint32_t reserved;
@@ -169,7 +169,7 @@ struct StringElement {
   uint8_t host_b[4];
   int32_t box_width, box_height;
   uint8_t host_c[8];
-  uint32_t text_colour;        // 0x00BBGGRR
+  uint32_t text_colour;  // 0x00BBGGRR
   uint32_t background_colour;
   uint32_t highlight_colour;
   uint8_t host_d[28];
@@ -249,9 +249,9 @@ struct SpriteElement {
 struct TooltipArgument {
   VariableRecord source;  // refreshed by the host before the callback
   uint8_t host_a[32];
-  TooltipNumber number;   // for a !d! placeholder
+  TooltipNumber number;  // for a !d! placeholder
   uint8_t host_b[4];
-  TooltipText text;       // for a !s! placeholder
+  TooltipText text;  // for a !s! placeholder
 };
 
 union MouseAction {
@@ -262,9 +262,9 @@ union MouseAction {
 struct MouseArea {
   uint32_t kind;  // MouseAreaKind
   int32_t x, y, width, height;
-  int32_t cursor;    // Cursor
-  uint32_t help_id;  // 0 none
-  uint32_t flags;    // MouseFlags delivered to a child
+  int32_t cursor;           // Cursor
+  uint32_t help_id;         // 0 none
+  uint32_t flags;           // MouseFlags delivered to a child
   uint32_t event_or_count;  // child: event sent by the host on a click; tooltip: argument count
   MouseAction action;
   TooltipArgument* arguments;  // tooltip: argument array or null

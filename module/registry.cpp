@@ -1,6 +1,6 @@
 // The gauge registry: the definitions in the gauge list's order, then null.
-#include "module/exports.h"
 #include "module/registry.h"
+#include "module/exports.h"
 
 extern "C" {
 

@@ -36,9 +36,9 @@ enum Event : uint32_t {
   kEventAltimeterSettingDown = 0x1015C,
   kEventToggleCentrePanel = 0x10173,
   kEventToggleSwitchPanel = 0x10174,
-  kEventFuelSelectorOff = 0x101A3,   // tank selector lever to the left: closed
-  kEventFuelSelectorLeft = 0x101A5,  // lever in the middle: left tanks
-  kEventFuelSelectorRight = 0x101A6, // lever to the right: right tanks
+  kEventFuelSelectorOff = 0x101A3,    // tank selector lever to the left: closed
+  kEventFuelSelectorLeft = 0x101A5,   // lever in the middle: left tanks
+  kEventFuelSelectorRight = 0x101A6,  // lever to the right: right tanks
   kEventEngineStart = 0x101EB,
   kEventPanelLightOn = 0x10208,
   kEventPanelLightOff = 0x10209,
@@ -52,8 +52,8 @@ enum Event : uint32_t {
   kEventRudderTrimRight = 0x102E7,
   kEventAvionicsSwitch = 0x102F5,
   kEventPrimer = 0x10328,
-  kEventComSwap = 0x10344,        // exchange the active and standby communication frequencies
-  kEventMasterSwitch = 0x10348,   // also the logo light
+  kEventComSwap = 0x10344,       // exchange the active and standby communication frequencies
+  kEventMasterSwitch = 0x10348,  // also the logo light
   kEventRecognitionLight = 0x10349,
   kEventLightsSwitch = 0x1034B,
   kEventToggleExit = 0x10355,

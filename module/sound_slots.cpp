@@ -48,8 +48,8 @@ static_assert(sizeof(SoundSlots) / sizeof(SoundSlots[0]) == 17);
 static_assert(sizeof(kSlotLevels) / sizeof(kSlotLevels[0]) == kSoundSlotCount);
 
 // A second load of a slot (its owning gauge placed on two panels) overwrites the handle without
-// releasing the first: the slot is one module-wide record that both placements share. Releasing the earlier handle here would cut off a sound the
-// first placement is playing (the inverter's running loop); the library keeps that earlier
+// releasing the first: the slot is one module-wide record that both placements share. Releasing the earlier handle here
+// would cut off a sound the first placement is playing (the inverter's running loop); the library keeps that earlier
 // sound until it shuts down, and the owner's code 12 releases the handle the slot holds now.
 int32_t sound_slot_load(SoundSlotId slot, uint32_t module) {
   SoundSlot& s = SoundSlots[slot];

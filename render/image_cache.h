@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "render/bitmap_source.h"
 #include "base/cairo_handles.h"
+#include "render/bitmap_source.h"
 
 namespace q58::render {
 

@@ -13,8 +13,8 @@ void require(bool ok, const std::string& what) {
 }
 
 struct Header {
-  size_t palette = 0;      // where the palette starts
-  size_t colours = 256;    // palette entries stored
+  size_t palette = 0;    // where the palette starts
+  size_t colours = 256;  // palette entries stored
   bool bottom_up = true;
 };
 

@@ -123,11 +123,13 @@ DrawnElement text(Context& c) {
   const double x = c.in.x - c.in.offset_x, y = c.in.y - c.in.offset_y;
   d.text.box = Box{x, y, x + c.in.own.box_width, y + c.in.own.box_height};
   d.text.text = c.text;
-  d.text.style = TextStyle{windows_colour(c.in.own.text_colour), c.in.own.draw_flags, std::max<uint32_t>(c.in.own.max_length, 1)};
+  d.text.style =
+      TextStyle{windows_colour(c.in.own.text_colour), c.in.own.draw_flags, std::max<uint32_t>(c.in.own.max_length, 1)};
   d.text.background = windows_colour(c.in.own.background_colour);
   d.text.opaque_background = !(c.see_through && d.text.background == kSeeThrough);
   if (c.look == Look::Night) {
-    for (Rgb* rgb : {&d.text.style.colour, &d.text.background}) *rgb = Rgb{darkened(rgb->r), darkened(rgb->g), darkened(rgb->b)};
+    for (Rgb* rgb : {&d.text.style.colour, &d.text.background})
+      *rgb = Rgb{darkened(rgb->r), darkened(rgb->g), darkened(rgb->b)};
   }
   d.bounds = d.text.box;
   return d;
@@ -139,7 +141,9 @@ void read_kind(const ElementView& view, Inputs& in, std::string& text) {
   switch (e.kind) {
     case kElementNeedle: in.angle = view.get<NeedleView>().angle; break;
     case kElementString: text = view.get<StringView>().text; break;
-    case kElementSlider: in.move_x = view.get<SliderView>().offset_x, in.move_y = view.get<SliderView>().offset_y; break;
+    case kElementSlider:
+      in.move_x = view.get<SliderView>().offset_x, in.move_y = view.get<SliderView>().offset_y;
+      break;
     case kElementIcon: in.image = view.get<IconView>().image; break;
     case kElementMovingImage:
       in.move_x = view.get<MovingView>().position_x, in.move_y = view.get<MovingView>().position_y;
@@ -195,7 +199,8 @@ void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
   const ElementCommon& e = *view.element;
   Inputs& in = out.numbers;
   in = Inputs{};
-  in.kind = e.kind, in.bitmap_id = e.bitmap_id, in.x = e.x, in.y = e.y, in.offset_x = e.offset_x, in.offset_y = e.offset_y;
+  in.kind = e.kind, in.bitmap_id = e.bitmap_id, in.x = e.x, in.y = e.y, in.offset_x = e.offset_x,
+  in.offset_y = e.offset_y;
   in.image_flags = e.image_flags;
   in.night = night;
   in.own = kind_record(e);
@@ -242,14 +247,18 @@ bool same_inputs(const ElementView& view, bool night, const ElementInputs& input
   const ElementCommon& e = *view.element;
   const Inputs& in = inputs.numbers;
   return in.kind == e.kind && in.bitmap_id == e.bitmap_id && in.x == e.x && in.y == e.y && in.offset_x == e.offset_x &&
-         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night && same_kind_record(e, in.own) &&
-         same_view(view, in, inputs.text);
+         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night &&
+         same_kind_record(e, in.own) && same_view(view, in, inputs.text);
 }
 
 RecordFields record_fields(const ElementView& view) {
   const ElementCommon& e = *view.element;
-  return RecordFields{&e, {e.kind, e.bitmap_id, e.x, e.y}, {e.offset_x, e.offset_y}, e.image_flags,
-                      has_own_fields(e.kind), kind_record(e)};
+  return RecordFields{&e,
+                      {e.kind, e.bitmap_id, e.x, e.y},
+                      {e.offset_x, e.offset_y},
+                      e.image_flags,
+                      has_own_fields(e.kind),
+                      kind_record(e)};
 }
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {

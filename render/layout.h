@@ -17,7 +17,7 @@
 namespace q58::render {
 
 struct TextBox {
-  Box box;                   // gauge coordinates
+  Box box;  // gauge coordinates
   std::string text;
   TextStyle style;
   Rgb background;
@@ -26,13 +26,13 @@ struct TextBox {
 };
 
 struct DrawnElement {
-  const Image* image = nullptr;                  // null: no picture (a string, or nothing shown)
-  cairo_matrix_t to_gauge{1, 0, 0, 1, 0, 0};     // picture pixels to gauge coordinates
-  const Image* mask = nullptr;                   // moving image and sprite: seen only through this
-  double mask_x = 0, mask_y = 0;                 // the mask's top-left corner in gauge coordinates
+  const Image* image = nullptr;               // null: no picture (a string, or nothing shown)
+  cairo_matrix_t to_gauge{1, 0, 0, 1, 0, 0};  // picture pixels to gauge coordinates
+  const Image* mask = nullptr;                // moving image and sprite: seen only through this
+  double mask_x = 0, mask_y = 0;              // the mask's top-left corner in gauge coordinates
   bool has_text = false;
   TextBox text;
-  Box bounds;                                    // what it may touch, in gauge coordinates
+  Box bounds;  // what it may touch, in gauge coordinates
 
   bool same_look(const DrawnElement& other) const;
 };
@@ -40,10 +40,10 @@ struct DrawnElement {
 // The fields of an element's record that only elements of its kind have; those of other kinds
 // stay zero.
 struct KindRecord {
-  uint32_t image_count = 0;                            // icon
-  double min_x = 0, max_x = 0, min_y = 0, max_y = 0;   // moving image
-  float texture_scale_x = 0, texture_scale_y = 0;      // sprite
-  int32_t box_width = 0, box_height = 0;               // string
+  uint32_t image_count = 0;                           // icon
+  double min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // moving image
+  float texture_scale_x = 0, texture_scale_y = 0;     // sprite
+  int32_t box_width = 0, box_height = 0;              // string
   uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;
   bool operator==(const KindRecord&) const = default;
 };
@@ -63,7 +63,8 @@ inline bool same_kind_record(const ElementCommon& e, const KindRecord& r) {
     case kElementString: {
       const auto& s = reinterpret_cast<const StringElement&>(e);
       return (r.box_width == s.box_width) & (r.box_height == s.box_height) & (r.text_colour == s.text_colour) &
-             (r.background_colour == s.background_colour) & (r.draw_flags == s.draw_flags) & (r.max_length == s.max_length);
+             (r.background_colour == s.background_colour) & (r.draw_flags == s.draw_flags) &
+             (r.max_length == s.max_length);
     }
     case kElementIcon: return r.image_count == reinterpret_cast<const IconElement&>(e).image_count;
     case kElementMovingImage: {
@@ -85,8 +86,8 @@ struct ElementInputs {
     uint32_t kind = 0;
     int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
     uint32_t image_flags = 0;
-    bool night = false;  // darkened unless flagged bright
-    KindRecord own;      // the record's fields of the element's kind
+    bool night = false;             // darkened unless flagged bright
+    KindRecord own;                 // the record's fields of the element's kind
     double angle = 0;               // needle
     int32_t image = 0;              // icon
     double move_x = 0, move_y = 0;  // slider offsets, moving image positions, sprite offsets
@@ -131,10 +132,12 @@ struct RecordFields {
 };
 
 static_assert(offsetof(ElementCommon, kind) == 0 && offsetof(ElementCommon, bitmap_id) == 4 &&
-              offsetof(ElementCommon, x) == 8 && offsetof(ElementCommon, y) == 12 &&
-              sizeof(RecordFields::Head) == 16, "a record's first four fields lie as RecordFields::Head");
+                  offsetof(ElementCommon, x) == 8 && offsetof(ElementCommon, y) == 12 &&
+                  sizeof(RecordFields::Head) == 16,
+              "a record's first four fields lie as RecordFields::Head");
 static_assert(offsetof(ElementCommon, offset_y) == offsetof(ElementCommon, offset_x) + 4 &&
-              sizeof(RecordFields::Offsets) == 8, "a record's offsets lie as RecordFields::Offsets");
+                  sizeof(RecordFields::Offsets) == 8,
+              "a record's offsets lie as RecordFields::Offsets");
 
 RecordFields record_fields(const ElementView& view);
 

@@ -129,7 +129,8 @@ void copy_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox& box
   const Rows out(to), in(from);
   const PixelBox b = within_both(out, in, box, dx, dy);
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
-  for (int32_t y = b.y0; y < b.y1; ++y) std::memcpy(out.row(b.x0 + dx, y + dy), in.row(b.x0, y), size_t(b.x1 - b.x0) * 4);
+  for (int32_t y = b.y0; y < b.y1; ++y)
+    std::memcpy(out.row(b.x0 + dx, y + dy), in.row(b.x0, y), size_t(b.x1 - b.x0) * 4);
   cairo_surface_mark_dirty_rectangle(to, b.x0 + dx, b.y0 + dy, b.x1 - b.x0, b.y1 - b.y0);
 }
 
@@ -226,14 +227,17 @@ void over_ink_pixels(cairo_surface_t* to, cairo_surface_t* from, const PixelBox&
   cairo_surface_mark_dirty_rectangle(to, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }
 
-void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
-                      cairo_surface_t* over, int32_t over_x, int32_t over_y, const OpaqueRuns* opaque) {
+void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x,
+                      int32_t under_y, cairo_surface_t* over, int32_t over_x, int32_t over_y,
+                      const OpaqueRuns* opaque) {
   cairo_surface_flush(to);
   cairo_surface_flush(under);
   cairo_surface_flush(over);
   const Rows out(to), below(under), above(over);
-  PixelBox b = within_both(out, below, {box.x0 - under_x, box.y0 - under_y, box.x1 - under_x, box.y1 - under_y}, under_x, under_y);
-  b = within_both(out, above, {b.x0 + under_x - over_x, b.y0 + under_y - over_y, b.x1 + under_x - over_x, b.y1 + under_y - over_y},
+  PixelBox b = within_both(out, below, {box.x0 - under_x, box.y0 - under_y, box.x1 - under_x, box.y1 - under_y},
+                           under_x, under_y);
+  b = within_both(out, above,
+                  {b.x0 + under_x - over_x, b.y0 + under_y - over_y, b.x1 + under_x - over_x, b.y1 + under_y - over_y},
                   over_x, over_y);
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
   // b is now in `over`'s pixels
@@ -241,7 +245,8 @@ void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t*
   opaque = trusted(opaque, above.height);
   for (int32_t y = b.y0; y < b.y1; ++y) {
     const auto [run, end] = runs_of(opaque, y);
-    over_row_runs(out.row(b.x0 + over_x, y + over_y), below.row(b.x0 + ux, y + uy), above.row(b.x0, y), b.x0, b.x1, run, end);
+    over_row_runs(out.row(b.x0 + over_x, y + over_y), below.row(b.x0 + ux, y + uy), above.row(b.x0, y), b.x0, b.x1, run,
+                  end);
   }
   cairo_surface_mark_dirty_rectangle(to, b.x0 + over_x, b.y0 + over_y, b.x1 - b.x0, b.y1 - b.y0);
 }

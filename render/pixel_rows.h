@@ -69,7 +69,8 @@ OpaqueRuns opaque_runs(cairo_surface_t* picture, int32_t least = 16);
 // `over` (placed at over_x, over_y) laid over `under` (placed at under_x, under_y). The box is
 // held within all three pictures. With `opaque` (opaque_runs of `over`, or of a picture whose
 // opaque pixels stay opaque in `over`), those columns are copied from `over` straight.
-void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x, int32_t under_y,
-                      cairo_surface_t* over, int32_t over_x, int32_t over_y, const OpaqueRuns* opaque = nullptr);
+void copy_over_pixels(cairo_surface_t* to, const PixelBox& box, cairo_surface_t* under, int32_t under_x,
+                      int32_t under_y, cairo_surface_t* over, int32_t over_x, int32_t over_y,
+                      const OpaqueRuns* opaque = nullptr);
 
 }  // namespace q58::render

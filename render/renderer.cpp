@@ -18,7 +18,9 @@ void clear(cairo_surface_t* s) {
   cairo_paint(cr.get());
 }
 
-int32_t side(double placed, int32_t own) { return std::max<int32_t>(1, int32_t(std::lround(placed > 0 ? placed : own))); }
+int32_t side(double placed, int32_t own) {
+  return std::max<int32_t>(1, int32_t(std::lround(placed > 0 ? placed : own)));
+}
 
 void fill_box(cairo_t* cr, const Box& b, Rgb c) {
   cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
@@ -61,7 +63,8 @@ cairo_matrix_t scaled(const DrawnElement& d, double sx, double sy) {
 }
 
 PixelBox whole_pixels(const Box& b) {
-  return PixelBox{int32_t(std::floor(b.x0)), int32_t(std::floor(b.y0)), int32_t(std::ceil(b.x1)), int32_t(std::ceil(b.y1))};
+  return PixelBox{int32_t(std::floor(b.x0)), int32_t(std::floor(b.y0)), int32_t(std::ceil(b.x1)),
+                  int32_t(std::ceil(b.y1))};
 }
 
 bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0; }
@@ -89,7 +92,8 @@ PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
   const Image* own = root == nullptr ? nullptr : images.image(root->bitmap_id, false, Look::Lit);
   if (own == nullptr) {
     const std::string name = gauge.definition && gauge.definition->name ? gauge.definition->name : "?";
-    throw RenderError("gauge \"" + name + "\": its root picture (bitmap " + std::to_string(root ? root->bitmap_id : -1) +
+    throw RenderError("gauge \"" + name + "\": its root picture (bitmap " +
+                      std::to_string(root ? root->bitmap_id : -1) +
                       ") is not among the module's bitmaps, so the gauge has no size to draw at");
   }
   double w = gauge.placement.width, h = gauge.placement.height;
@@ -105,7 +109,8 @@ bool GaugePicture::resize(const GaugeInstance& gauge) {
   const Image* own = images_.image(root.bitmap_id, false, Look::Lit);
   const double scale_x = double(size.width) / own->width, scale_y = double(size.height) / own->height;
   sized_for_ = SizedFor{root.bitmap_id, gauge.placement.width, gauge.placement.height};
-  if (surface_ && size.width == size_.width && size.height == size_.height && scale_x == scale_x_ && scale_y == scale_y_)
+  if (surface_ && size.width == size_.width && size.height == size_.height && scale_x == scale_x_ &&
+      scale_y == scale_y_)
     return false;
   size_ = size;
   scale_x_ = scale_x;
@@ -146,7 +151,8 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
 
 // Lays out again the elements whose inputs changed and adds the areas they leave and take to
 // `boxes`; `base_changed` tells whether one of them lies in the base.
-void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes) {
+void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed,
+                                 std::vector<PixelBox>& boxes) {
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& e = elements_[i];
     if (same_inputs(gauge.elements[i], night, e.inputs)) continue;
@@ -178,8 +184,10 @@ void GaugePicture::lay_out_all(const GaugeInstance& gauge, bool night) {
 // The part of `box` drawn element i may touch, if any.
 std::optional<PixelBox> GaugePicture::part_of(size_t i, const PixelBox& box) const {
   const std::optional<PixelBox>& mine = elements_[i].device_box;
-  if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1) return std::nullopt;
-  return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1), std::min(box.y1, mine->y1)};
+  if (!mine || mine->x0 >= box.x1 || box.x0 >= mine->x1 || mine->y0 >= box.y1 || box.y0 >= mine->y1)
+    return std::nullopt;
+  return PixelBox{std::max(box.x0, mine->x0), std::max(box.y0, mine->y0), std::min(box.x1, mine->x1),
+                  std::min(box.y1, mine->y1)};
 }
 
 // Draws the elements [first, end) that overlap `box`, each limited to it.
@@ -212,7 +220,8 @@ cairo_t* GaugePicture::cairo_in(ContextHandle& cr, const PixelBox& box) {
 // no mask, so drawing its layer over the picture is drawing it (to within cairo's rounding).
 bool GaugePicture::layered(const GaugeInstance& gauge, size_t i) const {
   const DrawnElement& d = elements_[i].drawn;
-  return gauge.elements[i].element->kind == kElementStaticImage && d.image != nullptr && d.mask == nullptr && !d.has_text;
+  return gauge.elements[i].element->kind == kElementStaticImage && d.image != nullptr && d.mask == nullptr &&
+         !d.has_text;
 }
 
 // The static picture's layer, drawn now if it is not up to date.
@@ -283,7 +292,8 @@ size_t leading_static(const GaugeInstance& gauge) {
   return count;
 }
 
-const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
+const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawOptions& options,
+                                              bool views_counted) {
   const bool resized = resize(gauge);
   bool full = resized || !same_setting(gauge, options);
   std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations

@@ -34,14 +34,14 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "base/cairo_handles.h"
 #include "host/gauge_instance.h"
 #include "render/bitmap_source.h"
-#include "base/cairo_handles.h"
 #include "render/image_cache.h"
 #include "render/layout.h"
 #include "render/pixel_rows.h"
@@ -57,9 +57,9 @@ struct DrawOptions {
 
 // What the last draw of an instance did.
 struct DrawStats {
-  bool full = false;       // the whole picture was drawn
-  int rectangles = 0;      // rectangles redrawn
-  int64_t pixels = 0;      // pixels redrawn
+  bool full = false;            // the whole picture was drawn
+  int rectangles = 0;           // rectangles redrawn
+  int64_t pixels = 0;           // pixels redrawn
   std::vector<PixelBox> boxes;  // the areas redrawn, in the picture's pixels
 };
 
@@ -156,8 +156,8 @@ class GaugePicture {
   // Nothing calls for a full draw: the options, definition, elements and size are as drawn.
   bool same_setting(const GaugeInstance& gauge, const DrawOptions& options) const {
     return !stale_ && options == options_ && gauge.definition == definition_ && !gauge.elements.empty() &&
-           gauge.elements.size() == elements_.size() && gauge.elements.front().element == elements_.front().record.element &&
-           sized_for(gauge);
+           gauge.elements.size() == elements_.size() &&
+           gauge.elements.front().element == elements_.front().record.element && sized_for(gauge);
   }
   bool sized_for(const GaugeInstance& gauge) const {
     return surface_ && gauge.elements.front().element->bitmap_id == sized_for_.root &&

@@ -67,7 +67,8 @@ void draw_text(cairo_t* cr, const Box& box, std::string_view text, const TextSty
   cairo_font_extents(cr, &fe);
   cairo_text_extents(cr, line.c_str(), &te);
   const double x = aligned(box.x0, box.x1, te.x_advance, style.flags & kTextCentre, style.flags & kTextRight);
-  const double top = aligned(box.y0, box.y1, fe.ascent + fe.descent, style.flags & kTextMiddle, style.flags & kTextBottom);
+  const double top =
+      aligned(box.y0, box.y1, fe.ascent + fe.descent, style.flags & kTextMiddle, style.flags & kTextBottom);
   cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, style.colour.r / 255.0, style.colour.g / 255.0, style.colour.b / 255.0);

@@ -175,8 +175,8 @@ inline void draw_samples(uint32_t* row, int32_t first, int32_t end, const Pixels
 // Samples [first, end) of a target row whose first sample is at (u, v), in picture pixels. The
 // samples lie on a line, and the pixels that may be read directly a box: when the run's first
 // and last samples are in it, so is every one between, and none is tested.
-inline void draw_run(uint32_t* row, int32_t first, int32_t end, const Pixels& p, double u, double v, double du, double dv,
-                     int32_t fixed_du, int32_t fixed_dv) {
+inline void draw_run(uint32_t* row, int32_t first, int32_t end, const Pixels& p, double u, double v, double du,
+                     double dv, int32_t fixed_du, int32_t fixed_dv) {
   const int32_t fu = fixed(u + first * du), fv = fixed(v + first * dv);
   const int32_t last = end - 1 - first;
   const bool inside = direct(p, fu, fv) && direct(p, fu + last * fixed_du, fv + last * fixed_dv);
@@ -236,7 +236,8 @@ void draw_turned(cairo_surface_t* target, const PixelBox& box, cairo_surface_t* 
     across.take(first, end);
     down.take(first, end);
     if (first >= end) continue;
-    draw_run(out.data + std::ptrdiff_t(y) * out.stride + b.x0, first, end, in, u, v, back.xx, back.yx, fixed_du, fixed_dv);
+    draw_run(out.data + std::ptrdiff_t(y) * out.stride + b.x0, first, end, in, u, v, back.xx, back.yx, fixed_du,
+             fixed_dv);
   }
   cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }

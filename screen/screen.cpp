@@ -131,7 +131,11 @@ std::vector<uint8_t> read_bytes(const std::filesystem::path& file) {
 }  // namespace
 
 Screen::Screen(Host& host, Panel& panel, std::filesystem::path folder)
-    : host_(host), panel_(panel), folder_(std::move(folder)), bitmaps_(host.resources()), renderer_(bitmaps_),
+    : host_(host),
+      panel_(panel),
+      folder_(std::move(folder)),
+      bitmaps_(host.resources()),
+      renderer_(bitmaps_),
       layout_(host, panel) {}
 
 void Screen::set_size(int width, int height) {
@@ -141,7 +145,8 @@ void Screen::set_size(int width, int height) {
   context_.reset();
   surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
   if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
-    throw render::RenderError("cannot make a screen picture of " + std::to_string(width_) + "x" + std::to_string(height_));
+    throw render::RenderError("cannot make a screen picture of " + std::to_string(width_) + "x" +
+                              std::to_string(height_));
   view_ = make_surface(CAIRO_FORMAT_RGB24, width_, height_);
   lay_out();
   stale_ = true;
@@ -176,8 +181,7 @@ cairo_surface_t* Screen::background(size_t section) {
     if (w.background_color)
       cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
                            (*w.background_color & 0xFF) / 255.0);
-    else
-      cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
+    else cairo_set_source_rgb(cr.get(), kPlainPanel[0], kPlainPanel[1], kPlainPanel[2]);
     cairo_paint(cr.get());
   } else {
     const std::filesystem::path& found = wide ? w.picture_1024 : w.picture;
@@ -189,7 +193,8 @@ cairo_surface_t* Screen::background(size_t section) {
                 double(r.height) / cairo_image_surface_get_height(picture.get()));
     cairo_set_source_surface(cr.get(), picture.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);  // scaled, its edges stay as opaque as it is
+    cairo_pattern_set_extend(cairo_get_source(cr.get()),
+                             CAIRO_EXTEND_PAD);  // scaled, its edges stay as opaque as it is
     cairo_paint(cr.get());
   }
   cairo_surface_flush(out.get());
@@ -208,7 +213,9 @@ void Screen::find_see_through(size_t section, cairo_surface_t* picture) {
   const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
   const int stride = cairo_image_surface_get_stride(picture);
   const uint8_t* data = cairo_image_surface_get_data(picture);
-  const auto clear = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] < 0xFF000000u; };
+  const auto clear = [&](int x, int y) {
+    return reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] < 0xFF000000u;
+  };
   for (int y = 0; y < h && !t.any; ++y)
     for (int x = 0; x < w && !t.any; ++x) t.any = clear(x, y);
   if (!t.any) return;
@@ -227,7 +234,9 @@ void Screen::find_see_through(size_t section, cairo_surface_t* picture) {
     for (int x0 = 0; x0 < w;) {
       const auto tile_clear = [&](int x) {
         const int x1 = std::min(w, x + kSeeThroughTile);
-        return t.counts[y1 * across + x1] - t.counts[y0 * across + x1] - t.counts[y1 * across + x] + t.counts[y0 * across + x] > 0;
+        return t.counts[y1 * across + x1] - t.counts[y0 * across + x1] - t.counts[y1 * across + x] +
+                   t.counts[y0 * across + x] >
+               0;
       };
       if (!tile_clear(x0)) {
         x0 += kSeeThroughTile;
@@ -249,7 +258,9 @@ bool Screen::opaque_over(size_t section, const ScreenBox& box) {
   if (!t.any) return true;
   const size_t across = size_t(r.width) + 1;
   const int x0 = box.x0 - r.x, y0 = box.y0 - r.y, x1 = box.x1 - r.x, y1 = box.y1 - r.y;
-  return t.counts[y1 * across + x1] - t.counts[y0 * across + x1] - t.counts[y1 * across + x0] + t.counts[y0 * across + x0] == 0;
+  return t.counts[y1 * across + x1] - t.counts[y0 * across + x1] - t.counts[y1 * across + x0] +
+             t.counts[y0 * across + x0] ==
+         0;
 }
 
 // The screen less the opaque parts of the open windows (to the tile): where the view shows.
@@ -432,7 +443,8 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   stats_.pixels = 0;
   stats_.boxes.clear();
   pictures_.clear();
-  const double pitch = attitude(host_.variables(), kTokenAttitudePitch), bank = attitude(host_.variables(), kTokenAttitudeBank);
+  const double pitch = attitude(host_.variables(), kTokenAttitudePitch),
+               bank = attitude(host_.variables(), kTokenAttitudeBank);
   const bool turned = pitch != view_pitch_ || bank != view_bank_;
   view_pitch_ = pitch;
   view_bank_ = bank;
@@ -525,8 +537,8 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
   cairo_surface_t* first_picture = first < placements.size() ? picture_shown(section, first, first_box) : nullptr;
   // Where the picture lets the view through, it is laid over what is below.
   const bool solid = opaque_over(section, part);
-  bool fused = solid && first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
-               first_box.y1 == part.y1;
+  bool fused = solid && first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 &&
+               first_box.x1 == part.x1 && first_box.y1 == part.y1;
   if (fused) {
     // ... and its picture covers it too
     const Placement& at = placed_[section][first].gauge->placement;
@@ -555,8 +567,7 @@ void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const ren
     const int gx = int(at.x), gy = int(at.y);
     cairo_surface_t* picture = picture_shown(section, i, g);
     if (picture == nullptr) continue;  // every open gauge was updated above
-    render::over_pixels(screen, picture, to_picture(g, gx, gy), gx, gy,
-                        &placed_[section][i].picture->opaque());
+    render::over_pixels(screen, picture, to_picture(g, gx, gy), gx, gy, &placed_[section][i].picture->opaque());
   }
 }
 

@@ -35,8 +35,8 @@ namespace q58::panel {
 
 struct FrameStats {
   bool full = false;
-  int64_t pixels = 0;             // screen pixels brought up to date
-  std::vector<ScreenBox> boxes;   // where they are
+  int64_t pixels = 0;            // screen pixels brought up to date
+  std::vector<ScreenBox> boxes;  // where they are
 };
 
 class Screen {
@@ -102,8 +102,8 @@ class Screen {
   render::Renderer renderer_;
   int width_ = 0, height_ = 0;
   ScreenLayout layout_;
-  std::vector<bool> open_, drawn_open_;  // shown this frame, and at the last draw
-  std::map<size_t, SurfaceHandle> backgrounds_;  // scaled to the window: in window pixels
+  std::vector<bool> open_, drawn_open_;                // shown this frame, and at the last draw
+  std::map<size_t, SurfaceHandle> backgrounds_;        // scaled to the window: in window pixels
   std::map<size_t, SurfaceHandle> night_backgrounds_;  // and darkened for the night
   // Where a window's picture lets the view through (pixels not wholly opaque), found with its
   // picture: none for an opaque one; else a count of such pixels in each rectangle from the
@@ -137,7 +137,7 @@ class Screen {
   std::vector<std::vector<PlacedGauge>> placed_;  // each window's placements, in order
   uint64_t removals_seen_ = 0, forgets_seen_ = 0, reloads_seen_ = 0;
   std::vector<std::pair<InstanceId, const GaugeInstance*>> pictures_;  // drawn by this full draw
-  std::vector<ScreenBox> dirty_;  // changed this frame (kept to spare the allocations)
+  std::vector<ScreenBox> dirty_;                 // changed this frame (kept to spare the allocations)
   std::vector<ScreenBox> shown_parts_, pieces_;  // scratch of add_shown
   render::DrawOptions options_;
   FrameStats stats_;

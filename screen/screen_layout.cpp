@@ -34,7 +34,8 @@ ScreenBox window_box(const WindowRect& r) { return {r.x, r.y, r.x + r.width, r.y
 
 ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p) {
   const int x0 = r.x + int(std::lround(p.x * r.scale)), y0 = r.y + int(std::lround(p.y * r.scale));
-  const int x1 = r.x + int(std::lround((p.x + p.width) * r.scale)), y1 = r.y + int(std::lround((p.y + p.height) * r.scale));
+  const int x1 = r.x + int(std::lround((p.x + p.width) * r.scale)),
+            y1 = r.y + int(std::lround((p.y + p.height) * r.scale));
   return {x0, y0, std::max(x1, x0 + 1), std::max(y1, y0 + 1)};
 }
 
@@ -47,7 +48,8 @@ void ScreenLayout::lay_out(int screen_width, int screen_height) {
       const ScreenBox b = gauge_box(r, p);
       gauge_boxes_[s].push_back(b);
       if (p.id != 0)
-        host_.instance(p.id).placement = Placement{double(b.x0), double(b.y0), double(b.x1 - b.x0), double(b.y1 - b.y0)};
+        host_.instance(p.id).placement =
+            Placement{double(b.x0), double(b.y0), double(b.x1 - b.x0), double(b.y1 - b.y0)};
     }
   }
 }
@@ -75,13 +77,15 @@ std::optional<ScreenHit> ScreenLayout::hit(double x, double y) const {
   return ScreenHit{*s, *g};
 }
 
-std::optional<std::pair<double, double>> ScreenLayout::screen_point(const std::string& gauge, double gx, double gy) const {
+std::optional<std::pair<double, double>> ScreenLayout::screen_point(const std::string& gauge, double gx,
+                                                                    double gy) const {
   const PanelPlacement* p = panel_.find(gauge);
   if (p == nullptr || p->id == 0 || p->own_width <= 0 || p->own_height <= 0) return std::nullopt;
   const size_t s = panel_.section_of(p->id);
   if (s >= rects_.size()) return std::nullopt;  // closed windows too: where the point will be
   const WindowRect& r = rects_[s];
-  return std::pair{r.x + (p->x + gx * p->width / p->own_width) * r.scale, r.y + (p->y + gy * p->height / p->own_height) * r.scale};
+  return std::pair{r.x + (p->x + gx * p->width / p->own_width) * r.scale,
+                   r.y + (p->y + gy * p->height / p->own_height) * r.scale};
 }
 
 }  // namespace q58::panel

@@ -39,7 +39,9 @@ struct ScreenBox {
 
 // A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
 // (a window's picture at its WindowRect's corner, a gauge's at its Placement's), and back.
-inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) { return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y}; }
+inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) {
+  return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y};
+}
 inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
 
 // Where a panel window or virtual-cockpit texture lies on a screen of that size: a window takes

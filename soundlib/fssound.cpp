@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "soundlib/fssound_control.h"
 #include "module/sound_library.h"
+#include "soundlib/fssound_control.h"
 #include "soundlib/resource_lookup.h"
 #include "soundlib/sound_engine.h"
 #if !defined(_WIN32)
@@ -114,9 +114,8 @@ Q58_SOUND_API uint32_t Q58_CALL SoundIsPlaying(uint32_t handle) {
 }
 
 Q58_SOUND_API uint32_t Q58_CALL SoundStop(uint32_t handle) {
-  return guarded(0u, [&] {
-    return on_handle(kSoundOrdinalStop, handle, 0, [&](auto& engine) { return engine.stop(handle); });
-  });
+  return guarded(
+      0u, [&] { return on_handle(kSoundOrdinalStop, handle, 0, [&](auto& engine) { return engine.stop(handle); }); });
 }
 
 Q58_SOUND_API uint32_t Q58_CALL SoundRelease(uint32_t* handle) {

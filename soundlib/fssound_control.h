@@ -10,13 +10,13 @@
 #include "soundlib/fssound_host.h"
 
 struct FSSoundCall {
-  uint32_t ordinal;   // the operation: kSoundOrdinalIsPlaying ... kSoundOrdinalRelease (module/sound_library.h)
-  uint32_t args[3];   // as passed: the handle, then the loop flag or the level (its 32-bit
-                      // pattern); for load and release the handle the pointer held on entry
-                      // goes in args[0] and, for load, the resource id and module in args[1..2]
-  uint32_t result;    // the value returned (for load and release: the handle written is in `handle_out`)
+  uint32_t ordinal;  // the operation: kSoundOrdinalIsPlaying ... kSoundOrdinalRelease (module/sound_library.h)
+  uint32_t args[3];  // as passed: the handle, then the loop flag or the level (its 32-bit
+                     // pattern); for load and release the handle the pointer held on entry
+                     // goes in args[0] and, for load, the resource id and module in args[1..2]
+  uint32_t result;   // the value returned (for load and release: the handle written is in `handle_out`)
   uint32_t handle_out;
-  uint64_t clock;     // play clock, in samples, when the call was made
+  uint64_t clock;  // play clock, in samples, when the call was made
 };
 
 // Every call of the six operations since the log was last cleared, in order.

@@ -27,7 +27,7 @@ Q58_SOUND_CONTROL uint64_t FSSoundClock();
 // Natively there are no module resources to search: the host tells the library how to find
 // the bytes of resource (type, id) of a module handle it gave the module. Returns 1 when found.
 // The library copies the sound while loading, so the bytes need stay valid only for that call.
-using FSSoundResourceResolver = int (*)(uint32_t module, const char* type, uint32_t id,
-                                        const uint8_t** data, size_t* size);
+using FSSoundResourceResolver = int (*)(uint32_t module, const char* type, uint32_t id, const uint8_t** data,
+                                        size_t* size);
 Q58_SOUND_CONTROL void FSSoundSetResourceResolver(FSSoundResourceResolver resolver);
 #endif

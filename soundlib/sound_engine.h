@@ -28,7 +28,9 @@ class SoundEngine {
   void advance(uint32_t samples) { clock_ += samples; }
   uint64_t clock() const { return clock_; }
   std::string mix_to_file(const std::string& path) const { return timeline_.mix_to_file(path, clock_); }
-  size_t mix_range(uint64_t from, size_t count, int16_t* out) const { return timeline_.mix_range(from, count, clock_, out); }
+  size_t mix_range(uint64_t from, size_t count, int16_t* out) const {
+    return timeline_.mix_range(from, count, clock_, out);
+  }
   void forget_plays(uint64_t before) { timeline_.forget_ended(before); }
   size_t play_count() const { return timeline_.size(); }
   void reset();

@@ -41,9 +41,7 @@ void write_samples(std::ofstream& out, const std::vector<int32_t>& acc) {
 
 }  // namespace
 
-uint64_t clock_length(size_t frames, uint32_t rate) {
-  return (uint64_t{frames} * kSoundClockRate + rate - 1) / rate;
-}
+uint64_t clock_length(size_t frames, uint32_t rate) { return (uint64_t{frames} * kSoundClockRate + rate - 1) / rate; }
 
 uint64_t Timeline::add(Play play) {
   plays_.emplace(next_id_, std::move(play));

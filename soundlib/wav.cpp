@@ -10,9 +10,7 @@ constexpr size_t kRiffHeaderBytes = 12;
 constexpr size_t kChunkHeaderBytes = 8;
 constexpr size_t kPcmFmtBytes = 16;
 
-uint16_t read_u16(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
+uint16_t read_u16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 uint32_t read_u32(std::span<const uint8_t> b, size_t at) {
   return static_cast<uint32_t>(read_u16(b, at)) | (static_cast<uint32_t>(read_u16(b, at + 2)) << 16);
@@ -42,8 +40,8 @@ std::string check_riff_header(std::span<const uint8_t> b) {
   if (!tag_is(b, 0, "RIFF")) return "does not start with 'RIFF' (found '" + tag_text(b, 0) + "')";
   if (!tag_is(b, 8, "WAVE")) return "RIFF form is '" + tag_text(b, 8) + "', not 'WAVE'";
   if (uint64_t{read_u32(b, 4)} + 8 > b.size())
-    return "RIFF size " + std::to_string(read_u32(b, 4)) + " runs past the end of the " +
-           std::to_string(b.size()) + " bytes given";
+    return "RIFF size " + std::to_string(read_u32(b, 4)) + " runs past the end of the " + std::to_string(b.size()) +
+           " bytes given";
   return {};
 }
 
@@ -71,14 +69,15 @@ std::string read_format(std::span<const uint8_t> fmt, PcmFormat& out) {
   if (const uint16_t tag = read_u16(fmt, 0); tag != kFormatPcm)
     return "format tag " + std::to_string(tag) + " is not PCM (1)";
   out = {read_u16(fmt, 2), read_u16(fmt, 14), read_u32(fmt, 4)};
-  if (out.channels != 1 && out.channels != 2) return std::to_string(out.channels) + " channels: only mono or stereo plays";
+  if (out.channels != 1 && out.channels != 2)
+    return std::to_string(out.channels) + " channels: only mono or stereo plays";
   if (out.bits != 8 && out.bits != 16) return std::to_string(out.bits) + " bits per sample: only 8 or 16 plays";
   if (out.rate < kMinRate || out.rate > kMaxRate)
     return "sample rate " + std::to_string(out.rate) + " Hz is outside " + std::to_string(kMinRate) + ".." +
            std::to_string(kMaxRate);
   if (read_u16(fmt, 12) != out.block_align())
-    return "block align " + std::to_string(read_u16(fmt, 12)) + " does not match " +
-           std::to_string(out.block_align()) + " for this format";
+    return "block align " + std::to_string(read_u16(fmt, 12)) + " does not match " + std::to_string(out.block_align()) +
+           " for this format";
   if (read_u32(fmt, 8) != out.rate * out.block_align())
     return "byte rate " + std::to_string(read_u32(fmt, 8)) + " does not match rate x block align";
   return {};

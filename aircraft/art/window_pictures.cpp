@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/bitmaps/art/bmp.h"
-#include "resources/bitmaps/art/cairo_handles.h"
-#include "host/panel_config.h"
-#include "resources/bitmaps/art/indexed_image.h"
-#include "resources/bitmaps/art/painter.h"
 #include "aircraft/gauges.h"
 #include "base/command_line.h"
 #include "base/error.h"
+#include "host/panel_config.h"
+#include "resources/bitmaps/art/bmp.h"
+#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/indexed_image.h"
+#include "resources/bitmaps/art/painter.h"
 
 namespace {
 
@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     const std::vector<std::string> names = q58::aircraft_gauge_names();
-    const q58::GaugeCatalog any_aircraft_gauge{"ruk_Q58_v1_0", [&names](std::string_view name) {
+    const q58::GaugeCatalog any_aircraft_gauge{"ruk_Q58_v1_0",
+                                               [&names](std::string_view name) {
                                                  return std::find(names.begin(), names.end(), name) != names.end()
                                                             ? q58::GaugeAvailability::Offered
                                                             : q58::GaugeAvailability::Unknown;

@@ -38,8 +38,8 @@ static void Q58_CALL compressor_service(GaugeDefinition*, uint32_t code, uint32_
 }
 
 static IconElement Kompresor_knob =
-    icon(element(kElementIcon, kBmpCompressorKnobIn, &gauge_Kompresor, kImageTransparent | kImageErase), kTokenPitotHeat, 3, 2,
-         compressor_knob);
+    icon(element(kElementIcon, kBmpCompressorKnobIn, &gauge_Kompresor, kImageTransparent | kImageErase),
+         kTokenPitotHeat, 3, 2, compressor_knob);
 static ElementCommon* Kompresor_rod_children[] = {&Kompresor_knob.common, nullptr};
 static StaticImageElement Kompresor_rod =
     static_image(kBmpCompressorRod, &gauge_Kompresor, kImageTransparent, Kompresor_rod_children);
@@ -120,8 +120,8 @@ GaugeDefinition gauge_Nastrik = definition("Nastrik", Nastrik_elements, 50, Nast
 
 // ---- Pumpa --------------------------------------------------------------------------------
 
-constexpr int32_t kPumpStroke = 32;       // pixels the handle goes down on a stroke
-constexpr int32_t kPumpReturnStep = 2;    // pixels it comes back each update
+constexpr int32_t kPumpStroke = 32;     // pixels the handle goes down on a stroke
+constexpr int32_t kPumpReturnStep = 2;  // pixels it comes back each update
 constexpr double kPumpBoostPerStroke = 1.0;
 
 static double Q58_CALL pump_handle(SliderElement*) {
@@ -143,8 +143,9 @@ static void Q58_CALL pump_service(GaugeDefinition*, uint32_t code, uint32_t extr
   if (code == kServiceKill) sound_slot_release(kSlotHandPump);
 }
 
-static SliderElement Pumpa_handle = slider(element(kElementSlider, kBmpPumpHandle, &gauge_Pumpa, kImageTransparent | kImageErase),
-                                           {kTokenNone, 1.0, nullptr}, {kTokenNone, 1.0, pump_handle});
+static SliderElement Pumpa_handle =
+    slider(element(kElementSlider, kBmpPumpHandle, &gauge_Pumpa, kImageTransparent | kImageErase),
+           {kTokenNone, 1.0, nullptr}, {kTokenNone, 1.0, pump_handle});
 static ElementCommon* Pumpa_body_children[] = {&Pumpa_handle.common, nullptr};
 static StaticImageElement Pumpa_body = static_image(kBmpPumpBody, &gauge_Pumpa, kImageTransparent, Pumpa_body_children);
 static ElementCommon* Pumpa_elements[] = {&Pumpa_body.common, nullptr};

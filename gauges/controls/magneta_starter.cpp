@@ -11,8 +11,8 @@
 int32_t MagnetoPosition = 0;
 int32_t StarterButtonCounter = 0;
 
-constexpr int32_t kMagnetoBoth = 3;          // the key on 1+2, the last position
-constexpr int32_t kMagnetoStartValue = 4;    // the simulator's start position: no place on this key
+constexpr int32_t kMagnetoBoth = 3;        // the key on 1+2, the last position
+constexpr int32_t kMagnetoStartValue = 4;  // the simulator's start position: no place on this key
 constexpr int32_t kStarterHoldUpdates = 12;
 
 // ---- Magneta ------------------------------------------------------------------------------
@@ -54,8 +54,9 @@ static void Q58_CALL magneto_service(GaugeDefinition*, uint32_t code, uint32_t e
   if (code == kServiceKill) sound_slot_release(kSlotMagneto);
 }
 
-static IconElement Magneta_key = icon(element(kElementIcon, kBmpMagnetoKeyOff, &gauge_Magneta, kImageTransparent | kImageErase),
-                                      kTokenNone, 0, 4, magneto_key);
+static IconElement Magneta_key =
+    icon(element(kElementIcon, kBmpMagnetoKeyOff, &gauge_Magneta, kImageTransparent | kImageErase), kTokenNone, 0, 4,
+         magneto_key);
 static ElementCommon* Magneta_plate_children[] = {&Magneta_key.common, nullptr};
 static StaticImageElement Magneta_plate =
     static_image(kBmpMagnetoPlate, &gauge_Magneta, kImageTransparent, Magneta_plate_children);
@@ -98,8 +99,9 @@ static void Q58_CALL starter_service(GaugeDefinition*, uint32_t code, uint32_t e
   if (code == kServiceKill) sound_slot_release(kSlotStarter);
 }
 
-static IconElement Starter_button = icon(element(kElementIcon, kBmpStarterPressed, &gauge_Starter, kImageTransparent | kImageErase),
-                                         kTokenNone, 0, 2, starter_button);
+static IconElement Starter_button =
+    icon(element(kElementIcon, kBmpStarterPressed, &gauge_Starter, kImageTransparent | kImageErase), kTokenNone, 0, 2,
+         starter_button);
 static ElementCommon* Starter_released_children[] = {&Starter_button.common, nullptr};
 static StaticImageElement Starter_released =
     static_image(kBmpStarterReleased, &gauge_Starter, kImageTransparent, Starter_released_children);

@@ -28,10 +28,12 @@ static int32_t Q58_CALL throttle_down(void*, uint32_t) {
   return 1;
 }
 
-static SliderElement Plyn_knob = slider(element(kElementSlider, kBmpThrottleKnob, &gauge_Plyn, kImageTransparent | kImageErase),
-                                        {kTokenNone, 1.0, nullptr}, {kTokenThrottle, 1.0, throttle_knob});
+static SliderElement Plyn_knob =
+    slider(element(kElementSlider, kBmpThrottleKnob, &gauge_Plyn, kImageTransparent | kImageErase),
+           {kTokenNone, 1.0, nullptr}, {kTokenThrottle, 1.0, throttle_knob});
 static ElementCommon* Plyn_slot_children[] = {&Plyn_knob.common, nullptr};
-static StaticImageElement Plyn_slot = static_image(kBmpThrottleSlot, &gauge_Plyn, kImageTransparent, Plyn_slot_children);
+static StaticImageElement Plyn_slot =
+    static_image(kBmpThrottleSlot, &gauge_Plyn, kImageTransparent, Plyn_slot_children);
 static ElementCommon* Plyn_elements[] = {&Plyn_slot.common, nullptr};
 
 static MouseArea Plyn_areas[] = {
@@ -63,9 +65,9 @@ static int32_t Q58_CALL mixture_richer(void*, uint32_t) {
   return 1;
 }
 
-static NeedleElement Smes_lever = needle(element(kElementNeedle, kBmpMixtureLever, &gauge_Smes, kImageTransparent | kImageErase,
-                                                 nullptr, {102, 69, 34, 59}),
-                                         {kTokenMixture, nullptr, 0, 6, mixture_lever});
+static NeedleElement Smes_lever = needle(
+    element(kElementNeedle, kBmpMixtureLever, &gauge_Smes, kImageTransparent | kImageErase, nullptr, {102, 69, 34, 59}),
+    {kTokenMixture, nullptr, 0, 6, mixture_lever});
 static ElementCommon* Smes_boss_children[] = {&Smes_lever.common, nullptr};
 static StaticImageElement Smes_boss = static_image(kBmpMixtureBoss, &gauge_Smes, kImageTransparent, Smes_boss_children);
 static ElementCommon* Smes_elements[] = {&Smes_boss.common, nullptr};
@@ -82,7 +84,9 @@ GaugeDefinition gauge_Smes = definition("Smes", Smes_elements, 100, Smes_areas, 
 
 // ---- Vrtule -------------------------------------------------------------------------------
 
-static double Q58_CALL propeller_knob(SliderElement* e) { return lever_knob(e->source_y.value.number, kPropellerTravel); }
+static double Q58_CALL propeller_knob(SliderElement* e) {
+  return lever_knob(e->source_y.value.number, kPropellerTravel);
+}
 
 static int32_t Q58_CALL propeller_up(void*, uint32_t) {
   host_send_event(kEventPropellerIncrease);

@@ -58,9 +58,9 @@ static int32_t Q58_CALL exit_click(void*, uint32_t) {
 
 // ---- Smerove_vyvazeni: the red index moves sideways ------------------------------------------
 
-static MovingImageElement Smerove_vyvazeni_index =
-    moving_image(element(kElementMovingImage, kBmpRudderTrimIndex, &gauge_Smerove_vyvazeni, kImageTransparent | kImageErase),
-                 {kTokenRudderTrim, -15.0, 15.0, rudder_trim_index}, {kTokenNone, 0.0, 0.0, index_stays});
+static MovingImageElement Smerove_vyvazeni_index = moving_image(
+    element(kElementMovingImage, kBmpRudderTrimIndex, &gauge_Smerove_vyvazeni, kImageTransparent | kImageErase),
+    {kTokenRudderTrim, -15.0, 15.0, rudder_trim_index}, {kTokenNone, 0.0, 0.0, index_stays});
 static ElementCommon* Smerove_vyvazeni_face_children[] = {&Smerove_vyvazeni_index.common, nullptr};
 static StaticImageElement Smerove_vyvazeni_face =
     static_image(kBmpRudderTrimFace, &gauge_Smerove_vyvazeni, kImageTransparent, Smerove_vyvazeni_face_children);
@@ -100,7 +100,8 @@ GaugeDefinition gauge_Vyvazeni = definition("Vyvazeni", Vyvazeni_elements, 100, 
 
 constexpr uint32_t kWheelMouse = kMouseLeft | kMouseRepeat | kMouseDrag;
 
-static StaticImageElement Vyvazeni_ovl_wheel = static_image(kBmpElevatorTrimWheel, &gauge_Vyvazeni_ovl, kImageTransparent);
+static StaticImageElement Vyvazeni_ovl_wheel =
+    static_image(kBmpElevatorTrimWheel, &gauge_Vyvazeni_ovl, kImageTransparent);
 static ElementCommon* Vyvazeni_ovl_elements[] = {&Vyvazeni_ovl_wheel.common, nullptr};
 static MouseArea Vyvazeni_ovl_areas[] = {
     area_parent(43861),
@@ -109,7 +110,8 @@ static MouseArea Vyvazeni_ovl_areas[] = {
     area_end_parent(),
     area_end(),
 };
-GaugeDefinition gauge_Vyvazeni_ovl = definition("Vyvazeni_ovl", Vyvazeni_ovl_elements, 100, Vyvazeni_ovl_areas, service_ignore);
+GaugeDefinition gauge_Vyvazeni_ovl =
+    definition("Vyvazeni_ovl", Vyvazeni_ovl_elements, 100, Vyvazeni_ovl_areas, service_ignore);
 
 // ---- Klapky: the lever slides down with the flap lever position ------------------------------
 
@@ -117,7 +119,8 @@ static SliderElement Klapky_lever =
     slider(element(kElementSlider, kBmpFlapLever, &gauge_Klapky, kImageTransparent | kImageErase),
            {kTokenNone, 1.0, lever_stays}, {kTokenFlapLever, 1.0, flap_lever_offset});
 static ElementCommon* Klapky_slot_children[] = {&Klapky_lever.common, nullptr};
-static StaticImageElement Klapky_slot = static_image(kBmpFlapSlot, &gauge_Klapky, kImageTransparent, Klapky_slot_children);
+static StaticImageElement Klapky_slot =
+    static_image(kBmpFlapSlot, &gauge_Klapky, kImageTransparent, Klapky_slot_children);
 static ElementCommon* Klapky_elements[] = {&Klapky_slot.common, nullptr};
 static MouseArea Klapky_areas[] = {
     area_parent(43901),
@@ -134,7 +137,8 @@ static SliderElement Brzda_handle =
     slider(element(kElementSlider, kBmpBrakeHandle, &gauge_Brzda, kImageTransparent | kImageErase),
            {kTokenNone, 1.0, nullptr}, {kTokenParkingBrake, 1.0, brake_handle_offset});
 static ElementCommon* Brzda_slot_children[] = {&Brzda_handle.common, nullptr};
-static StaticImageElement Brzda_slot = static_image(kBmpBrakeSlot, &gauge_Brzda, kImageTransparent, Brzda_slot_children);
+static StaticImageElement Brzda_slot =
+    static_image(kBmpBrakeSlot, &gauge_Brzda, kImageTransparent, Brzda_slot_children);
 static ElementCommon* Brzda_elements[] = {&Brzda_slot.common, nullptr};
 // Holding the button down toggles the brake again on every repetition.
 static MouseArea Brzda_areas[] = {

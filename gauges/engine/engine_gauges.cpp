@@ -24,10 +24,9 @@ static double Q58_CALL tachometer_needle(NeedleElement* e) {
 
 static StaticImageElement Rpm_arcs = static_image(kBmpRpmArcs, &gauge_Rpm, kImageTransparent);
 static ElementCommon* Rpm_needle_children[] = {&Rpm_arcs.common, nullptr};
-static NeedleElement Rpm_needle =
-    needle(element(kElementNeedle, kBmpRpmNeedle, &gauge_Rpm, kEngineNeedleImages, Rpm_needle_children,
-                   {150, 150, 13, 144}),
-           {kTokenEngineSpeed, nullptr, 0, kEngineNeedleMove, tachometer_needle});
+static NeedleElement Rpm_needle = needle(
+    element(kElementNeedle, kBmpRpmNeedle, &gauge_Rpm, kEngineNeedleImages, Rpm_needle_children, {150, 150, 13, 144}),
+    {kTokenEngineSpeed, nullptr, 0, kEngineNeedleMove, tachometer_needle});
 static ElementCommon* Rpm_face_children[] = {&Rpm_needle.common, nullptr};
 static StaticImageElement Rpm_face = static_image(kBmpRpmDial, &gauge_Rpm, kEngineImages, Rpm_face_children);
 static ElementCommon* Rpm_elements[] = {&Rpm_face.common, nullptr};
@@ -114,14 +113,14 @@ GaugeDefinition gauge_Teplota_hlav =
 // ---- Teplota_Tlak ------------------------------------------------------------------------
 
 constexpr double kOilTempMax = 150.0;
-constexpr double kOilPressureMax = 10.0;             // kg/cm2
+constexpr double kOilPressureMax = 10.0;  // kg/cm2
 constexpr double kKgPerCm2PerPsi = 0.07030696;
-constexpr double kFuelPressurePerPsf = 0.04882428;   // hundredths of kg/cm2 per lb/sq ft
+constexpr double kFuelPressurePerPsf = 0.04882428;  // hundredths of kg/cm2 per lb/sq ft
 constexpr double kFuelPressureScale = 0.409836065;
 constexpr double kFuelPressureOffset = 5.0;
-constexpr double kFuelPressureMax = 50.0;            // hundredths of kg/cm2: the dial's 0.5
+constexpr double kFuelPressureMax = 50.0;  // hundredths of kg/cm2: the dial's 0.5
 constexpr double kFuelBoostMax = 40.0;
-constexpr double kFuelBoostDecay = 0.002;            // per update of the fuel pressure needle
+constexpr double kFuelBoostDecay = 0.002;  // per update of the fuel pressure needle
 
 static double within(double v, double max) {
   if (v > max) v = max;
@@ -146,10 +145,8 @@ static double Q58_CALL fuel_pressure_needle(NeedleElement* e) {
   double f = e->source.value.number * kFuelPressurePerPsf * kFuelPressureScale;
   if (FuelPressureBoost > kFuelBoostMax) FuelPressureBoost = kFuelBoostMax;
   f = within(f + FuelPressureBoost - kFuelPressureOffset, kFuelPressureMax);
-  if (FuelPressureBoost > 0.0)
-    FuelPressureBoost -= kFuelBoostDecay;
-  else
-    FuelPressureBoost = 0.0;
+  if (FuelPressureBoost > 0.0) FuelPressureBoost -= kFuelBoostDecay;
+  else FuelPressureBoost = 0.0;
   return instrument_power_present() ? f : 0.0;
 }
 
@@ -159,30 +156,33 @@ static_assert(Q58_COUNT(Teplota_Tlak_oil_pressure_table) == 3);
 static NeedlePoint Teplota_Tlak_fuel_pressure_table[] = {point(72, 93, 50), point(97, 138, 25), point(69, 185, 0)};
 static_assert(Q58_COUNT(Teplota_Tlak_fuel_pressure_table) == 3);
 static NeedlePoint Teplota_Tlak_oil_temperature_table[] = {
-    point(34, 53, 0), point(69, 24, 50), point(130, 22, 100), point(165, 50, 150),
+    point(34, 53, 0),
+    point(69, 24, 50),
+    point(130, 22, 100),
+    point(165, 50, 150),
 };
 static_assert(Q58_COUNT(Teplota_Tlak_oil_temperature_table) == 4);
 
-static NeedleElement Teplota_Tlak_oil_pressure =
-    needle(element(kElementNeedle, kBmpSmallEngineNeedle, &gauge_Teplota_Tlak, kEngineNeedleImages, nullptr,
-                   {155, 142, 0, 3}),
-           {kTokenOilPressure, Teplota_Tlak_oil_pressure_table, Q58_COUNT(Teplota_Tlak_oil_pressure_table),
-            kEngineNeedleMove, oil_pressure_needle});
-static NeedleElement Teplota_Tlak_fuel_pressure =
-    needle(element(kElementNeedle, kBmpSmallEngineNeedle, &gauge_Teplota_Tlak, kEngineNeedleImages, nullptr,
-                   {45, 142, 0, 3}),
-           {kTokenFuelPressure, Teplota_Tlak_fuel_pressure_table, Q58_COUNT(Teplota_Tlak_fuel_pressure_table),
-            kEngineNeedleMove, fuel_pressure_needle});
-static NeedleElement Teplota_Tlak_oil_temperature =
-    needle(element(kElementNeedle, kBmpOilTempNeedle, &gauge_Teplota_Tlak, kEngineNeedleImages, nullptr,
-                   {100, 90, 0, 3}),
-           {kTokenOilTemp, Teplota_Tlak_oil_temperature_table, Q58_COUNT(Teplota_Tlak_oil_temperature_table),
-            kEngineNeedleMove, oil_temperature_needle});
+static NeedleElement Teplota_Tlak_oil_pressure = needle(
+    element(kElementNeedle, kBmpSmallEngineNeedle, &gauge_Teplota_Tlak, kEngineNeedleImages, nullptr, {155, 142, 0, 3}),
+    {kTokenOilPressure, Teplota_Tlak_oil_pressure_table, Q58_COUNT(Teplota_Tlak_oil_pressure_table), kEngineNeedleMove,
+     oil_pressure_needle});
+static NeedleElement Teplota_Tlak_fuel_pressure = needle(
+    element(kElementNeedle, kBmpSmallEngineNeedle, &gauge_Teplota_Tlak, kEngineNeedleImages, nullptr, {45, 142, 0, 3}),
+    {kTokenFuelPressure, Teplota_Tlak_fuel_pressure_table, Q58_COUNT(Teplota_Tlak_fuel_pressure_table),
+     kEngineNeedleMove, fuel_pressure_needle});
+static NeedleElement Teplota_Tlak_oil_temperature = needle(
+    element(kElementNeedle, kBmpOilTempNeedle, &gauge_Teplota_Tlak, kEngineNeedleImages, nullptr, {100, 90, 0, 3}),
+    {kTokenOilTemp, Teplota_Tlak_oil_temperature_table, Q58_COUNT(Teplota_Tlak_oil_temperature_table),
+     kEngineNeedleMove, oil_temperature_needle});
 static StaticImageElement Teplota_Tlak_overlay =
     static_image(kBmpEngineTripleOverlay, &gauge_Teplota_Tlak, kImageTransparent);
 static ElementCommon* Teplota_Tlak_face_children[] = {
-    &Teplota_Tlak_oil_pressure.common, &Teplota_Tlak_fuel_pressure.common, &Teplota_Tlak_oil_temperature.common,
-    &Teplota_Tlak_overlay.common, nullptr,
+    &Teplota_Tlak_oil_pressure.common,
+    &Teplota_Tlak_fuel_pressure.common,
+    &Teplota_Tlak_oil_temperature.common,
+    &Teplota_Tlak_overlay.common,
+    nullptr,
 };
 static StaticImageElement Teplota_Tlak_face =
     static_image(kBmpEngineTripleDial, &gauge_Teplota_Tlak, kEngineImages, Teplota_Tlak_face_children);

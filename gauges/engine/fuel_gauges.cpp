@@ -79,12 +79,18 @@ static double Q58_CALL right_main_tooltip(double, uint32_t, uint32_t, VariableRe
 }
 
 static NeedlePoint Palivomer_right_main_table[] = {
-    point(121, 189, 0), point(103, 167, 10), point(103, 138, 30), point(122, 113, 50),
+    point(121, 189, 0),
+    point(103, 167, 10),
+    point(103, 138, 30),
+    point(122, 113, 50),
 };
 static_assert(Q58_COUNT(Palivomer_right_main_table) == 4);
 // The left scales run from the top down.
 static NeedlePoint Palivomer_left_main_table[] = {
-    point(71, 112, 50), point(91, 138, 30), point(89, 166, 10), point(71, 188, 0),
+    point(71, 112, 50),
+    point(91, 138, 30),
+    point(89, 166, 10),
+    point(71, 188, 0),
 };
 static_assert(Q58_COUNT(Palivomer_left_main_table) == 4);
 static NeedlePoint Palivomer_right_aux_table[] = {
@@ -96,10 +102,10 @@ static NeedlePoint Palivomer_left_aux_table[] = {
 };
 static_assert(Q58_COUNT(Palivomer_left_aux_table) == 5);
 
-#define Q58_TANK_NEEDLE(Name, x, y, level, update)                                                            \
-  static NeedleElement Palivomer_##Name =                                                                     \
-      needle(element(kElementNeedle, kBmpFuelNeedle, &gauge_Palivomer,                                        \
-                     kImageTransparent | kImageErase | kImageTurningFace, nullptr, {x, y, 0, 3}),             \
+#define Q58_TANK_NEEDLE(Name, x, y, level, update)                                                \
+  static NeedleElement Palivomer_##Name =                                                         \
+      needle(element(kElementNeedle, kBmpFuelNeedle, &gauge_Palivomer,                            \
+                     kImageTransparent | kImageErase | kImageTurningFace, nullptr, {x, y, 0, 3}), \
              {level, Palivomer_##Name##_table, Q58_COUNT(Palivomer_##Name##_table), kFuelNeedleMove, update})
 
 Q58_TANK_NEEDLE(right_main, 150, 150, kTokenFuelRightMainLevel, right_main_needle);
@@ -140,7 +146,8 @@ static MouseArea Palivomer_areas[] = {
     area_end(),
 };
 
-GaugeDefinition gauge_Palivomer = definition("Palivomer", Palivomer_elements, 100, Palivomer_areas, fuel_quantity_service);
+GaugeDefinition gauge_Palivomer =
+    definition("Palivomer", Palivomer_elements, 100, Palivomer_areas, fuel_quantity_service);
 
 // ---- Nadrze ------------------------------------------------------------------------------
 
@@ -152,9 +159,7 @@ static double Q58_CALL selector_lever(IconElement* e) {
     case 0: return 0.0;
     case 2: return 1.0;
     case 3: return 2.0;
-    default:
-      host_send_event(kEventFuelSelectorOff);
-      return 0.0;
+    default: host_send_event(kEventFuelSelectorOff); return 0.0;
   }
 }
 
@@ -173,9 +178,9 @@ static void Q58_CALL selector_service(GaugeDefinition*, uint32_t code, uint32_t 
   if (code == kServiceKill) sound_slot_release(kSlotTankSelector);
 }
 
-static IconElement Nadrze_lever = icon(element(kElementIcon, kBmpSelectorLeverLeft, &gauge_Nadrze,
-                                               kImageTransparent | kImageErase),
-                                       kTokenFuelTankSelector, 3, 3, selector_lever);
+static IconElement Nadrze_lever =
+    icon(element(kElementIcon, kBmpSelectorLeverLeft, &gauge_Nadrze, kImageTransparent | kImageErase),
+         kTokenFuelTankSelector, 3, 3, selector_lever);
 static ElementCommon* Nadrze_track_children[] = {&Nadrze_lever.common, nullptr};
 static StaticImageElement Nadrze_track =
     static_image(kBmpSelectorTrack, &gauge_Nadrze, kImageTransparent, Nadrze_track_children);
@@ -207,18 +212,22 @@ static double low_fuel_lamp(VariableRecord& capacity, double level) {
   return litres < kLowFuelLitres ? 1.0 : 0.0;
 }
 
-static double Q58_CALL left_low_fuel_lamp(IconElement* e) { return low_fuel_lamp(LowFuelLeft_capacity, e->source.value.number); }
-static double Q58_CALL right_low_fuel_lamp(IconElement* e) { return low_fuel_lamp(LowFuelRight_capacity, e->source.value.number); }
+static double Q58_CALL left_low_fuel_lamp(IconElement* e) {
+  return low_fuel_lamp(LowFuelLeft_capacity, e->source.value.number);
+}
+static double Q58_CALL right_low_fuel_lamp(IconElement* e) {
+  return low_fuel_lamp(LowFuelRight_capacity, e->source.value.number);
+}
 
-#define Q58_LOW_FUEL_LAMP(Name, level, update)                                                              \
-  static IconElement Name##_lamp = icon(element(kElementIcon, kBmpLowFuelLampBlank, &gauge_##Name,           \
-                                                kImageTransparent | kImageErase | kImageBright),             \
-                                        level, 3, 2, update);                                                \
-  static ElementCommon* Name##_base_children[] = {&Name##_lamp.common, nullptr};                              \
-  static StaticImageElement Name##_base =                                                                    \
-      static_image(kBmpLowFuelLampDark, &gauge_##Name, kImageTransparent, Name##_base_children);             \
-  static ElementCommon* Name##_elements[] = {&Name##_base.common, nullptr};                                   \
-  static MouseArea Name##_areas[] = {area_parent(0), area_end_parent(), area_end()};                           \
+#define Q58_LOW_FUEL_LAMP(Name, level, update)                                                                         \
+  static IconElement Name##_lamp =                                                                                     \
+      icon(element(kElementIcon, kBmpLowFuelLampBlank, &gauge_##Name, kImageTransparent | kImageErase | kImageBright), \
+           level, 3, 2, update);                                                                                       \
+  static ElementCommon* Name##_base_children[] = {&Name##_lamp.common, nullptr};                                       \
+  static StaticImageElement Name##_base =                                                                              \
+      static_image(kBmpLowFuelLampDark, &gauge_##Name, kImageTransparent, Name##_base_children);                       \
+  static ElementCommon* Name##_elements[] = {&Name##_base.common, nullptr};                                            \
+  static MouseArea Name##_areas[] = {area_parent(0), area_end_parent(), area_end()};                                   \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service_ignore)
 
 Q58_LOW_FUEL_LAMP(Kontrolka_minpal_L, kTokenFuelLeftMainLevel, left_low_fuel_lamp);

@@ -26,15 +26,11 @@ static VariableRecord VAmetr_load_amps = variable(kTokenElectricalLoad);
 // Moves the shown value towards the target by at most one step; the last step lands on it.
 static void follow(double& shown, double target) {
   if (target > shown) {
-    if (shown + kMeterStep <= target)
-      shown = shown + kMeterStep;
-    else
-      shown = target;
+    if (shown + kMeterStep <= target) shown = shown + kMeterStep;
+    else shown = target;
   } else if (target < shown) {
-    if (shown - kMeterStep >= target)
-      shown = shown - kMeterStep;
-    else
-      shown = target;
+    if (shown - kMeterStep >= target) shown = shown - kMeterStep;
+    else shown = target;
   }
 }
 
@@ -101,11 +97,12 @@ static NeedleElement VAmetr_voltmeter =
            {kTokenNone, VAmetr_voltmeter_table, Q58_COUNT(VAmetr_voltmeter_table), 0, voltmeter_needle});
 // A fixed overlay: one image, no variable, no update.
 static IconElement VAmetr_marking =
-    icon(element(kElementIcon, kBmpVoltAmmeterMarking, &gauge_VAmetr, kImageTransparent | kImageErase), kTokenNone,
-         0, 1, nullptr);
+    icon(element(kElementIcon, kBmpVoltAmmeterMarking, &gauge_VAmetr, kImageTransparent | kImageErase), kTokenNone, 0,
+         1, nullptr);
 static ElementCommon* VAmetr_face_children[] = {&VAmetr_ammeter.common, &VAmetr_voltmeter.common,
                                                 &VAmetr_marking.common, nullptr};
-static StaticImageElement VAmetr_face = static_image(kBmpVoltAmmeterDial, &gauge_VAmetr, kMeterImages, VAmetr_face_children);
+static StaticImageElement VAmetr_face =
+    static_image(kBmpVoltAmmeterDial, &gauge_VAmetr, kMeterImages, VAmetr_face_children);
 static ElementCommon* VAmetr_elements[] = {&VAmetr_face.common, nullptr};
 
 static MouseArea VAmetr_areas[] = {area_parent(0), area_end_parent(), area_end()};
@@ -131,13 +128,13 @@ static double Q58_CALL generator_lamp(IconElement* e) {
 }
 
 // The lamp's icon starts at the root's own bitmap: image 0 is the dark lamp, image 1 lit.
-#define Q58_GENERATOR_LAMP(Name, dark)                                                                   \
-  static IconElement Name##_lamp =                                                                       \
-      icon(element(kElementIcon, dark, &gauge_##Name, kLampImages), kTokenEngineSpeed, 3, 2, generator_lamp); \
-  static ElementCommon* Name##_base_children[] = {&Name##_lamp.common, nullptr};                          \
+#define Q58_GENERATOR_LAMP(Name, dark)                                                                                \
+  static IconElement Name##_lamp =                                                                                    \
+      icon(element(kElementIcon, dark, &gauge_##Name, kLampImages), kTokenEngineSpeed, 3, 2, generator_lamp);         \
+  static ElementCommon* Name##_base_children[] = {&Name##_lamp.common, nullptr};                                      \
   static StaticImageElement Name##_base = static_image(dark, &gauge_##Name, kImageTransparent, Name##_base_children); \
-  static ElementCommon* Name##_elements[] = {&Name##_base.common, nullptr};                               \
-  static MouseArea Name##_areas[] = {area_parent(0), area_end_parent(), area_end()};                       \
+  static ElementCommon* Name##_elements[] = {&Name##_base.common, nullptr};                                           \
+  static MouseArea Name##_areas[] = {area_parent(0), area_end_parent(), area_end()};                                  \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service_ignore)
 
 Q58_GENERATOR_LAMP(Kontrolka_generator, kBmpGeneratorLampDark);
@@ -193,8 +190,8 @@ static void Q58_CALL pitot_test_service(GaugeDefinition*, uint32_t code, uint32_
 }
 
 static IconElement Kontrola_pitot_button =
-    icon(element(kElementIcon, kBmpPitotTestPressed, &gauge_Kontrola_pitot, kImageTransparent | kImageErase), kTokenNone,
-         0, 2, pitot_test_button);
+    icon(element(kElementIcon, kBmpPitotTestPressed, &gauge_Kontrola_pitot, kImageTransparent | kImageErase),
+         kTokenNone, 0, 2, pitot_test_button);
 static ElementCommon* Kontrola_pitot_base_children[] = {&Kontrola_pitot_button.common, nullptr};
 static StaticImageElement Kontrola_pitot_base =
     static_image(kBmpPitotTestReleased, &gauge_Kontrola_pitot, kImageTransparent, Kontrola_pitot_base_children);

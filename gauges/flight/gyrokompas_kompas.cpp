@@ -90,14 +90,14 @@ static const char* Q58_CALL tooltip_locked(double, uint32_t, uint32_t, VariableR
 }
 
 static NeedleElement Gyrokompas_pointer =
-    needle(element(kElementNeedle, kBmpGyroPointer, &gauge_Gyrokompas, kImageTransparent | kImageErase | kImageTurningFace,
-                   nullptr, {148, 151, 14, 145}),
+    needle(element(kElementNeedle, kBmpGyroPointer, &gauge_Gyrokompas,
+                   kImageTransparent | kImageErase | kImageTurningFace, nullptr, {148, 151, 14, 145}),
            {kTokenHeading, nullptr, 0, 1600, gyro_pointer});
 static ElementCommon* Gyrokompas_marker_children[] = {&Gyrokompas_pointer.common, nullptr};
-static NeedleElement Gyrokompas_marker =
-    needle(element(kElementNeedle, kBmpGyroCourseMarker, &gauge_Gyrokompas,
-                   kImageTransparent | kImageErase | kImageTurningFace, Gyrokompas_marker_children, {148, 151, 27, 132}),
-           {kTokenNone, nullptr, 0, 1600, course_marker});
+static NeedleElement Gyrokompas_marker = needle(
+    element(kElementNeedle, kBmpGyroCourseMarker, &gauge_Gyrokompas,
+            kImageTransparent | kImageErase | kImageTurningFace, Gyrokompas_marker_children, {148, 151, 27, 132}),
+    {kTokenNone, nullptr, 0, 1600, course_marker});
 static ElementCommon* Gyrokompas_rose_children[] = {&Gyrokompas_marker.common, nullptr};
 static StaticImageElement Gyrokompas_rose =
     static_image(kBmpGyroRose, &gauge_Gyrokompas, kImageTransparent | kImageTurningFace, Gyrokompas_rose_children);
@@ -139,9 +139,9 @@ static double Q58_CALL tooltip_compass(double, uint32_t, uint32_t, VariableRecor
   return source->value.number;
 }
 
-static MovingImageElement Kompas_strip =
-    moving_image(element(kElementMovingImage, kBmpCompassStrip, &gauge_Kompas, kImageTransparent | kImageErase, nullptr, {1, 1}),
-                 {kTokenCompassHeading, 0.0, 360.0, compass_card}, {kTokenNone, 0.0, 0.0, compass_card_height});
+static MovingImageElement Kompas_strip = moving_image(
+    element(kElementMovingImage, kBmpCompassStrip, &gauge_Kompas, kImageTransparent | kImageErase, nullptr, {1, 1}),
+    {kTokenCompassHeading, 0.0, 360.0, compass_card}, {kTokenNone, 0.0, 0.0, compass_card_height});
 static ElementCommon* Kompas_window_children[] = {&Kompas_strip.common, nullptr};
 static StaticImageElement Kompas_window =
     static_image(kBmpCompassWindow, &gauge_Kompas, kImageTransparent, Kompas_window_children);

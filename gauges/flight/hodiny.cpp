@@ -17,13 +17,13 @@
 
 // ---- module-wide state, one set for every instance of the three gauges ------------------------
 
-int32_t ClockSeconds = 0;        // time of day, 0..86400, seeded at initialise
-int32_t FlightTimeSeconds = 0;   // 0..43200
-int32_t StopwatchSeconds = 0;    // 0..1800
-uint8_t FlightTimeState = 0;     // TimerState
-uint8_t StopwatchState = 0;      // TimerState
-int32_t ClockHeld = 0;           // 1 stops the time of day and both timers
-uint8_t ClockLastSecond = 80;    // the seconds reading last counted; 80 matches none, so the first update counts
+int32_t ClockSeconds = 0;       // time of day, 0..86400, seeded at initialise
+int32_t FlightTimeSeconds = 0;  // 0..43200
+int32_t StopwatchSeconds = 0;   // 0..1800
+uint8_t FlightTimeState = 0;    // TimerState
+uint8_t StopwatchState = 0;     // TimerState
+int32_t ClockHeld = 0;          // 1 stops the time of day and both timers
+uint8_t ClockLastSecond = 80;   // the seconds reading last counted; 80 matches none, so the first update counts
 VariableRecord ClockHourVar = variable(kTokenClockHours);
 VariableRecord ClockMinuteVar = variable(kTokenClockMinutes);
 VariableRecord ClockSecondVar = variable(kTokenClockSeconds);
@@ -154,18 +154,17 @@ static NeedleElement Hodiny_seconds_hand =
     needle(element(kElementNeedle, kBmpClockSecondsHand, &gauge_Hodiny, kHandFlags, nullptr, {148, 189, 7, 7}),
            {kTokenNone, nullptr, 0, kHandMove, stopwatch_seconds_needle});
 static ElementCommon* Hodiny_minute_hand_children[] = {&Hodiny_seconds_hand.common, nullptr};
-static NeedleElement Hodiny_minute_hand =
-    needle(element(kElementNeedle, kBmpClockMinuteHand, &gauge_Hodiny, kHandFlags, Hodiny_minute_hand_children,
-                   {148, 189, 7, 7}),
-           {kTokenNone, nullptr, 0, kHandMove, clock_minute_needle});
+static NeedleElement Hodiny_minute_hand = needle(element(kElementNeedle, kBmpClockMinuteHand, &gauge_Hodiny, kHandFlags,
+                                                         Hodiny_minute_hand_children, {148, 189, 7, 7}),
+                                                 {kTokenNone, nullptr, 0, kHandMove, clock_minute_needle});
 static ElementCommon* Hodiny_hour_hand_children[] = {&Hodiny_minute_hand.common, nullptr};
-static NeedleElement Hodiny_hour_hand =
-    needle(element(kElementNeedle, kBmpClockHourHand, &gauge_Hodiny, kHandFlags, Hodiny_hour_hand_children, {148, 189, 7, 8}),
-           {kTokenNone, nullptr, 0, kHandMove, clock_hour_needle});
+static NeedleElement Hodiny_hour_hand = needle(
+    element(kElementNeedle, kBmpClockHourHand, &gauge_Hodiny, kHandFlags, Hodiny_hour_hand_children, {148, 189, 7, 8}),
+    {kTokenNone, nullptr, 0, kHandMove, clock_hour_needle});
 static ElementCommon* Hodiny_flight_minute_hand_children[] = {&Hodiny_hour_hand.common, nullptr};
 static NeedleElement Hodiny_flight_minute_hand =
-    needle(element(kElementNeedle, kBmpClockFlightMinuteHand, &gauge_Hodiny, kHandFlags, Hodiny_flight_minute_hand_children,
-                   {148, 136, 4, 3}),
+    needle(element(kElementNeedle, kBmpClockFlightMinuteHand, &gauge_Hodiny, kHandFlags,
+                   Hodiny_flight_minute_hand_children, {148, 136, 4, 3}),
            {kTokenNone, nullptr, 0, kHandMove, flight_minute_needle});
 static ElementCommon* Hodiny_flight_hour_hand_children[] = {&Hodiny_flight_minute_hand.common, nullptr};
 static NeedleElement Hodiny_flight_hour_hand =
@@ -174,20 +173,20 @@ static NeedleElement Hodiny_flight_hour_hand =
            {kTokenNone, nullptr, 0, kHandMove, flight_hour_needle});
 static ElementCommon* Hodiny_stopwatch_hand_children[] = {&Hodiny_flight_hour_hand.common, nullptr};
 static NeedleElement Hodiny_stopwatch_hand =
-    needle(element(kElementNeedle, kBmpClockStopwatchMinutesHand, &gauge_Hodiny, kHandFlags, Hodiny_stopwatch_hand_children,
-                   {148, 240, 4, 3}),
+    needle(element(kElementNeedle, kBmpClockStopwatchMinutesHand, &gauge_Hodiny, kHandFlags,
+                   Hodiny_stopwatch_hand_children, {148, 240, 4, 3}),
            {kTokenNone, nullptr, 0, kHandMove, stopwatch_minutes_needle});
 static ElementCommon* Hodiny_window_children[] = {&Hodiny_stopwatch_hand.common, nullptr};
 // kBmpClockWindowReset black, then kBmpClockWindowRunning white, kBmpClockWindowStopped half white.
-static IconElement Hodiny_window =
-    icon(element(kElementIcon, kBmpClockWindowReset, &gauge_Hodiny, kImageTransparent | kImageErase, Hodiny_window_children,
-                 {139, 145}),
-         kTokenNone, 0, 3, flight_time_window);
+static IconElement Hodiny_window = icon(element(kElementIcon, kBmpClockWindowReset, &gauge_Hodiny,
+                                                kImageTransparent | kImageErase, Hodiny_window_children, {139, 145}),
+                                        kTokenNone, 0, 3, flight_time_window);
 static ElementCommon* Hodiny_face_children[] = {&Hodiny_window.common, nullptr};
 static StaticImageElement Hodiny_face =
     static_image(kBmpClockFace, &gauge_Hodiny, kImageTransparent | kImageTurningFace, Hodiny_face_children);
 static ElementCommon* Hodiny_body_children[] = {&Hodiny_face.common, nullptr};
-static StaticImageElement Hodiny_body = static_image(kBmpClockBody, &gauge_Hodiny, kImageTransparent, Hodiny_body_children);
+static StaticImageElement Hodiny_body =
+    static_image(kBmpClockBody, &gauge_Hodiny, kImageTransparent, Hodiny_body_children);
 static ElementCommon* Hodiny_elements[] = {&Hodiny_body.common, nullptr};
 
 constexpr uint32_t kLeftKnobFlags = kMouseLeft | kMouseRight | kMouseRepeat;

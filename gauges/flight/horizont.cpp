@@ -105,7 +105,8 @@ static double Q58_CALL symbol_y(SliderElement*) { return HorizonSymbolOffset; }
 // The card: no horizontal shift; pitch moves it 1.8666666 pixels a degree, bank turns it.
 constexpr SpriteElement horizon_card(GaugeDefinition* gauge, ElementCommon** children) {
   SpriteElement e{};
-  e.common = element(kElementSprite, kBmpHorizonCard, gauge, kImageTransparent | kImageTurningFace, children, {0, 0, 147, 109});
+  e.common = element(kElementSprite, kBmpHorizonCard, gauge, kImageTransparent | kImageTurningFace, children,
+                     {0, 0, 147, 109});
   e.scale_x = 0.0;
   e.source_y = variable(kTokenAttitudePitch);
   e.scale_y = -1.8666666;
@@ -123,8 +124,8 @@ static SliderElement Horizont_symbol =
            {kTokenNone, 1.0, nullptr}, {kTokenNone, 1.0, symbol_y});
 static ElementCommon* Horizont_ball_children[] = {&Horizont_symbol.common, nullptr};
 static SliderElement Horizont_ball =
-    slider(element(kElementSlider, kBmpHorizonBall, &gauge_Horizont, kImageTransparent | kImageErase, Horizont_ball_children,
-                   {138, 202}),
+    slider(element(kElementSlider, kBmpHorizonBall, &gauge_Horizont, kImageTransparent | kImageErase,
+                   Horizont_ball_children, {138, 202}),
            {kTokenTurnBall, 1.0, ball_x}, {kTokenTurnBall, 1.0, ball_y});
 static ElementCommon* Horizont_flag_children[] = {&Horizont_ball.common, nullptr};
 static IconElement Horizont_flag = icon(element(kElementIcon, kBmpHorizonCageFlag, &gauge_Horizont,

@@ -62,8 +62,8 @@ static NeedleElement Radiokompas_needle =
                    kImageTransparent | kImageErase | kImageTurningFace, nullptr, {125, 125, 9, 107}),
            {kTokenRadioCompassBearing, nullptr, 0, 6, radio_compass_needle});
 static ElementCommon* Radiokompas_dial_children[] = {&Radiokompas_needle.common, nullptr};
-static StaticImageElement Radiokompas_dial =
-    static_image(kBmpRadioCompassDial, &gauge_Radiokompas, kImageTransparent | kImageTurningFace, Radiokompas_dial_children);
+static StaticImageElement Radiokompas_dial = static_image(
+    kBmpRadioCompassDial, &gauge_Radiokompas, kImageTransparent | kImageTurningFace, Radiokompas_dial_children);
 static ElementCommon* Radiokompas_elements[] = {&Radiokompas_dial.common, nullptr};
 
 static MouseArea Radiokompas_areas[] = {
@@ -72,4 +72,5 @@ static MouseArea Radiokompas_areas[] = {
     area_end(),
 };
 
-GaugeDefinition gauge_Radiokompas = definition("Radiokompas", Radiokompas_elements, 100, Radiokompas_areas, radio_compass_service);
+GaugeDefinition gauge_Radiokompas =
+    definition("Radiokompas", Radiokompas_elements, 100, Radiokompas_areas, radio_compass_service);

@@ -36,8 +36,8 @@ static_assert(Q58_COUNT(Rychlomer_table) == 16);
 static StaticImageElement Rychlomer_arcs = static_image(kBmpAirspeedArcs, &gauge_Rychlomer, kImageTransparent);
 static ElementCommon* Rychlomer_needle_children[] = {&Rychlomer_arcs.common, nullptr};
 static NeedleElement Rychlomer_needle =
-    needle(element(kElementNeedle, kBmpAirspeedNeedle, &gauge_Rychlomer, kImageTransparent | kImageErase | kImageTurningFace,
-                   Rychlomer_needle_children, {150, 150, 3, 3}),
+    needle(element(kElementNeedle, kBmpAirspeedNeedle, &gauge_Rychlomer,
+                   kImageTransparent | kImageErase | kImageTurningFace, Rychlomer_needle_children, {150, 150, 3, 3}),
            {kTokenAirspeed, Rychlomer_table, Q58_COUNT(Rychlomer_table), 6, airspeed_needle});
 static ElementCommon* Rychlomer_face_children[] = {&Rychlomer_needle.common, nullptr};
 static StaticImageElement Rychlomer_face =
@@ -77,8 +77,8 @@ static NeedlePoint Vario_table[] = {
 static_assert(Q58_COUNT(Vario_table) == 7);
 
 static NeedleElement Vario_needle =
-    needle(element(kElementNeedle, kBmpVarioNeedle, &gauge_Vario, kImageTransparent | kImageErase | kImageTurningFace, nullptr,
-                   {127, 127, 2, 3}),
+    needle(element(kElementNeedle, kBmpVarioNeedle, &gauge_Vario, kImageTransparent | kImageErase | kImageTurningFace,
+                   nullptr, {127, 127, 2, 3}),
            {kTokenVerticalSpeed, Vario_table, Q58_COUNT(Vario_table), 6, vertical_speed_needle});
 static ElementCommon* Vario_face_children[] = {&Vario_needle.common, nullptr};
 static StaticImageElement Vario_face =

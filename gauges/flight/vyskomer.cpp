@@ -60,13 +60,13 @@ constexpr uint32_t kKnobFlags = kMouseLeft | kMouseRepeat;
 constexpr ElementPlacement kHandPivot{171, 153, 10, 130};
 
 static NeedleElement Vyskomer_100m_hand =
-    needle(element(kElementNeedle, kBmpAltimeter100mHand, &gauge_Vyskomer, kImageTransparent | kImageErase | kImageTurningFace,
-                   nullptr, kHandPivot),
+    needle(element(kElementNeedle, kBmpAltimeter100mHand, &gauge_Vyskomer,
+                   kImageTransparent | kImageErase | kImageTurningFace, nullptr, kHandPivot),
            {kTokenAltitude, nullptr, 0, 6, hundred_metre_hand});
 static ElementCommon* Vyskomer_km_hand_children[] = {&Vyskomer_100m_hand.common, nullptr};
 static NeedleElement Vyskomer_km_hand =
-    needle(element(kElementNeedle, kBmpAltimeterKmHand, &gauge_Vyskomer, kImageTransparent | kImageErase | kImageTurningFace,
-                   Vyskomer_km_hand_children, kHandPivot),
+    needle(element(kElementNeedle, kBmpAltimeterKmHand, &gauge_Vyskomer,
+                   kImageTransparent | kImageErase | kImageTurningFace, Vyskomer_km_hand_children, kHandPivot),
            {kTokenAltitude, nullptr, 0, 6, kilometre_hand});
 static ElementCommon* Vyskomer_face_children[] = {&Vyskomer_km_hand.common, nullptr};
 static StaticImageElement Vyskomer_face =

@@ -43,12 +43,12 @@ constexpr SliderElement ball_slider(ElementCommon common, uint32_t token, Slider
 }
 
 static SliderElement Zatackomer_ball =
-    ball_slider(element(kElementSlider, kBmpTurnBall, &gauge_Zatackomer, kImageTransparent | kImageErase | kImageTurningFace,
-                        nullptr, {117, 144}),
+    ball_slider(element(kElementSlider, kBmpTurnBall, &gauge_Zatackomer,
+                        kImageTransparent | kImageErase | kImageTurningFace, nullptr, {117, 144}),
                 kTokenTurnBall, turn_ball_across, turn_ball_rise);
 static NeedleElement Zatackomer_pointer =
-    needle(element(kElementNeedle, kBmpTurnPointer, &gauge_Zatackomer, kImageTransparent | kImageErase | kImageTurningFace,
-                   nullptr, {127, 214, 14, 134}),
+    needle(element(kElementNeedle, kBmpTurnPointer, &gauge_Zatackomer,
+                   kImageTransparent | kImageErase | kImageTurningFace, nullptr, {127, 214, 14, 134}),
            {kTokenTurnRate, nullptr, 0, 3, turn_pointer});
 static ElementCommon* Zatackomer_dial_children[] = {&Zatackomer_ball.common, &Zatackomer_pointer.common, nullptr};
 static StaticImageElement Zatackomer_dial =
@@ -96,7 +96,7 @@ static int32_t Q58_CALL gmeter_reset(void*, uint32_t) {
 
 // One table for all three needles, running up the dial from -5 g at the lower left.
 static NeedlePoint Gmetr_table[] = {
-    point(7, 58, -5), point(6, 38, -4),  point(18, 14, -2), point(46, 3, 0),   point(71, 14, 2),
+    point(7, 58, -5), point(6, 38, -4), point(18, 14, -2), point(46, 3, 0),   point(71, 14, 2),
     point(85, 40, 4), point(75, 71, 6), point(49, 85, 8),  point(20, 76, 10),
 };
 static_assert(Q58_COUNT(Gmetr_table) == 9);
@@ -106,22 +106,23 @@ constexpr uint32_t kGmetrNeedleFlags = kImageTransparent | kImageErase | kImageT
 // The tree is a chain: body, luminous face, minimum marker, maximum marker, main needle, arcs.
 static StaticImageElement Gmetr_arcs = static_image(kBmpGmeterArcs, &gauge_Gmetr, kImageTransparent);
 static ElementCommon* Gmetr_main_children[] = {&Gmetr_arcs.common, nullptr};
-static NeedleElement Gmetr_main =
-    needle(element(kElementNeedle, kBmpGmeterNeedle, &gauge_Gmetr, kGmetrNeedleFlags, Gmetr_main_children, {46, 45, 10, 14}),
-           {kTokenLoadFactor, Gmetr_table, Q58_COUNT(Gmetr_table), 6, load_factor_needle});
+static NeedleElement Gmetr_main = needle(
+    element(kElementNeedle, kBmpGmeterNeedle, &gauge_Gmetr, kGmetrNeedleFlags, Gmetr_main_children, {46, 45, 10, 14}),
+    {kTokenLoadFactor, Gmetr_table, Q58_COUNT(Gmetr_table), 6, load_factor_needle});
 static ElementCommon* Gmetr_max_children[] = {&Gmetr_main.common, nullptr};
-static NeedleElement Gmetr_max =
-    needle(element(kElementNeedle, kBmpGmeterMarker, &gauge_Gmetr, kGmetrNeedleFlags, Gmetr_max_children, {46, 45, 0, 0}),
-           {kTokenNone, Gmetr_table, Q58_COUNT(Gmetr_table), 6, gmeter_max_marker});
+static NeedleElement Gmetr_max = needle(
+    element(kElementNeedle, kBmpGmeterMarker, &gauge_Gmetr, kGmetrNeedleFlags, Gmetr_max_children, {46, 45, 0, 0}),
+    {kTokenNone, Gmetr_table, Q58_COUNT(Gmetr_table), 6, gmeter_max_marker});
 static ElementCommon* Gmetr_min_children[] = {&Gmetr_max.common, nullptr};
-static NeedleElement Gmetr_min =
-    needle(element(kElementNeedle, kBmpGmeterMarker, &gauge_Gmetr, kGmetrNeedleFlags, Gmetr_min_children, {46, 45, 0, 0}),
-           {kTokenNone, Gmetr_table, Q58_COUNT(Gmetr_table), 6, gmeter_min_marker});
+static NeedleElement Gmetr_min = needle(
+    element(kElementNeedle, kBmpGmeterMarker, &gauge_Gmetr, kGmetrNeedleFlags, Gmetr_min_children, {46, 45, 0, 0}),
+    {kTokenNone, Gmetr_table, Q58_COUNT(Gmetr_table), 6, gmeter_min_marker});
 static ElementCommon* Gmetr_face_children[] = {&Gmetr_min.common, nullptr};
 static StaticImageElement Gmetr_face =
     static_image(kBmpGmeterFace, &gauge_Gmetr, kImageTransparent | kImageTurningFace, Gmetr_face_children);
 static ElementCommon* Gmetr_body_children[] = {&Gmetr_face.common, nullptr};
-static StaticImageElement Gmetr_body = static_image(kBmpGmeterBody, &gauge_Gmetr, kImageTransparent, Gmetr_body_children);
+static StaticImageElement Gmetr_body =
+    static_image(kBmpGmeterBody, &gauge_Gmetr, kImageTransparent, Gmetr_body_children);
 static ElementCommon* Gmetr_elements[] = {&Gmetr_body.common, nullptr};
 
 static MouseArea Gmetr_areas[] = {

@@ -35,10 +35,10 @@ static double Q58_CALL hundreds_digit(StringElement* e) { return code_digit(e, 3
 static double Q58_CALL tens_digit(StringElement* e) { return code_digit(e, 2); }
 static double Q58_CALL units_digit(StringElement* e) { return code_digit(e, 1); }
 
-#define Q58_DIGIT_KNOB(Digit, event)                    \
-  static int32_t Q58_CALL Digit(void*, uint32_t) {     \
-    host_send_event(event);                            \
-    return 1;                                          \
+#define Q58_DIGIT_KNOB(Digit, event)               \
+  static int32_t Q58_CALL Digit(void*, uint32_t) { \
+    host_send_event(event);                        \
+    return 1;                                      \
   }
 Q58_DIGIT_KNOB(thousands_up, kEventXpdrThousandsUp)
 Q58_DIGIT_KNOB(thousands_down, kEventXpdrThousandsDown)
@@ -54,23 +54,22 @@ Q58_TEXT_FAILURES(Odpovidac_failures);
 
 constexpr int32_t kDigitTop = 22, kDigitBoxWidth = 20, kDigitBoxHeight = 24;
 
-#define Q58_CODE_WINDOW(Name, x, update)                                                                     \
-  static StringElement Name = text_field(                                                                    \
-      element(kElementString, -1, &gauge_Odpovidac, kImageErase | kImageBright, nullptr, {x, kDigitTop, 0, 0}, \
-              Odpovidac_failures),                                                                           \
-      {kTokenTransponderCode, kDigitBoxWidth, kDigitBoxHeight, 1, update})
+#define Q58_CODE_WINDOW(Name, x, update)                                                                           \
+  static StringElement Name = text_field(element(kElementString, -1, &gauge_Odpovidac, kImageErase | kImageBright, \
+                                                 nullptr, {x, kDigitTop, 0, 0}, Odpovidac_failures),               \
+                                         {kTokenTransponderCode, kDigitBoxWidth, kDigitBoxHeight, 1, update})
 Q58_CODE_WINDOW(Odpovidac_thousands, 185, thousands_digit);
 Q58_CODE_WINDOW(Odpovidac_hundreds, 269, hundreds_digit);
 Q58_CODE_WINDOW(Odpovidac_tens, 352, tens_digit);
 Q58_CODE_WINDOW(Odpovidac_units, 434, units_digit);
 #undef Q58_CODE_WINDOW
 
-static NeedleElement Odpovidac_mode =
-    needle(element(kElementNeedle, kBmpXpdrKnob, &gauge_Odpovidac, kImageTransparent | kImageErase, nullptr, {55, 65, 14, 14}),
-           {kTokenNone, nullptr, 0, 5, mode_knob});
+static NeedleElement Odpovidac_mode = needle(
+    element(kElementNeedle, kBmpXpdrKnob, &gauge_Odpovidac, kImageTransparent | kImageErase, nullptr, {55, 65, 14, 14}),
+    {kTokenNone, nullptr, 0, 5, mode_knob});
 static ElementCommon* Odpovidac_face_children[] = {
-    &Odpovidac_mode.common,      &Odpovidac_thousands.common, &Odpovidac_hundreds.common,
-    &Odpovidac_tens.common,      &Odpovidac_units.common,     nullptr,
+    &Odpovidac_mode.common, &Odpovidac_thousands.common, &Odpovidac_hundreds.common,
+    &Odpovidac_tens.common, &Odpovidac_units.common,     nullptr,
 };
 // The face alone of the panel is drawn opaque: flags 0.
 static StaticImageElement Odpovidac_face = static_image(kBmpXpdrFace, &gauge_Odpovidac, 0, Odpovidac_face_children);

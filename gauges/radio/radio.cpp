@@ -70,8 +70,12 @@ static int32_t knob_click(int32_t& steps, int32_t by, uint32_t step_event) {
 }
 
 static int32_t Q58_CALL megahertz_up(void*, uint32_t) { return knob_click(ComWholeKnobSteps, 1, kEventComWholeUp); }
-static int32_t Q58_CALL megahertz_down(void*, uint32_t) { return knob_click(ComWholeKnobSteps, -1, kEventComWholeDown); }
-static int32_t Q58_CALL kilohertz_up(void*, uint32_t) { return knob_click(ComFractionKnobSteps, 1, kEventComFractionUp); }
+static int32_t Q58_CALL megahertz_down(void*, uint32_t) {
+  return knob_click(ComWholeKnobSteps, -1, kEventComWholeDown);
+}
+static int32_t Q58_CALL kilohertz_up(void*, uint32_t) {
+  return knob_click(ComFractionKnobSteps, 1, kEventComFractionUp);
+}
 static int32_t Q58_CALL kilohertz_down(void*, uint32_t) {
   return knob_click(ComFractionKnobSteps, -1, kEventComFractionDown);
 }
@@ -94,12 +98,12 @@ Q58_TEXT_FAILURES(Radio_failures);
 
 constexpr int32_t kKnobMaxMove = 9;  // a click's 18 degrees over two updates
 
-static NeedleElement Radio_megahertz_knob =
-    needle(element(kElementNeedle, kBmpComKnob, &gauge_Radio, kImageTransparent | kImageErase, nullptr, {64, 191, 32, 32}),
-           {kTokenNone, nullptr, 0, kKnobMaxMove, megahertz_knob});
-static NeedleElement Radio_kilohertz_knob =
-    needle(element(kElementNeedle, kBmpComKnob, &gauge_Radio, kImageTransparent | kImageErase, nullptr, {236, 191, 32, 32}),
-           {kTokenNone, nullptr, 0, kKnobMaxMove, kilohertz_knob});
+static NeedleElement Radio_megahertz_knob = needle(
+    element(kElementNeedle, kBmpComKnob, &gauge_Radio, kImageTransparent | kImageErase, nullptr, {64, 191, 32, 32}),
+    {kTokenNone, nullptr, 0, kKnobMaxMove, megahertz_knob});
+static NeedleElement Radio_kilohertz_knob = needle(
+    element(kElementNeedle, kBmpComKnob, &gauge_Radio, kImageTransparent | kImageErase, nullptr, {236, 191, 32, 32}),
+    {kTokenNone, nullptr, 0, kKnobMaxMove, kilohertz_knob});
 static IconElement Radio_squelch =
     icon(element(kElementIcon, kBmpSquelchSq, &gauge_Radio, kImageTransparent | kImageErase, nullptr, {131, 35, 0, 0}),
          kTokenNone, 3, 2, squelch_lever);

@@ -52,22 +52,21 @@ static int32_t Q58_CALL right_dimmer_down(void*, uint32_t) {
 
 // The scale with the knob turning about its centre; the right half of the dimmer turns it up,
 // the left half down.
-#define Q58_DIMMER(Name, knob_update, up, down)                                                     \
-  static NeedleElement Name##_knob =                                                                \
-      needle(element(kElementNeedle, kBmpDimmerKnob, &gauge_##Name, kImageTransparent | kImageErase, nullptr, \
-                     {113, 109, 113, 109}),                                                         \
-             {kTokenLightPanel, nullptr, 0, 6, knob_update});                                       \
-  static ElementCommon* Name##_scale_children[] = {&Name##_knob.common, nullptr};                  \
-  static StaticImageElement Name##_scale =                                                          \
-      static_image(kBmpDimmerScale, &gauge_##Name, kImageTransparent, Name##_scale_children);                 \
-  static ElementCommon* Name##_elements[] = {&Name##_scale.common, nullptr};                        \
-  static MouseArea Name##_areas[] = {                                                               \
-      area_parent(43840),                                                                           \
-      area_child(117, 11, 100, 200, kCursorUp, kMouseLeft | kMouseRepeat, up),                      \
-      area_child(16, 11, 100, 200, kCursorDown, kMouseLeft | kMouseRepeat, down),                   \
-      area_end_parent(),                                                                            \
-      area_end(),                                                                                   \
-  };                                                                                                \
+#define Q58_DIMMER(Name, knob_update, up, down)                                                                      \
+  static NeedleElement Name##_knob = needle(element(kElementNeedle, kBmpDimmerKnob, &gauge_##Name,                   \
+                                                    kImageTransparent | kImageErase, nullptr, {113, 109, 113, 109}), \
+                                            {kTokenLightPanel, nullptr, 0, 6, knob_update});                         \
+  static ElementCommon* Name##_scale_children[] = {&Name##_knob.common, nullptr};                                    \
+  static StaticImageElement Name##_scale =                                                                           \
+      static_image(kBmpDimmerScale, &gauge_##Name, kImageTransparent, Name##_scale_children);                        \
+  static ElementCommon* Name##_elements[] = {&Name##_scale.common, nullptr};                                         \
+  static MouseArea Name##_areas[] = {                                                                                \
+      area_parent(43840),                                                                                            \
+      area_child(117, 11, 100, 200, kCursorUp, kMouseLeft | kMouseRepeat, up),                                       \
+      area_child(16, 11, 100, 200, kCursorDown, kMouseLeft | kMouseRepeat, down),                                    \
+      area_end_parent(),                                                                                             \
+      area_end(),                                                                                                    \
+  };                                                                                                                 \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 50, Name##_areas, service_ignore)
 
 Q58_DIMMER(Osvetleni_L, left_dimmer_knob, left_dimmer_up, left_dimmer_down);

@@ -40,30 +40,26 @@ int32_t Q58_CALL inverter_click(void* host, uint32_t mouse_event);
 // ---- records of a lever switch ---------------------------------------------------------------
 
 // The bezel with the lever icon as its only child: icon image 0 is the lever off, image 1 on.
-#define Q58_SWITCH_ELEMENTS(Name, bezel, lever, token, update)                                      \
-  static IconElement Name##_lever =                                                                 \
-      icon(element(kElementIcon, lever, &gauge_##Name, kImageTransparent | kImageErase), token, 3, 2, \
-           update);                                                                                 \
-  static ElementCommon* Name##_bezel_children[] = {&Name##_lever.common, nullptr};                 \
-  static StaticImageElement Name##_bezel =                                                          \
-      static_image(bezel, &gauge_##Name, kImageTransparent, Name##_bezel_children);                 \
+#define Q58_SWITCH_ELEMENTS(Name, bezel, lever, token, update)                                                 \
+  static IconElement Name##_lever =                                                                            \
+      icon(element(kElementIcon, lever, &gauge_##Name, kImageTransparent | kImageErase), token, 3, 2, update); \
+  static ElementCommon* Name##_bezel_children[] = {&Name##_lever.common, nullptr};                             \
+  static StaticImageElement Name##_bezel =                                                                     \
+      static_image(bezel, &gauge_##Name, kImageTransparent, Name##_bezel_children);                            \
   static ElementCommon* Name##_elements[] = {&Name##_bezel.common, nullptr}
 
 // One left-click box over the whole switch, inside a parent carrying the help id.
-#define Q58_SWITCH_AREAS(Name, width, height, help_id, click)         \
-  static MouseArea Name##_areas[] = {                                 \
-      area_parent(help_id),                                           \
+#define Q58_SWITCH_AREAS(Name, width, height, help_id, click)          \
+  static MouseArea Name##_areas[] = {                                  \
+      area_parent(help_id),                                            \
       area_child(0, 0, width, height, kCursorHand, kMouseLeft, click), \
-      area_end_parent(),                                              \
-      area_end(),                                                     \
+      area_end_parent(),                                               \
+      area_end(),                                                      \
   }
 
 // The same, with a tooltip and help id 0.
-#define Q58_SWITCH_AREAS_TIP(Name, width, height, tip, click)         \
-  static MouseArea Name##_areas[] = {                                 \
-      area_parent(0),                                                 \
-      area_tooltip(tip),                                              \
-      area_child(0, 0, width, height, kCursorHand, kMouseLeft, click), \
-      area_end_parent(),                                              \
-      area_end(),                                                     \
+#define Q58_SWITCH_AREAS_TIP(Name, width, height, tip, click)                                                \
+  static MouseArea Name##_areas[] = {                                                                        \
+      area_parent(0),    area_tooltip(tip), area_child(0, 0, width, height, kCursorHand, kMouseLeft, click), \
+      area_end_parent(), area_end(),                                                                         \
   }

@@ -25,10 +25,12 @@ bool bus_power_present() {
 }
 
 constexpr int32_t kSwitchBezel = kBmpToggleBezel;
-constexpr int32_t kSwitchLever = kBmpToggleLeverDown;  // kBmpToggleLeverDown lever down (off), kBmpToggleLeverUp lever up (on)
+constexpr int32_t kSwitchLever =
+    kBmpToggleLeverDown;  // kBmpToggleLeverDown lever down (off), kBmpToggleLeverUp lever up (on)
 constexpr int32_t kSwitchWidth = 48, kSwitchHeight = 73;
 constexpr int32_t kMasterBezel = kBmpMasterBezel;
-constexpr int32_t kMasterLever = kBmpMasterLeverLeft;  // kBmpMasterLeverLeft lever to the left (off), kBmpMasterLeverRight to the right (on)
+constexpr int32_t kMasterLever =
+    kBmpMasterLeverLeft;  // kBmpMasterLeverLeft lever to the left (off), kBmpMasterLeverRight to the right (on)
 constexpr int32_t kMasterWidth = 80, kMasterHeight = 49;
 
 static int32_t click_and_send(SoundSlotId click, uint32_t event_id) {
@@ -64,8 +66,12 @@ double Q58_CALL starter_switch_lever(IconElement*) { return StarterSwitchOn; }
 
 static int32_t Q58_CALL master_click(void*, uint32_t) { return click_and_send(kSlotMaster, kEventMasterSwitch); }
 static int32_t Q58_CALL battery_click(void*, uint32_t) { return click_and_send(kSlotBattery, kEventBatterySwitch); }
-static int32_t Q58_CALL generator_click(void*, uint32_t) { return click_and_send(kSlotSwitchClick, kEventGeneratorSwitch); }
-static int32_t Q58_CALL instruments_click(void*, uint32_t) { return click_and_send(kSlotSwitchClick, kEventAvionicsSwitch); }
+static int32_t Q58_CALL generator_click(void*, uint32_t) {
+  return click_and_send(kSlotSwitchClick, kEventGeneratorSwitch);
+}
+static int32_t Q58_CALL instruments_click(void*, uint32_t) {
+  return click_and_send(kSlotSwitchClick, kEventAvionicsSwitch);
+}
 static int32_t Q58_CALL lights_click(void*, uint32_t) { return click_and_send(kSlotSwitchClick, kEventLightsSwitch); }
 static int32_t Q58_CALL landing_click(void*, uint32_t) { return click_and_send(kSlotSwitchClick, kEventLandingLight); }
 static int32_t Q58_CALL taxi_click(void*, uint32_t) { return click_and_send(kSlotSwitchClick, kEventTaxiLight); }
@@ -120,14 +126,14 @@ static void Q58_CALL pitot_service(GaugeDefinition*, uint32_t code, uint32_t ext
 
 // ---- the gauges ------------------------------------------------------------------------------
 
-#define Q58_LEVER_SWITCH(Name, token, update, help_id, click, service)                        \
-  Q58_SWITCH_ELEMENTS(Name, kSwitchBezel, kSwitchLever, token, update);                       \
-  Q58_SWITCH_AREAS(Name, kSwitchWidth, kSwitchHeight, help_id, click);                        \
+#define Q58_LEVER_SWITCH(Name, token, update, help_id, click, service)  \
+  Q58_SWITCH_ELEMENTS(Name, kSwitchBezel, kSwitchLever, token, update); \
+  Q58_SWITCH_AREAS(Name, kSwitchWidth, kSwitchHeight, help_id, click);  \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service)
 
-#define Q58_LEVER_SWITCH_TIP(Name, token, update, tip, click)                                 \
-  Q58_SWITCH_ELEMENTS(Name, kSwitchBezel, kSwitchLever, token, update);                       \
-  Q58_SWITCH_AREAS_TIP(Name, kSwitchWidth, kSwitchHeight, tip, click);                        \
+#define Q58_LEVER_SWITCH_TIP(Name, token, update, tip, click)           \
+  Q58_SWITCH_ELEMENTS(Name, kSwitchBezel, kSwitchLever, token, update); \
+  Q58_SWITCH_AREAS_TIP(Name, kSwitchWidth, kSwitchHeight, tip, click);  \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service_ignore)
 
 Q58_SWITCH_ELEMENTS(Spinac_hlavni, kMasterBezel, kMasterLever, kTokenMasterSwitch, master_lever);

@@ -6,17 +6,18 @@
 #include "module/registry.h"
 
 constexpr int32_t kSpotSwitchPlate = kBmpSwitchSpotPlate;
-constexpr int32_t kSpotSwitchMarker = kBmpSpotBarLeft;  // kBmpSpotBarLeft bar on the left half (off), kBmpSpotBarRight on the right (on)
+constexpr int32_t kSpotSwitchMarker =
+    kBmpSpotBarLeft;  // kBmpSpotBarLeft bar on the left half (off), kBmpSpotBarRight on the right (on)
 
-#define Q58_SWITCH_SPOT(Name, tip, lever, click)                                                         \
-  static IconElement Name##_marker =                                                                     \
-      icon(element(kElementIcon, kSpotSwitchMarker, &gauge_##Name, kImageTransparent | kImageErase), \
-           kTokenNone, 3, 2, lever);                                                                     \
-  static ElementCommon* Name##_plate_children[] = {&Name##_marker.common, nullptr};                     \
-  static StaticImageElement Name##_plate =                                                               \
-      static_image(kSpotSwitchPlate, &gauge_##Name, kImageTransparent, Name##_plate_children);           \
-  static ElementCommon* Name##_elements[] = {&Name##_plate.common, nullptr};                             \
-  Q58_SWITCH_AREAS_TIP(Name, 30, 60, tip, click);                                                        \
+#define Q58_SWITCH_SPOT(Name, tip, lever, click)                                                                       \
+  static IconElement Name##_marker =                                                                                   \
+      icon(element(kElementIcon, kSpotSwitchMarker, &gauge_##Name, kImageTransparent | kImageErase), kTokenNone, 3, 2, \
+           lever);                                                                                                     \
+  static ElementCommon* Name##_plate_children[] = {&Name##_marker.common, nullptr};                                    \
+  static StaticImageElement Name##_plate =                                                                             \
+      static_image(kSpotSwitchPlate, &gauge_##Name, kImageTransparent, Name##_plate_children);                         \
+  static ElementCommon* Name##_elements[] = {&Name##_plate.common, nullptr};                                           \
+  Q58_SWITCH_AREAS_TIP(Name, 30, 60, tip, click);                                                                      \
   GaugeDefinition gauge_##Name = definition(#Name, Name##_elements, 100, Name##_areas, service_ignore)
 
 Q58_SWITCH_SPOT(Invis_Radio, "Radio switch", radio_switch_lever, radio_switch_click);

@@ -110,16 +110,16 @@ void DrawSky(cairo_t* cr) {
 // fuselage axis at y = 0, up is negative y.
 void FuselagePath(cairo_t* cr) {
   cairo_move_to(cr, 84, -1);
-  cairo_curve_to(cr, 82, -7, 76, -10, 66, -11);   // cowling top
+  cairo_curve_to(cr, 82, -7, 76, -10, 66, -11);      // cowling top
   cairo_line_to(cr, 42, -12);                        // to windshield base
-  cairo_curve_to(cr, 32, -22, 22, -24, 8, -24);     // windshield to canopy top
+  cairo_curve_to(cr, 32, -22, 22, -24, 8, -24);      // windshield to canopy top
   cairo_line_to(cr, -14, -23);                       // canopy top
   cairo_curve_to(cr, -24, -22, -30, -16, -36, -11);  // canopy rear
-  cairo_curve_to(cr, -56, -9, -78, -7, -92, -5);    // rear fuselage top
+  cairo_curve_to(cr, -56, -9, -78, -7, -92, -5);     // rear fuselage top
   cairo_line_to(cr, -93, 1);                         // tail end
-  cairo_curve_to(cr, -70, 3, -40, 7, -10, 10);      // rear belly
-  cairo_curve_to(cr, 20, 12, 50, 11, 68, 8);        // belly
-  cairo_curve_to(cr, 78, 7, 83, 4, 84, -1);         // chin
+  cairo_curve_to(cr, -70, 3, -40, 7, -10, 10);       // rear belly
+  cairo_curve_to(cr, 20, 12, 50, 11, 68, 8);         // belly
+  cairo_curve_to(cr, 78, 7, 83, 4, 84, -1);          // chin
   cairo_close_path(cr);
 }
 

@@ -7,6 +7,9 @@
 //   Cp          cp alone, without sync, for reference
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "loadmanager/src/core/save.h"
 
@@ -33,16 +33,11 @@ std::string g_dir;
 std::string BigConfig() {
   std::string bytes;
   for (int k = 1; k <= 999; ++k) {
-    if (k == 500)
-      bytes += "station_load.0 = 170, -0.32, 0, -0.72\r\n";
-    else if (k >= 501 && k <= 504)
-      bytes += "station_load." + std::to_string(k - 500) + " = 0, -2.78, 0, -0.94\r\n";
-    else if (k == 800)
-      bytes += "eyepoint = -0.9, -1.17, 1.23\r\n";
-    else if (k % 40 == 1)
-      bytes += "[Section_" + std::to_string(k) + "]\r\n";
-    else
-      bytes += "key_" + std::to_string(k) + "\t\t\t= " + std::to_string(k * 7 % 1000) + ", 0.25, -1.5, text\r\n";
+    if (k == 500) bytes += "station_load.0 = 170, -0.32, 0, -0.72\r\n";
+    else if (k >= 501 && k <= 504) bytes += "station_load." + std::to_string(k - 500) + " = 0, -2.78, 0, -0.94\r\n";
+    else if (k == 800) bytes += "eyepoint = -0.9, -1.17, 1.23\r\n";
+    else if (k % 40 == 1) bytes += "[Section_" + std::to_string(k) + "]\r\n";
+    else bytes += "key_" + std::to_string(k) + "\t\t\t= " + std::to_string(k * 7 % 1000) + ", 0.25, -1.5, text\r\n";
   }
   return bytes;
 }
@@ -113,8 +108,7 @@ BENCHMARK(Cp)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Keeps the mean real time of each run for the ratio printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter()
-      : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+  RatioReporter() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
   std::map<std::string, double> seconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "loadmanager/tests/cases_table.h"
 #include "loadmanager/src/core/save.h"
+#include "loadmanager/tests/cases_table.h"
 #include "loadmanager/tests/test_util.h"
 
 namespace q58lm {

@@ -1,8 +1,8 @@
 // Q58LoadManager with arguments: the Save without a window, run as a program.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 
 #include "loadmanager/tests/test_util.h"
 
@@ -34,8 +34,8 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, AScriptedSetUp) {
-  auto r = Lm({"--pilot", "80", "--copilot", "80", "--left", "0", "--right", "0", "--baggage", "5", "--view",
-               "starboard"});
+  auto r =
+      Lm({"--pilot", "80", "--copilot", "80", "--left", "0", "--right", "0", "--baggage", "5", "--view", "starboard"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(File(), Saved("176", "176", "0", "0", "11", false));
@@ -102,7 +102,8 @@ TEST_F(CommandLine, FailuresNameTheFileAndExitWithOne) {
   EXPECT_EQ(File(), kInput);
   ::chmod((dir / "aircraft.cfg").c_str(), 0644);
 
-  const std::string layout = "[WEIGHT_AND_BALANCE]\nstation_load.0 = 1\n// passengers\nstation_load.1 = 1\neyepoint = 1\n";
+  const std::string layout =
+      "[WEIGHT_AND_BALANCE]\nstation_load.0 = 1\n// passengers\nstation_load.1 = 1\neyepoint = 1\n";
   test::WriteFile(dir / "aircraft.cfg", layout);
   r = Lm({"--view", "starboard"});
   EXPECT_EQ(r.exit_code, 1);
@@ -132,14 +133,15 @@ TEST_F(CommandLine, AnInPlaceWriteFailingPartWayExitsWithThree) {
   auto r = test::Run({"sh", "-c", "ulimit -f 2 && exec \"$0\" --pilot 95", test::ProgramPath()}, dir.path(),
                      {{"DISPLAY", ""}});
   EXPECT_EQ(r.exit_code, 3) << r.err;
-  EXPECT_EQ(r.err, Named() + ": I/O error 27\n\naircraft.cfg may be incomplete: the error came while it was being "
-                             "rewritten in place.\n");
+  EXPECT_EQ(r.err, Named() +
+                       ": I/O error 27\n\naircraft.cfg may be incomplete: the error came while it was being "
+                       "rewritten in place.\n");
   EXPECT_LT(File().size(), big.size());
 }
 
 TEST_F(CommandLine, BadArgumentsChangeNothing) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--view", "sideways"}, {"--pilot"}, {"--passenger", "80"}, {"80"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--view", "sideways"}, {"--pilot"}, {"--passenger", "80"}, {"80"}}) {
     auto r = Lm(args);
     EXPECT_EQ(r.exit_code, 2) << args[0];  // told apart from a failed Save
     EXPECT_NE(r.err, "");
@@ -151,8 +153,7 @@ TEST_F(CommandLine, HelpDocumentsIt) {
   auto r = Lm({"--help"});
   EXPECT_EQ(r.exit_code, 0);
   for (const char* word : {"--pilot", "--copilot", "--left", "--right", "--baggage", "--view", "starboard",
-                           "aircraft.cfg", "Over Weight!", "Without arguments", "Exit status",
-                           "may be incomplete"}) {
+                           "aircraft.cfg", "Over Weight!", "Without arguments", "Exit status", "may be incomplete"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(File(), kInput);

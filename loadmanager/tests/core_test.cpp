@@ -6,8 +6,8 @@
 #include "loadmanager/src/core/config_lines.h"
 #include "loadmanager/src/core/file_io.h"
 #include "loadmanager/src/core/save.h"
-#include "loadmanager/tests/test_util.h"
 #include "loadmanager/src/core/weight.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {
@@ -37,9 +37,36 @@ TEST(WeightText, AcceptsWholeNumbersAsStrToInt) {
 }
 
 TEST(WeightText, RefusesEverythingElse) {
-  for (const char* bad : {"", " ", "80 ", "80kg", "kg", "8 0", "- 5", "+-5", "--5", "-", "+", "$", "0x", "$-5",
-                          "$g", "0x1g", "80.0", "8e1", "1,000", "\t80", "80\t", "x10", "X10", "2147483648",
-                          "-2147483649", "$80000000", "0x100000000", "99999999999999999999", "٨٠", "\xef\xbc\x98\xef\xbc\x90"}) {
+  for (const char* bad : {"",
+                          " ",
+                          "80 ",
+                          "80kg",
+                          "kg",
+                          "8 0",
+                          "- 5",
+                          "+-5",
+                          "--5",
+                          "-",
+                          "+",
+                          "$",
+                          "0x",
+                          "$-5",
+                          "$g",
+                          "0x1g",
+                          "80.0",
+                          "8e1",
+                          "1,000",
+                          "\t80",
+                          "80\t",
+                          "x10",
+                          "X10",
+                          "2147483648",
+                          "-2147483649",
+                          "$80000000",
+                          "0x100000000",
+                          "99999999999999999999",
+                          "٨٠",
+                          "\xef\xbc\x98\xef\xbc\x90"}) {
     EXPECT_FALSE(StrToInt(bad).has_value()) << "'" << bad << "'";
   }
   EXPECT_FALSE(StrToInt(std::string("80\0", 3)).has_value());
@@ -85,7 +112,7 @@ TEST(PoundsText, CutToEightCharacters) {
 }
 
 TEST(OverWeight, TheLimitIsInclusive) {
-  EXPECT_FALSE(IsOverWeight({80, 80, 0, 0, 5}));      // 895
+  EXPECT_FALSE(IsOverWeight({80, 80, 0, 0, 5}));       // 895
   EXPECT_FALSE(IsOverWeight({80, 80, 200, 200, 60}));  // 620 + 730 = 1350
   EXPECT_TRUE(IsOverWeight({80, 80, 200, 200, 61}));   // 1351
   EXPECT_FALSE(IsOverWeight({-1000, 0, 0, 0, 0}));
@@ -193,14 +220,10 @@ TEST(IoErrorText, ThePlatformTexts) {
 std::string Lines(int n, int s, int e) {
   std::string bytes;
   for (int k = 1; k <= n; ++k) {
-    if (k == s)
-      bytes += "station_load.0 = 1\r\n";
-    else if (k > s && k < s + 5 && k != e)
-      bytes += "station_load." + std::to_string(k - s) + " = 1\r\n";
-    else if (k == e)
-      bytes += "eyepoint = 1\r\n";
-    else
-      bytes += "line " + std::to_string(k) + "\r\n";
+    if (k == s) bytes += "station_load.0 = 1\r\n";
+    else if (k > s && k < s + 5 && k != e) bytes += "station_load." + std::to_string(k - s) + " = 1\r\n";
+    else if (k == e) bytes += "eyepoint = 1\r\n";
+    else bytes += "line " + std::to_string(k) + "\r\n";
   }
   return bytes;
 }

@@ -19,14 +19,36 @@ namespace {
 
 // ORDER: the kinds as Q58LM_FAULT and the counts name them.
 enum Kind {
-  kOpen, kOpenat, kRead, kWrite, kFsync, kFdatasync, kClose, kRename, kRenameat, kMkostemp, kStat, kFstat,
-  kLstat, kFtruncate, kFchown, kFchmod, kUnlink, kFgetxattr, kFsetxattr, kFlistxattr, kRealpath, kFlock,
-  kLinkat, kFcntl, kKindCount
+  kOpen,
+  kOpenat,
+  kRead,
+  kWrite,
+  kFsync,
+  kFdatasync,
+  kClose,
+  kRename,
+  kRenameat,
+  kMkostemp,
+  kStat,
+  kFstat,
+  kLstat,
+  kFtruncate,
+  kFchown,
+  kFchmod,
+  kUnlink,
+  kFgetxattr,
+  kFsetxattr,
+  kFlistxattr,
+  kRealpath,
+  kFlock,
+  kLinkat,
+  kFcntl,
+  kKindCount
 };
-const char* const kKindNames[] = {
-    "open", "openat", "read", "write", "fsync", "fdatasync", "close", "rename", "renameat", "mkostemp", "stat",
-    "fstat", "lstat", "ftruncate", "fchown", "fchmod", "unlink", "fgetxattr", "fsetxattr", "flistxattr",
-    "realpath", "flock", "linkat", "fcntl", nullptr};
+const char* const kKindNames[] = {"open",   "openat",   "read",     "write",     "fsync",     "fdatasync",  "close",
+                                  "rename", "renameat", "mkostemp", "stat",      "fstat",     "lstat",      "ftruncate",
+                                  "fchown", "fchmod",   "unlink",   "fgetxattr", "fsetxattr", "flistxattr", "realpath",
+                                  "flock",  "linkat",   "fcntl",    nullptr};
 static_assert(sizeof kKindNames / sizeof kKindNames[0] == kKindCount + 1);
 
 bool g_armed = false;
@@ -78,7 +100,8 @@ void q58lm_fault_counts(char* buf, size_t size) {
   size_t used = 0;
   buf[0] = '\0';
   for (int k = 0; k < kKindCount && used < size; ++k)
-    if (g_counts[k] > 0) used += static_cast<size_t>(std::snprintf(buf + used, size - used, "%s %d\n", kKindNames[k], g_counts[k]));
+    if (g_counts[k] > 0)
+      used += static_cast<size_t>(std::snprintf(buf + used, size - used, "%s %d\n", kKindNames[k], g_counts[k]));
 }
 
 #define Q58_FAULT_CALL(kind, fail_value, ret, name, params, args) \

@@ -3,10 +3,7 @@
 // its permissions), nothing is left beside it, and a corrected second Save works.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <functional>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -14,6 +11,9 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <functional>
 
 #include <acl/libacl.h>
 #include <sys/acl.h>
@@ -25,7 +25,6 @@ namespace q58lm {
 namespace {
 
 constexpr uid_t kNobody = 65534;
-
 
 // What a Save of the small file with the default weights and Portside writes.
 std::string SmallFileSaved() {
@@ -58,7 +57,7 @@ struct Snapshot {
 Snapshot Take(const std::string& path) {
   Snapshot s;
   s.bytes = test::ReadFile(path);
-  struct stat st{};
+  struct stat st {};
   ::stat(path.c_str(), &st);
   s.mode = st.st_mode;
   s.uid = st.st_uid;
@@ -300,15 +299,20 @@ TEST_F(Faults, InjectedWriteErrorsLeaveTheOldFile) {
   };
   const Io sys = Io::System();
   const Injected cases[] = {
-      {"write: disk full after 100 bytes", {WriteSomeThenEnospc, sys.fsync, sys.rename, sys.make_temp},
+      {"write: disk full after 100 bytes",
+       {WriteSomeThenEnospc, sys.fsync, sys.rename, sys.make_temp},
        "Disk full\n\naircraft.cfg was left unchanged."},
-      {"flush: I/O error", {sys.write, FsyncEio, sys.rename, sys.make_temp},
+      {"flush: I/O error",
+       {sys.write, FsyncEio, sys.rename, sys.make_temp},
        "I/O error 5\n\naircraft.cfg was left unchanged."},
-      {"rename refused", {sys.write, sys.fsync, RenameExdev, sys.make_temp},
+      {"rename refused",
+       {sys.write, sys.fsync, RenameExdev, sys.make_temp},
        "I/O error 18\n\naircraft.cfg was left unchanged."},
-      {"no room for the new file", {sys.write, sys.fsync, sys.rename, MakeTempEnospc},
+      {"no room for the new file",
+       {sys.write, sys.fsync, sys.rename, MakeTempEnospc},
        "Disk full\n\naircraft.cfg was left unchanged."},
-      {"write: nothing written", {WriteNothing, sys.fsync, sys.rename, sys.make_temp},
+      {"write: nothing written",
+       {WriteNothing, sys.fsync, sys.rename, sys.make_temp},
        "I/O error 5\n\naircraft.cfg was left unchanged."},
   };
   for (const Injected& c : cases) {
@@ -359,7 +363,8 @@ TEST_F(Faults, FolderRefusingANewFileWritesInPlace) {
   g_writes = 0;
   r = SaveNow({WriteSomeThenEnospc, sys.fsync, sys.rename, MakeTempEacces});
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.message, "Disk full\n\naircraft.cfg may be incomplete: the error came while it was being rewritten in place.");
+  EXPECT_EQ(r.message,
+            "Disk full\n\naircraft.cfg may be incomplete: the error came while it was being rewritten in place.");
   EXPECT_TRUE(r.file_may_be_incomplete);
   EXPECT_EQ(test::ReadFile(path), SmallFileSaved().substr(0, 100));
   test::WriteFile(path, test::SmallConfig(), 0600);  // the file restored, the next Save works
@@ -397,7 +402,7 @@ TEST_F(Faults, SymbolicLinkStaysALink) {
   ASSERT_EQ(::symlink("real.cfg", path.c_str()), 0);
   SaveResult r = SaveNow();
   ASSERT_TRUE(r.ok) << r.message;
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(test::ReadFile(real), SmallFileSaved());
@@ -451,7 +456,7 @@ TEST_F(Faults, FifoAndDeviceAreRefusedAtOnce) {
               "aircraft.cfg is not an ordinary file (it is a FIFO, a device or a socket), so Save does not read or "
               "write it.\naircraft.cfg was left unchanged.");
   }
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }

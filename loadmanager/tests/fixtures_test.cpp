@@ -63,8 +63,7 @@ TEST(RealFiles, AFileWhoseStationLinesWouldOverwriteOthersIsRefusedUntouched) {
     ConfigLines table;
     const SaveResult r = Save(table, form, dir / "aircraft.cfg");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message.rfind("Line " + std::to_string(line) + " of aircraft.cfg, \"station_name.0 = Pilote\"", 0),
-              0u)
+    EXPECT_EQ(r.message.rfind("Line " + std::to_string(line) + " of aircraft.cfg, \"station_name.0 = Pilote\"", 0), 0u)
         << r.message;
     EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), original);
   }
@@ -109,8 +108,7 @@ TEST(RealFiles, OnlyTheSixLinesChange) {
       std::vector<std::string> expected = before;
       for (int i = 0; i < 5; ++i) {
         if (s + static_cast<size_t>(i) <= expected.size())
-          expected[s + static_cast<size_t>(i) - 1] =
-              StationLine(i, *StrToInt(choice.weights[static_cast<size_t>(i)]));
+          expected[s + static_cast<size_t>(i) - 1] = StationLine(i, *StrToInt(choice.weights[static_cast<size_t>(i)]));
       }
       expected[e - 1] = choice.portside ? "eyepoint=-0.9,-1.17,1.23" : "eyepoint=-0.9,1.17,1.23";
 
@@ -140,7 +138,8 @@ TEST(RealFiles, OnlyTheSixLinesChange) {
       for (int i = 0; i < 5; ++i)
         if (s + static_cast<size_t>(i) <= before.size()) replaced_tabs += before[s + static_cast<size_t>(i) - 1];
       replaced_tabs += before[e - 1];
-      EXPECT_EQ(tabs_after, tabs_before - static_cast<size_t>(std::count(replaced_tabs.begin(), replaced_tabs.end(), '\t')));
+      EXPECT_EQ(tabs_after,
+                tabs_before - static_cast<size_t>(std::count(replaced_tabs.begin(), replaced_tabs.end(), '\t')));
     }
   }
 }

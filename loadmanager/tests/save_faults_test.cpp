@@ -6,16 +6,16 @@
 // and nothing is left beside it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <map>
 #include <random>
 #include <sstream>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 
 #include "loadmanager/src/core/save.h"
 #include "loadmanager/tests/test_util.h"
@@ -100,7 +100,7 @@ TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
         } else {
           ADD_FAILURE() << "one failing call gave: " << o.result << "\n" << o.message;
         }
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);
         EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
@@ -216,8 +216,7 @@ TEST(SaveFaults, KilledAtARandomMomentTheFileIsTheOldOneOrTheNewOne) {
     if (entries.size() > 1) ++left_beside;
     // At most the new file of the killed Save, which the next Save removes.
     ASSERT_LE(entries.size(), 2u);
-    for (const std::string& e : entries)
-      ASSERT_TRUE(e == "aircraft.cfg" || e.starts_with(".aircraft.cfg.q58lm-")) << e;
+    for (const std::string& e : entries) ASSERT_TRUE(e == "aircraft.cfg" || e.starts_with(".aircraft.cfg.q58lm-")) << e;
   }
   std::cout << "1000 kills within " << span << " us of the start of Save: " << kept << " left the old file, "
             << replaced << " the new one; " << left_beside << " left Save's unfinished new file beside it\n";

@@ -24,9 +24,7 @@ int main(int argc, char** argv) {
   static char counts[4096];
   if (q58lm_fault_counts) q58lm_fault_counts(counts, sizeof counts);
   std::printf("%s", counts);
-  if (r.ok)
-    std::printf("saved\n");
-  else
-    std::printf("failed %s\n%s", r.file_may_be_incomplete ? "may be incomplete" : "kept", r.message.c_str());
+  if (r.ok) std::printf("saved\n");
+  else std::printf("failed %s\n%s", r.file_may_be_incomplete ? "may be incomplete" : "kept", r.message.c_str());
   return 0;
 }

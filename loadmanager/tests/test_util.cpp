@@ -1,20 +1,20 @@
 #include "loadmanager/tests/test_util.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <poll.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace q58lm::test {
 
@@ -92,7 +92,7 @@ void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -185,8 +185,8 @@ ProcessResult Run(const std::vector<std::string>& argv, const std::string& cwd,
   return r;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& cwd,
-            const std::map<std::string, std::string>& env, const std::string& log_path) {
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& cwd, const std::map<std::string, std::string>& env,
+            const std::string& log_path) {
   pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
@@ -256,7 +256,8 @@ std::string InChild(const std::function<std::string()>& fn) {
   ::close(p[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += " [child ended abnormally: " + std::to_string(status) + "]";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    text += " [child ended abnormally: " + std::to_string(status) + "]";
   return text;
 }
 
@@ -274,8 +275,8 @@ Xvfb::Xvfb(const std::string& screen) {
       ::dup2(devnull, 2);
     }
     std::string fd = std::to_string(p[1]);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-             "-noreset", static_cast<char*>(nullptr));
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
+             static_cast<char*>(nullptr));
     _exit(127);
   }
   ::close(p[1]);
@@ -306,10 +307,8 @@ Xvfb::Xvfb(const std::string& screen) {
 
 Xvfb::~Xvfb() {
   if (pid_ > 0) Stop(pid_, 5);
-  if (had_display_)
-    ::setenv("DISPLAY", old_display_.c_str(), 1);
-  else
-    ::unsetenv("DISPLAY");
+  if (had_display_) ::setenv("DISPLAY", old_display_.c_str(), 1);
+  else ::unsetenv("DISPLAY");
 }
 
 bool Screenshot(const std::string& display, const std::string& window, const std::string& path) {

@@ -1,20 +1,20 @@
 // Helpers shared by the load manager's tests: temporary folders, files, child processes, Xvfb.
 #pragma once
 
+#include <sys/types.h>
 #include <functional>
 #include <map>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace q58lm::test {
 
 // The folders and programs the build tells the tests (compile definitions).
-std::string CasesDir();     // loadmanager/tests/cases
-std::string FixturesDir();  // ../shared/fixtures/aircraft-cfg beside the repository
+std::string CasesDir();                               // loadmanager/tests/cases
+std::string FixturesDir();                            // ../shared/fixtures/aircraft-cfg beside the repository
 std::string OutputDir(const std::string& test_name);  // build/.../test-output/<name>, created
-std::string ProgramPath();  // the built Q58LoadManager
-std::string WindowsProgramPath();  // Q58LoadManager.exe of the Windows build (empty: none)
+std::string ProgramPath();                            // the built Q58LoadManager
+std::string WindowsProgramPath();                     // Q58LoadManager.exe of the Windows build (empty: none)
 // WINEPREFIX (a prefix of the load manager's tests) and WINEDEBUG=-all; no display unless
 // one is given.
 std::map<std::string, std::string> WineEnvironment(const std::string& display = "");
@@ -73,8 +73,8 @@ ProcessResult Run(const std::vector<std::string>& argv, const std::string& cwd =
                   const std::map<std::string, std::string>& env = {}, double timeout_s = 60);
 
 // Starts a program without waiting; returns its process id.
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& cwd,
-            const std::map<std::string, std::string>& env, const std::string& log_path);
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& cwd, const std::map<std::string, std::string>& env,
+            const std::string& log_path);
 // Ends a process started by Spawn (SIGTERM, then SIGKILL after a grace time); returns the exit code.
 int Stop(pid_t pid, double grace_s = 5);
 // Waits for a process started by Spawn to end by itself; returns its exit code, or -1 on timeout.

@@ -19,8 +19,8 @@
 #include <memory>
 #include <set>
 
-#include "loadmanager/tests/test_util.h"
 #include "loadmanager/src/app/tform1.h"
+#include "loadmanager/tests/test_util.h"
 
 namespace q58lm {
 namespace {
@@ -47,8 +47,8 @@ class XServer : public ::testing::Environment {
     // area is not the desktop. Set before FLTK first reads it.
     if (Display* d = XOpenDisplay(xvfb_->display().c_str())) {
       const long workarea[4] = {0, 40, 800, 560};
-      XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_WORKAREA", False), XA_CARDINAL, 32,
-                      PropModeReplace, reinterpret_cast<const unsigned char*>(workarea), 4);
+      XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(workarea), 4);
       XSync(d, False);
       XCloseDisplay(d);
     }
@@ -191,10 +191,8 @@ TEST_F(FormTest, EveryControlWithItsPlaceSizeAndText) {
     EXPECT_EQ(w->w(), e.w);
     EXPECT_EQ(w->h(), e.h);
     if (e.text) {
-      if (auto* input = dynamic_cast<Fl_Input*>(w))
-        EXPECT_STREQ(input->value(), e.text);
-      else
-        EXPECT_STREQ(w->label() ? w->label() : "", e.text);
+      if (auto* input = dynamic_cast<Fl_Input*>(w)) EXPECT_STREQ(input->value(), e.text);
+      else EXPECT_STREQ(w->label() ? w->label() : "", e.text);
     }
     // Every control sits on the panel (the radio buttons in the group box).
     if (w != form->Panel1) {
@@ -275,8 +273,8 @@ TEST_F(FormTest, FixedSizeNoMaximiseCentredWithIcon) {
             Success);
   ASSERT_GE(n, 2u);
   const long* mwm = reinterpret_cast<const long*>(data);
-  EXPECT_TRUE(mwm[0] & 1);               // functions given
-  EXPECT_EQ(mwm[1], 1 | 2 | 16);         // all but resize and maximise
+  EXPECT_TRUE(mwm[0] & 1);        // functions given
+  EXPECT_EQ(mwm[1], 1 | 2 | 16);  // all but resize and maximise
   XFree(data);
   // The 32 x 32 icon.
   Atom net_icon = XInternAtom(fl_display, "_NET_WM_ICON", False);
@@ -322,8 +320,8 @@ TEST_F(FormTest, TabOrderButtonThenEditsThenTheGroupBox) {
   ShowAndSettle();
   form->Button1->take_focus();
   ASSERT_EQ(Fl::focus(), form->Button1);
-  const Fl_Widget* order[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
-                              form->RadioButton1, form->RadioButton2, form->Button1};
+  const Fl_Widget* order[] = {form->Edit1, form->Edit2,        form->Edit3,        form->Edit4,
+                              form->Edit5, form->RadioButton1, form->RadioButton2, form->Button1};
   auto name = [this](const Fl_Widget* w) -> std::string {
     for (const auto& c : form->Controls())
       if (c.widget == w) return c.name;
@@ -340,9 +338,9 @@ TEST_F(FormTest, TabOrderButtonThenEditsThenTheGroupBox) {
   }
   Key(FL_Tab, "\t", FL_SHIFT);
   EXPECT_EQ(name(Fl::focus()), "Button1");
-  EXPECT_EQ(form->TabOrder(), (std::vector<Fl_Widget*>{form->Button1, form->Edit1, form->Edit2, form->Edit3,
-                                                       form->Edit4, form->Edit5, form->RadioButton1,
-                                                       form->RadioButton2}));
+  EXPECT_EQ(form->TabOrder(),
+            (std::vector<Fl_Widget*>{form->Button1, form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
+                                     form->RadioButton1, form->RadioButton2}));
 }
 
 TEST_F(FormTest, EscapeDoesNotCloseTheWindowButTheCloseBoxDoes) {

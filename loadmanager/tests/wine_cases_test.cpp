@@ -4,9 +4,9 @@
 // refusals (read-only, a folder) and a folder with a name beyond ASCII.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 
 #include "loadmanager/tests/cases_table.h"
 #include "loadmanager/tests/test_util.h"
@@ -43,7 +43,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 class WineAndLinux : public ::testing::Test {
  protected:
   // The Linux program in one folder.
-  Outcome Linux(const std::optional<std::string>& input, const std::vector<std::string>& args, const std::string& folder = "linux") {
+  Outcome Linux(const std::optional<std::string>& input, const std::vector<std::string>& args,
+                const std::string& folder = "linux") {
     const std::string dir = Folder(folder, input);
     std::vector<std::string> argv = {test::ProgramPath()};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -77,7 +78,7 @@ class WineAndLinux : public ::testing::Test {
     ReplaceAll(o.out, name, "<file>");
     ReplaceAll(o.err, name, "<file>");
     const std::string path = dir + "/aircraft.cfg";
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) o.file = test::ReadFile(path);
     return o;
   }
@@ -98,8 +99,7 @@ TEST_F(WineAndLinux, TheCaseTableGivesTheSameResults) {
     if (c.error) err += std::string("<file>: ") + c.error + "\n";
     EXPECT_EQ(linux_run.exit_code, c.error ? 1 : 0);
     EXPECT_EQ(linux_run.err, err);
-    EXPECT_EQ(linux_run.file,
-              c.error ? input : test::ReadFile(test::CasesDir() + "/" + c.expected + "/expected.cfg"));
+    EXPECT_EQ(linux_run.file, c.error ? input : test::ReadFile(test::CasesDir() + "/" + c.expected + "/expected.cfg"));
     if (!c.error) {
       EXPECT_EQ(linux_run.out.rfind("<file> saved: ", 0), 0u) << linux_run.out;
     }
@@ -161,8 +161,10 @@ TEST_F(WineAndLinux, NoFileReadOnlyFileAndAFolderAreRefusedAlike) {
 // the 8-bit code page) works, and the replace leaves nothing beside the file.
 TEST_F(WineAndLinux, AFolderWithANameBeyondAscii) {
   const std::string input = test::SmallConfig();
-  const Outcome linux_run = Linux(input, {"--pilot", "95", "--view", "starboard"}, "Letadla \xC4\x8C\xC3\xA9\xC5\xA1ka");
-  const Outcome windows_run = Windows(input, {"--pilot", "95", "--view", "starboard"}, "Letadla \xC4\x8C\xC3\xA9\xC5\xA1ka");
+  const Outcome linux_run =
+      Linux(input, {"--pilot", "95", "--view", "starboard"}, "Letadla \xC4\x8C\xC3\xA9\xC5\xA1ka");
+  const Outcome windows_run =
+      Windows(input, {"--pilot", "95", "--view", "starboard"}, "Letadla \xC4\x8C\xC3\xA9\xC5\xA1ka");
   EXPECT_EQ(linux_run.exit_code, 0) << linux_run.err;
   EXPECT_EQ(windows_run.exit_code, 0) << windows_run.err;
   EXPECT_EQ(windows_run.file, linux_run.file);

@@ -146,7 +146,7 @@ TEST_F(WindowsWindow, TypeChooseStarboardSaveThenABadWeight) {
   ASSERT_EQ(std::sscanf(hints.out.c_str() + motif, "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = %lx, %lx, %lx", &flags,
                         &functions, &decorations),
             3);
-  EXPECT_EQ(functions & 0x12, 0u) << "resizable or maximisable";     // MWM_FUNC_RESIZE | MWM_FUNC_MAXIMIZE
+  EXPECT_EQ(functions & 0x12, 0u) << "resizable or maximisable";        // MWM_FUNC_RESIZE | MWM_FUNC_MAXIMIZE
   EXPECT_EQ(decorations & 0x44, 0u) << "resize frame or maximise box";  // MWM_DECOR_RESIZEH | MWM_DECOR_MAXIMIZE
   EXPECT_NE(decorations & 0x20, 0u) << "no minimise box";               // MWM_DECOR_MINIMIZE
 
@@ -171,8 +171,8 @@ TEST_F(WindowsWindow, TypeChooseStarboardSaveThenABadWeight) {
   Keys({"Tab", "Right"});
   ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/2-typed.png"));
   Keys({"Tab", "space"});
-  const std::string saved = LinuxSaves(
-      {"--pilot", "95", "--copilot", "102", "--left", "177", "--right", "164", "--baggage", "90", "--view", "starboard"});
+  const std::string saved = LinuxSaves({"--pilot", "95", "--copilot", "102", "--left", "177", "--right", "164",
+                                        "--baggage", "90", "--view", "starboard"});
   ASSERT_TRUE(WaitForFile(saved)) << "the file is not what the Linux program writes:\n"
                                   << test::ReadFile(dir / "aircraft.cfg");
   std::this_thread::sleep_for(300ms);
@@ -204,8 +204,8 @@ TEST_F(WindowsWindow, TypeChooseStarboardSaveThenABadWeight) {
   Type("80");
   ClickAt(16 + 8 + 30, 192 + 16 + 8);  // RadioButton1, "Portside"
   ClickAt(72 + 37, 240 + 12);
-  const std::string again = LinuxSaves(
-      {"--pilot", "80", "--copilot", "102", "--left", "177", "--right", "164", "--baggage", "90", "--view", "portside"});
+  const std::string again = LinuxSaves({"--pilot", "80", "--copilot", "102", "--left", "177", "--right", "164",
+                                        "--baggage", "90", "--view", "portside"});
   EXPECT_TRUE(WaitForFile(again)) << test::ReadFile(dir / "aircraft.cfg");
   ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/5-saved-again.png"));
 }

@@ -133,11 +133,11 @@ class RealProgram : public ::testing::Test {
 
 TEST_F(RealProgram, TypeChooseStarboardClickSave) {
   ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/1-start.png"));
-  TypeInto(60, 50, "95");     // Edit1
-  TypeInto(156, 50, "102");   // Edit2
-  TypeInto(60, 98, "177");    // Edit3
-  TypeInto(156, 98, "164");   // Edit4
-  TypeInto(108, 146, "90");   // Edit5: 628 kg in all, over the limit
+  TypeInto(60, 50, "95");                // Edit1
+  TypeInto(156, 50, "102");              // Edit2
+  TypeInto(60, 98, "177");               // Edit3
+  TypeInto(156, 98, "164");              // Edit4
+  TypeInto(108, 146, "90");              // Edit5: 628 kg in all, over the limit
   ClickAt(16 + 104 + 40, 192 + 16 + 8);  // RadioButton2, "Starboard"
   ASSERT_TRUE(test::Screenshot(xvfb->display(), window, out + "/2-typed.png"));
   ClickSave();

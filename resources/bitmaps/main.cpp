@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "base/error.h"
-#include "resources/bitmaps/art/basics.h"
 #include "resources/bitmaps/art/assembly.h"
+#include "resources/bitmaps/art/basics.h"
 #include "resources/bitmaps/art/output.h"
 
 namespace {

@@ -9,10 +9,10 @@ namespace {
 // A mechanical click: a contact transient, the ring of the part's body and a low knock
 // carried by the panel.
 struct Click {
-  double at;        // seconds from the start
+  double at;  // seconds from the start
   double strength;
   std::array<double, 3> body;  // body resonances, Hz
-  double ring;      // their decay, s
+  double ring;                 // their decay, s
   double knock_hz;
   double knock_decay;
 };
@@ -77,7 +77,7 @@ constexpr double kInverterGain = 0.28;
 constexpr Partial kInverterPartials[] = {{36, 1.0}, {72, 0.45}, {108, 0.22}, {144, 0.1}, {180, 0.32}, {360, 0.08}};
 constexpr int kInverterWobbleCycles = 3;  // slow amplitude wobble of the rotor
 constexpr double kInverterWobble = 0.12;
-constexpr double kInverterHiss = 0.05;    // brush noise
+constexpr double kInverterHiss = 0.05;  // brush noise
 
 double cycles_to_hz(double cycles, double samples) { return cycles * kRate / samples; }
 
@@ -186,8 +186,9 @@ void master_switch(Signal& s, Noise& noise) {
 
 void compressor_off(Signal& s, Noise& noise) {
   add_click(s, noise, {0.004, 0.8, {1400, 2600, 4300}, 0.007, 130, 0.014});  // knob pushed home
-  add_gliding_hiss(s, noise, 0.7, [](double t) { return 1800 + 3200 * std::exp(-t / 0.15); },
-                   [](double t) { return smoothstep((t - 0.015) / 0.015) * std::exp(-(t - 0.03) / 0.17); });
+  add_gliding_hiss(
+      s, noise, 0.7, [](double t) { return 1800 + 3200 * std::exp(-t / 0.15); },
+      [](double t) { return smoothstep((t - 0.015) / 0.015) * std::exp(-(t - 0.03) / 0.17); });
   add_filtered_noise(s, noise, Biquad::lowpass(200, 0.7), [](double t) { return 0.6 * std::exp(-t / 0.12); });
   add_click(s, noise, {0.52, 0.3, {700, 1300, 2500}, 0.008, 100, 0.02});  // valve seats
   fade_out(s, 0.015);
@@ -220,8 +221,9 @@ void inverter_running(Signal& s, Noise& noise) {
 
 void inverter_spin_down(Signal& s, Noise& noise) {
   const double length = double(s.size()) / kRate;
-  inverter_spin(s, noise, [](double t) { return 0.35 + 0.65 * std::exp(-t / 0.09); },
-                [&](double t) { return std::exp(-t / 0.08) * (1 - smoothstep(t / length)); });
+  inverter_spin(
+      s, noise, [](double t) { return 0.35 + 0.65 * std::exp(-t / 0.09); },
+      [&](double t) { return std::exp(-t / 0.08) * (1 - smoothstep(t / length)); });
   add_click(s, noise, kRelayOff);
   fade_out(s, 0.004);
 }
@@ -237,8 +239,9 @@ void inverter_spin_up(Signal& s, Noise& noise) {
 void primer_stroke(Signal& s, Noise& noise) {
   add_click(s, noise, {0.004, 0.5, {1800, 3000, 4600}, 0.004, 200, 0.006});  // knob unlocks
   add_filtered_noise(s, noise, Biquad::bandpass(900, 1.2), [](double t) { return 0.25 * hump(t, 0.02, 0.09, 0.17); });
-  add_gliding_hiss(s, noise, 1.5, [](double t) { return 1200 + 1200 * smoothstep((t - 0.19) / 0.14); },
-                   [](double t) { return 0.9 * hump(t, 0.19, 0.23, 0.34); });  // fuel squirts
+  add_gliding_hiss(
+      s, noise, 1.5, [](double t) { return 1200 + 1200 * smoothstep((t - 0.19) / 0.14); },
+      [](double t) { return 0.9 * hump(t, 0.19, 0.23, 0.34); });  // fuel squirts
   add_bubbles(s, noise, 14, 0.2, 0.33, 350, 800);
   add_click(s, noise, {0.355, 0.8, {1500, 2600, 4100}, 0.006, 140, 0.012});  // plunger seats
   fade_out(s, 0.01);

@@ -24,6 +24,6 @@ void switch_off_click(Signal& s, Noise& noise);
 void switch_click(Signal& s, Noise& noise);
 void starter_cranking(Signal& s, Noise& noise);  // seamless loop
 void clock_knob_click(Signal& s, Noise& noise);
-void pitot_test_buzz(Signal& s, Noise& noise);   // seamless loop
+void pitot_test_buzz(Signal& s, Noise& noise);  // seamless loop
 
 }  // namespace q58::synth

@@ -26,8 +26,8 @@ TEST(NeedleTable, AnglesRunClockwiseFromTheRightInScreenCoordinates) {
 
 TEST(NeedleTable, FullCircleEndsOneTurnAfterItStartsAndRepeatedPointsHoldStill) {
   // The variometer's shape: the same point at both ends, and one point given twice.
-  const std::vector<NeedlePoint> t = {{10, 0, -30, 0}, {0, 10, -5, 0}, {0, 10, -4, 0}, {-10, 0, 0, 0},
-                                      {0, -10, 5, 0},  {10, 0, 30, 0}};
+  const std::vector<NeedlePoint> t = {{10, 0, -30, 0}, {0, 10, -5, 0}, {0, 10, -4, 0},
+                                      {-10, 0, 0, 0},  {0, -10, 5, 0}, {10, 0, 30, 0}};
   const auto a = angles_of(t);
   EXPECT_DOUBLE_EQ(a[1], a[2]);
   EXPECT_DOUBLE_EQ(a[5], a[0] + 360);
@@ -47,7 +47,9 @@ TEST(NeedleTable, InterpolatesInTheTablesOwnOrderAscendingOrDescending) {
   const std::vector<NeedlePoint> ascending = {{10, 0, 0, 0}, {0, 10, 10, 0}, {-10, 0, 30, 0}};
   const std::vector<NeedlePoint> descending = {{10, 0, 30, 0}, {0, 10, 10, 0}, {-10, 0, 0, 0}};
   const auto up = angles_of(ascending), down = angles_of(descending);
-  struct Case { double value, ascending_angle, descending_angle; };
+  struct Case {
+    double value, ascending_angle, descending_angle;
+  };
   for (const Case& c : {Case{5, 45, 135}, Case{20, 135, 45}, Case{-7, 0, 180}, Case{99, 180, 0}}) {
     EXPECT_DOUBLE_EQ(table_angle(ascending, up, c.value), c.ascending_angle) << c.value;
     EXPECT_DOUBLE_EQ(table_angle(descending, down, c.value), c.descending_angle) << c.value;

@@ -38,8 +38,8 @@ Outcome run(const std::string& script) {
 
 struct Case {
   std::string script;
-  int line;             // where the error is reported
-  const char* says;     // part of the message
+  int line;          // where the error is reported
+  const char* says;  // part of the message
 };
 
 void expect_refused(const Case& c, Kind kind) {
@@ -137,8 +137,8 @@ TEST(Scenario, WrongExpectationsFail) {
 
 TEST(Scenario, RightExpectationsPassAndAreCounted) {
   const std::string script = std::string("\xEF\xBB\xBF") + kPlace +  // a byte-order mark is allowed
-                             "pin airspeed 20\n"  // held against the flight model
-                             "run 010\n"  // decimal: ten updates
+                             "pin airspeed 20\n"                     // held against the flight model
+                             "run 010\n"                             // decimal: ten updates
                              "expect needle f 1 value 20\n"
                              "expect needle f needle angle 20 within 0\n"
                              "expect offset f slider 20 -6\n"
@@ -188,11 +188,12 @@ TEST(Scenario, TheTracePrintsWhatChangedWithUnitsAndTheLine) {
   EXPECT_NE(first_frame.find("  token airspeed 0.000 knots\n"), std::string::npos) << text;
   EXPECT_NE(first_frame.find("  f 7 string text \"234\"\n"), std::string::npos) << text;
   EXPECT_EQ(text.substr(second, third - second), "frame 2 (line 3)\n");
-  EXPECT_EQ(text.substr(third), "frame 3 (line 5)\n  token airspeed 30.000 knots\n"
-                                "  f 1 needle value 30.000 angle 30.000 deg\n"
-                                "  f 4 slider offset 30.000 -6.000 px\n"
-                                "  f 5 moving position 15.000 0.000\n"
-                                "  f 6 sprite offset 0.000 -56.000 px rotation 0.000 deg\n");
+  EXPECT_EQ(text.substr(third),
+            "frame 3 (line 5)\n  token airspeed 30.000 knots\n"
+            "  f 1 needle value 30.000 angle 30.000 deg\n"
+            "  f 4 slider offset 30.000 -6.000 px\n"
+            "  f 5 moving position 15.000 0.000\n"
+            "  f 6 sprite offset 0.000 -56.000 px rotation 0.000 deg\n");
 }
 
 // The trace prints whatever a token holds, in full: huge, negative, NaN and infinite values of

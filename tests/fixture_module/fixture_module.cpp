@@ -40,9 +40,9 @@ static double Q58_CALL string_text(StringElement* e) {
 
 static StaticImageElement all_cover = static_image(4240, &gauge_Fixture_all, kImageTransparent);
 static ElementCommon* needle_children[] = {&all_cover.common, nullptr};
-static NeedleElement all_needle = needle(element(kElementNeedle, 4185, &gauge_Fixture_all, kImageTransparent | kImageErase,
-                                                 needle_children, {10, 10, 1, 1}),
-                                         {kTokenAirspeed, nullptr, 0, 0, needle_raw});
+static NeedleElement all_needle = needle(
+    element(kElementNeedle, 4185, &gauge_Fixture_all, kImageTransparent | kImageErase, needle_children, {10, 10, 1, 1}),
+    {kTokenAirspeed, nullptr, 0, 0, needle_raw});
 static IconElement all_icon = icon(element(kElementIcon, 4099, &gauge_Fixture_all, kImageTransparent | kImageErase),
                                    kTokenVerticalSpeed, 3, 2, icon_index);
 
@@ -93,8 +93,9 @@ static constexpr StringElement make_string() {
 }
 static StringElement all_string = make_string();
 
-static ElementCommon* all_children[] = {&all_needle.common, &all_icon.common,   &all_slider.common,
-                                        &all_moving.common, &all_sprite.common, &all_string.common, nullptr};
+static ElementCommon* all_children[] = {
+    &all_needle.common, &all_icon.common, &all_slider.common, &all_moving.common, &all_sprite.common,
+    &all_string.common, nullptr};
 static StaticImageElement all_root = static_image(4240, &gauge_Fixture_all, kImageTransparent, all_children);
 static ElementCommon* all_elements[] = {&all_root.common, nullptr};
 
@@ -140,7 +141,8 @@ GaugeDefinition gauge_Fixture_service =
 static void Q58_CALL nothing() {}
 
 extern "C" {
-Q58_EXPORT LinkageRecord Linkage = {kModuleId, nothing, nothing, 0, 0, kModuleVersion, {&gauge_Fixture_all, &gauge_Fixture_service, nullptr}};
+Q58_EXPORT LinkageRecord Linkage = {
+    kModuleId, nothing, nothing, 0, 0, kModuleVersion, {&gauge_Fixture_all, &gauge_Fixture_service, nullptr}};
 }
 
 // Module code that allocates, for the test that counts what module code allocates.

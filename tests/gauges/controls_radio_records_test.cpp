@@ -1,7 +1,7 @@
 // The records of the engine controls, the magnetos and starter, the trim, flap, brake and door
-// gauges, the radio and the transponder as the simulator reads them: element trees with the fields only its drawing uses (mask ranges,
-// slider scales, the text fields' boxes, look and failure lists), mouse areas with the event
-// ids the simulator sends itself, and the text callbacks' writes kept within their buffers.
+// gauges, the radio and the transponder as the simulator reads them: element trees with the fields only its drawing
+// uses (mask ranges, slider scales, the text fields' boxes, look and failure lists), mouse areas with the event ids the
+// simulator sends itself, and the text callbacks' writes kept within their buffers.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -67,12 +67,21 @@ const GaugeRecords kGauges[] = {
      "child 29,155,35,70 cursor 2 0x20200000 | child 238,155,35,70 cursor 1 0x20200000 | "
      "child 199,155,35,70 cursor 2 0x20200000 | child 131,35,37,21 cursor 5 0x20000000 | end parent | end"},
     {"Odpovidac", 250,
-     "static 12306 at 0,0 0x0 > needle 12309 at 55,65 pivot 14,14 0x3 token 0 move 5 points 0"
-         CODE_WINDOW(185) CODE_WINDOW(269) CODE_WINDOW(352) CODE_WINDOW(434),
-     "parent 0,0,0,0 help 42762 cursor -1 | " KNOB("194", "45", 1, "0x20200000") " | " KNOB("170", "45", 2, "0x20200000")
-     " | " KNOB("282", "45", 1, "0x20200000") " | " KNOB("258", "45", 2, "0x20200000") " | " KNOB("367", "45", 1, "0x20200000")
-     " | " KNOB("343", "45", 2, "0x20200000") " | " KNOB("452", "45", 1, "0x20200000") " | " KNOB("428", "45", 2, "0x20200000")
-     " | child 58,45,25,40 cursor 1 0x20000000 | child 32,45,25,40 cursor 2 0x20000000 | end parent | end"},
+     "static 12306 at 0,0 0x0 > needle 12309 at 55,65 pivot 14,14 0x3 token 0 move 5 points 0" CODE_WINDOW(185)
+         CODE_WINDOW(269) CODE_WINDOW(352) CODE_WINDOW(434),
+     "parent 0,0,0,0 help 42762 cursor -1 | " KNOB("194", "45", 1, "0x20200000") " | " KNOB("170", "45", 2, "0x20200000") " | " KNOB(
+         "282", "45", 1,
+         "0x20200000") " | " KNOB("258", "45", 2,
+                                  "0x20200000") " | " KNOB("367", "45", 1,
+                                                           "0x20200000") " | " KNOB("343", "45", 2,
+                                                                                    "0x20200000") " | " KNOB("452",
+                                                                                                             "45", 1,
+                                                                                                             "0x2020000"
+                                                                                                             "0") " |"
+                                                                                                                  " " KNOB("428",
+                                                                                                                           "45",
+                                                                                                                           2,
+                                                                                                                           "0x20200000") " | child 58,45,25,40 cursor 1 0x20000000 | child 32,45,25,40 cursor 2 0x20000000 | end parent | end"},
 };
 
 TEST(ControlsRadioRecords, ElementTreesAndMouseAreasAreThoseOfThePanel) {

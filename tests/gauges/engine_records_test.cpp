@@ -14,8 +14,7 @@ namespace {
 using namespace q58test;
 
 #define HELP_ONLY(help) "parent 0,0,0,0 help " #help " cursor -1 | end parent | end"
-#define GENERATOR_LAMP(dark)                                                                      \
-  "static " #dark " at 0,0 0x1 > icon " #dark " at 0,0 0x7 token 136 mode 3 images 2"
+#define GENERATOR_LAMP(dark) "static " #dark " at 0,0 0x1 > icon " #dark " at 0,0 0x7 token 136 mode 3 images 2"
 
 const GaugeRecords kGauges[] = {
     {"Rpm", 100,
@@ -47,8 +46,7 @@ const GaugeRecords kGauges[] = {
      HELP_ONLY(0)},
     {"Kontrolka_generator", 100, GENERATOR_LAMP(12368), HELP_ONLY(0)},
     {"Kontrolka_generator_VC", 100, GENERATOR_LAMP(12373), HELP_ONLY(0)},
-    {"Kontrolka_pitot", 100, "static 4101 at 0,0 0x1 > icon 4102 at 0,0 0x7 token 0 mode 3 images 2",
-     HELP_ONLY(0)},
+    {"Kontrolka_pitot", 100, "static 4101 at 0,0 0x1 > icon 4102 at 0,0 0x7 token 0 mode 3 images 2", HELP_ONLY(0)},
     {"Palivomer", 100,
      "static 4131 at 0,0 0x4001"
      " > needle 4132 at 150,150 pivot 0,3 0x4003 token 297 move 3 points 4 [121,189=0 103,167=10 103,138=30 122,113=50]"
@@ -107,7 +105,9 @@ class ElectricalIndications : public ::testing::Test {
   q58::Host host{Q58_MODULE_PATH};
   q58::VariableStore& vars = host.variables();
   q58::InstanceId master = host.create("Spinac_hlavni");
-  double value(q58::InstanceId id, size_t element) { return host.instance(id).elements.at(element).get<q58::NeedleView>().value; }
+  double value(q58::InstanceId id, size_t element) {
+    return host.instance(id).elements.at(element).get<q58::NeedleView>().value;
+  }
 };
 
 // A target above the scale drives the shown value past it while the needle stops at 40: on

@@ -25,12 +25,17 @@ const GaugeRecords kGauges[] = {
      "needle 12300 at 127,214 pivot 14,134 0x4003 token 70 move 3 points 0",
      "parent 0,0,0,0 help 43889 cursor -1 | end parent | end", kNoService},
     {"Gmetr", 100,
-     "static 4136 at 0,0 0x1 > static 4140 at 0,0 0x4001 >> " GMETR_TABLE_NEEDLE(4139, "", 0) " >>> " GMETR_TABLE_NEEDLE(
-         4139, "", 0) " >>>> " GMETR_TABLE_NEEDLE(4138, " pivot 10,14", 351) " >>>>> static 4137 at 0,0 0x1",
+     "static 4136 at 0,0 0x1 > static 4140 at 0,0 0x4001 >> " GMETR_TABLE_NEEDLE(
+         4139, "", 0) " >>> " GMETR_TABLE_NEEDLE(4139, "",
+                                                 0) " >>>> " GMETR_TABLE_NEEDLE(4138, " pivot 10,14",
+                                                                                351) " >>>>> static 4137 at 0,0 0x1",
      "parent 0,0,0,0 help 42268 cursor -1 | child 73,83,32,32 cursor 5 0x20000000 | end parent | end"},
     {"Hodiny", 100,
-     "static 4141 at 0,0 0x1 > static 4142 at 0,0 0x4001 >> icon 12544 at 139,145 0x3 token 0 mode 0 images 3 >>> " HAND(
-         4149, 148, 240, 4, 3) " >>>> " HAND(4147, 148, 136, 4, 4) " >>>>> " HAND(4148, 148, 136, 4, 3) " >>>>>> " HAND(4144, 148, 189, 7, 8) " >>>>>>> " HAND(4145, 148, 189, 7, 7) " >>>>>>>> " HAND(4146, 148, 189, 7, 7),
+     "static 4141 at 0,0 0x1 > static 4142 at 0,0 0x4001 >> icon 12544 at 139,145 0x3 token 0 mode 0 images 3 "
+     ">>> " HAND(4149, 148, 240, 4, 3) " >>>> " HAND(4147, 148, 136, 4, 4) " >>>>> " HAND(
+         4148, 148, 136, 4, 3) " >>>>>> " HAND(4144, 148, 189, 7, 8) " >>>>>>> " HAND(4145, 148, 189, 7,
+                                                                                      7) " >>>>>>>> " HAND(4146, 148,
+                                                                                                           189, 7, 7),
      "parent 0,0,0,0 help 43798 cursor -1 | child 6,245,20,40 cursor 5 0xA0200000 | "
      "child 26,245,20,40 cursor 5 0xA0200000 | child 243,249,20,40 cursor 5 0xA0000000 | "
      "child 263,249,20,40 cursor 5 0xA0000000 | end parent | end"},
@@ -55,8 +60,11 @@ TEST(FlightRecords, AccelerometerNeedlesShareOneTable) {
   q58::Host host{Q58_MODULE_PATH};
   GaugeDefinition* g = host.find_gauge("Gmetr");
   ASSERT_NE(g, nullptr);
-  const struct { int x, y; double g; } want[] = {{7, 58, -5}, {6, 38, -4}, {18, 14, -2}, {46, 3, 0}, {71, 14, 2},
-                                                 {85, 40, 4}, {75, 71, 6}, {49, 85, 8},  {20, 76, 10}};
+  const struct {
+    int x, y;
+    double g;
+  } want[] = {{7, 58, -5}, {6, 38, -4}, {18, 14, -2}, {46, 3, 0},  {71, 14, 2},
+              {85, 40, 4}, {75, 71, 6}, {49, 85, 8},  {20, 76, 10}};
   const NeedlePoint* table = nullptr;
   for (const q58::ElementView& v : q58::element_views(*g)) {
     if (v.element->kind != kElementNeedle) continue;
@@ -80,8 +88,11 @@ TEST(FlightRecords, VariometerNeedleFollowsItsTable) {
   q58::Host host{Q58_MODULE_PATH};
   GaugeDefinition* g = host.find_gauge("Vario");
   ASSERT_NE(g, nullptr);
-  const struct { int x, y; double ms; } want[] = {{250, 127, -30}, {233, 188, -10}, {116, 249, -5}, {3, 127, 0},
-                                                  {119, 7, 5},     {232, 66, 10},   {250, 127, 30}};
+  const struct {
+    int x, y;
+    double ms;
+  } want[] = {{250, 127, -30}, {233, 188, -10}, {116, 249, -5}, {3, 127, 0},
+              {119, 7, 5},     {232, 66, 10},   {250, 127, 30}};
   const NeedleElement* needle = nullptr;
   for (const q58::ElementView& v : q58::element_views(*g))
     if (v.element->kind == kElementNeedle) needle = reinterpret_cast<const NeedleElement*>(v.element);

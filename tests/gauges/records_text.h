@@ -53,8 +53,8 @@ inline std::string update_text(bool present) { return present ? "" : " NO UPDATE
 
 inline std::string element_text(const q58::ElementView& v, GaugeDefinition* gauge) {
   const ElementCommon* e = v.element;
-  std::string s = (v.depth ? " " + std::string(v.depth, '>') + " " : std::string()) + q58::element_kind_name(e->kind) + " " +
-                  std::to_string(e->bitmap_id) + " at " + std::to_string(e->x) + "," + std::to_string(e->y);
+  std::string s = (v.depth ? " " + std::string(v.depth, '>') + " " : std::string()) + q58::element_kind_name(e->kind) +
+                  " " + std::to_string(e->bitmap_id) + " at " + std::to_string(e->x) + "," + std::to_string(e->y);
   if (e->offset_x || e->offset_y) s += " pivot " + std::to_string(e->offset_x) + "," + std::to_string(e->offset_y);
   s += " " + hex(e->image_flags) + failures_text(e->failures);
   if (e->gauge != gauge) s += " OF ANOTHER GAUGE";
@@ -68,11 +68,12 @@ inline std::string element_text(const q58::ElementView& v, GaugeDefinition* gaug
     }
     case kElementString: {
       auto* t = reinterpret_cast<const StringElement*>(e);
-      s += " token " + std::to_string(t->source[0].token) + (t->source[1].token || t->source[2].token ? " MORE TOKENS" : "") +
-           " box " + std::to_string(t->box_width) + "x" + std::to_string(t->box_height) + " length " +
-           std::to_string(t->max_length) + " colours " + hex(t->text_colour) + " " + hex(t->background_colour) + " " +
-           hex(t->highlight_colour) + " font \"" + std::string(t->font) + "\" " + std::to_string(t->font_weight) +
-           " charset " + std::to_string(t->charset) + " flags " + hex(t->draw_flags) + update_text(t->update);
+      s += " token " + std::to_string(t->source[0].token) +
+           (t->source[1].token || t->source[2].token ? " MORE TOKENS" : "") + " box " + std::to_string(t->box_width) +
+           "x" + std::to_string(t->box_height) + " length " + std::to_string(t->max_length) + " colours " +
+           hex(t->text_colour) + " " + hex(t->background_colour) + " " + hex(t->highlight_colour) + " font \"" +
+           std::string(t->font) + "\" " + std::to_string(t->font_weight) + " charset " + std::to_string(t->charset) +
+           " flags " + hex(t->draw_flags) + update_text(t->update);
       break;
     }
     case kElementSlider: {
@@ -102,8 +103,7 @@ inline std::string element_text(const q58::ElementView& v, GaugeDefinition* gaug
            update_text(p->update_rotation) + " texture " + num(p->texture_scale_x) + "x" + num(p->texture_scale_y);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return s;
 }
@@ -115,8 +115,8 @@ inline std::string tree_text(GaugeDefinition* g) {
 }
 
 inline std::string area_text(const MouseArea& a) {
-  const std::string box = std::to_string(a.x) + "," + std::to_string(a.y) + "," + std::to_string(a.width) + "," +
-                          std::to_string(a.height);
+  const std::string box =
+      std::to_string(a.x) + "," + std::to_string(a.y) + "," + std::to_string(a.width) + "," + std::to_string(a.height);
   switch (a.kind) {
     case kAreaParent:
       return "parent " + box + " help " + std::to_string(a.help_id) + " cursor " + std::to_string(a.cursor) +
@@ -134,16 +134,13 @@ inline std::string area_text(const MouseArea& a) {
       if (a.event_or_count || a.arguments) s += " args";
       if (a.event_or_count && a.arguments == nullptr) s += " MISSING";
       for (uint32_t i = 0; a.arguments != nullptr && i < a.event_or_count; ++i)
-        s += std::string(i ? "," : " ") + std::to_string(a.arguments[i].source.token) + (a.arguments[i].number ? "d" : "") +
-             (a.arguments[i].text ? "s" : "");
+        s += std::string(i ? "," : " ") + std::to_string(a.arguments[i].source.token) +
+             (a.arguments[i].number ? "d" : "") + (a.arguments[i].text ? "s" : "");
       return s;
     }
-    case kAreaEndParent:
-      return "end parent";
-    case kAreaEnd:
-      return "end";
-    default:
-      return "other kind " + std::to_string(a.kind);
+    case kAreaEndParent: return "end parent";
+    case kAreaEnd: return "end";
+    default: return "other kind " + std::to_string(a.kind);
   }
 }
 
@@ -172,10 +169,8 @@ inline void expect_records(q58::Host& host, const GaugeRecords& want) {
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->default_size, want.size);
   ServiceCallback service = g->service;  // a copy: the packed field may sit unaligned
-  if (want.service == kHasService)
-    EXPECT_NE(service, nullptr);
-  else
-    EXPECT_EQ(service, nullptr);
+  if (want.service == kHasService) EXPECT_NE(service, nullptr);
+  else EXPECT_EQ(service, nullptr);
   EXPECT_EQ(tree_text(g), want.tree);
   EXPECT_EQ(areas_text(g), want.areas);
 }

@@ -21,8 +21,8 @@ using namespace q58test;
 #define SPOT_AREAS(tip) \
   "parent 0,0,0,0 help 0 cursor -1 | tip \"" tip "\" | child 0,0,30,60 cursor 5 0x20000000 | end parent | end"
 #define DIMMER_TREE "static 12320 at 0,0 0x1 > needle 12323 at 113,109 pivot 113,109 0x3 token 10 move 6 points 0"
-#define DIMMER_AREAS                                                                                  \
-  "parent 0,0,0,0 help 43840 cursor -1 | child 117,11,100,200 cursor 1 0x20200000 | "                \
+#define DIMMER_AREAS                                                                  \
+  "parent 0,0,0,0 help 43840 cursor -1 | child 117,11,100,200 cursor 1 0x20200000 | " \
   "child 16,11,100,200 cursor 2 0x20200000 | end parent | end"
 #define BUTTON_AREAS "parent 0,0,0,0 help 0 cursor -1 | child 0,0,18,16 cursor 5 0x20000000 | end parent | end"
 #define LIGHT_SPOT_AREAS "parent 0,0,0,0 help 0 cursor -1 | child 0,0,80,80 cursor 5 0x20000000 | end parent | end"

@@ -109,8 +109,8 @@ TEST_F(EngineModelTest, StopsAndSpinsDownWithoutSparkFuelOrMixture) {
                        Case{"tank empty", kTokenFuelLeftMainLevel, 0}, Case{"mixture cut off", kTokenMixture, 1000}}) {
     q58::VariableStore store;
     q58::Aircraft a{store, 18};
-    for (const auto& [token, value] : {std::pair{kTokenBatterySwitch, 1}, {kTokenMasterSwitch, 1}, {kTokenMagnetos, 3},
-                                      {kTokenFuelTankSelector, 2}})
+    for (const auto& [token, value] :
+         {std::pair{kTokenBatterySwitch, 1}, {kTokenMasterSwitch, 1}, {kTokenMagnetos, 3}, {kTokenFuelTankSelector, 2}})
       store.set(token, value);
     a.apply_pending();
     for (int i = 0; i < 4; ++i) {

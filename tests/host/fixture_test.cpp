@@ -14,7 +14,6 @@
 #include "module/sim_ids.h"
 #include "tests/fixture_module/fixture_log.h"
 
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,7 +24,8 @@ fs::path write_resources() {
   const fs::path dir = fs::temp_directory_path() / ("q58_fixture_resources_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::ofstream bmp(dir / "4099.bmp", std::ios::binary);
-  const uint8_t header[54] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24};
+  const uint8_t header[54] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40,
+                              0,   0,   0,  1, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24};
   bmp.write(reinterpret_cast<const char*>(header), sizeof header);
   bmp.write("\0\0\0\0", 4);
   std::ofstream(dir / "fixture.rc") << "LANGUAGE 0x05, 0x01\n4099 BITMAP \"4099.bmp\"\n";
@@ -50,7 +50,9 @@ class Fixture : public ::testing::Test {
     id = host.create("Fixture_all");
   }
   template <typename View>
-  const View& view(size_t i) { return host.instance(id).elements.at(i).get<View>(); }
+  const View& view(size_t i) {
+    return host.instance(id).elements.at(i).get<View>();
+  }
 
   FixtureResources resources;
   q58::Host host;
@@ -73,16 +75,16 @@ TEST_F(Fixture, EveryElementKindShowsWhatItsCallbackGives) {
   host.variables().set(kTokenVerticalSpeed, 1);
   host.variables().set(kTokenComFrequency, 0x1234);
   host.step();
-  EXPECT_DOUBLE_EQ(view<q58::NeedleView>(1).angle, 20);          // no table, no movement limit: the angle itself
+  EXPECT_DOUBLE_EQ(view<q58::NeedleView>(1).angle, 20);  // no table, no movement limit: the angle itself
   EXPECT_EQ(view<q58::IconView>(3).image, 1);
-  EXPECT_EQ(view<q58::IconView>(3).shown_bitmap, -1);          // image 1 has no bitmap: nothing of the icon shows
-  EXPECT_DOUBLE_EQ(view<q58::SliderView>(4).offset_x, 20);       // slider: result times scale
+  EXPECT_EQ(view<q58::IconView>(3).shown_bitmap, -1);       // image 1 has no bitmap: nothing of the icon shows
+  EXPECT_DOUBLE_EQ(view<q58::SliderView>(4).offset_x, 20);  // slider: result times scale
   EXPECT_DOUBLE_EQ(view<q58::SliderView>(4).offset_y, -6);
-  EXPECT_DOUBLE_EQ(view<q58::MovingView>(5).position_x, 15);     // moving image: held within its range
+  EXPECT_DOUBLE_EQ(view<q58::MovingView>(5).position_x, 15);  // moving image: held within its range
   EXPECT_DOUBLE_EQ(view<q58::SpriteView>(6).offset_y, 20 * -1.8666666);
   EXPECT_DOUBLE_EQ(view<q58::SpriteView>(6).rotation, -1);
-  EXPECT_EQ(log->integer_seen, 0x1234);         // an integer token in the value's first 4 bytes
-  EXPECT_EQ(view<q58::StringView>(7).text, "123");               // at most the maximum length, terminated by the host
+  EXPECT_EQ(log->integer_seen, 0x1234);             // an integer token in the value's first 4 bytes
+  EXPECT_EQ(view<q58::StringView>(7).text, "123");  // at most the maximum length, terminated by the host
   host.variables().set(kTokenVerticalSpeed, 0);
   host.variables().set(kTokenAirspeed, -99);
   host.step();
@@ -110,7 +112,10 @@ TEST_F(Fixture, ViewChangesAreCountedWhenAViewMoves) {
 // An icon result far outside the image range (a lever that shows its token's value, set to
 // anything) names no image; its index saturates instead of wrapping round.
 TEST_F(Fixture, IconResultBeyondThe32BitRangeShowsNothing) {
-  struct Case { double value; int32_t image; };
+  struct Case {
+    double value;
+    int32_t image;
+  };
   for (const Case& c : {Case{3e9, INT32_MAX}, Case{-3e9, INT32_MIN}, Case{1.9, 1}, Case{-0.5, 0}}) {
     host.variables().set(kTokenVerticalSpeed, c.value);
     host.step();
@@ -125,7 +130,9 @@ TEST_F(Fixture, IconResultBeyondThe32BitRangeShowsNothing) {
 TEST_F(Fixture, AResultIsKeptOnlyWhenFiniteAfterScalingAndClamping) {
   host.variables().set(kTokenAirspeed, 20);
   host.step();
-  struct Case { double airspeed, slider_x, moving_x, sprite_y; };
+  struct Case {
+    double airspeed, slider_x, moving_x, sprite_y;
+  };
   for (const Case& c : {Case{1e308, 1e308, 15, 20 * -1.8666666}, Case{INFINITY, 1e308, 15, 20 * -1.8666666},
                         Case{-INFINITY, 1e308, -15, 20 * -1.8666666}, Case{NAN, 1e308, -15, 20 * -1.8666666},
                         Case{-2, -2, -2, -2 * -1.8666666}}) {
@@ -148,7 +155,8 @@ TEST_F(Fixture, AStringLongerThanTheHostGivesIsRefusedWhenPlaced) {
       host.create("Fixture_all");
       ADD_FAILURE() << "placed with a string of " << huge << " characters";
     } catch (const q58::HostError& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with("gauge \"Fixture_all\": a string element's maximum length")) << e.what();
+      EXPECT_TRUE(std::string(e.what()).starts_with("gauge \"Fixture_all\": a string element's maximum length"))
+          << e.what();
     }
   }
   string.max_length = q58::kLongestText;

@@ -38,7 +38,7 @@ TEST(FlightModel, TurnRateIsThatOfACoordinatedTurn) {
       {20, 100, 3.97531},
       {-20, 100, -3.97531},
       {30, 100, 6.30586},
-      {20, 10, 7.95062},   // below 50 kts it turns as at 50
+      {20, 10, 7.95062},  // below 50 kts it turns as at 50
       {20, 50, 7.95062},
       {85, 100, 61.94217},  // the bank counts at most 80 degrees
       {std::numeric_limits<double>::quiet_NaN(), 100, 0},

@@ -18,10 +18,10 @@ TEST_F(HostTest, TwoInstancesOfOneGaugeMoveIndependently) {
   const auto a = host.create("Rychlomer");
   host.step();
   host.variables().pin(kTokenAirspeed, 100);  // held against the flight model
-  const auto b = host.create("Rychlomer");  // placed later: starts where the value is
+  const auto b = host.create("Rychlomer");    // placed later: starts where the value is
   host.step();
-  EXPECT_NEAR(needle(a).angle, 89.582 + 6, 0.001);       // still walking, 6 degrees per update
-  EXPECT_NEAR(needle(b).angle, 421.158, 0.001);          // first update: straight to the value
+  EXPECT_NEAR(needle(a).angle, 89.582 + 6, 0.001);  // still walking, 6 degrees per update
+  EXPECT_NEAR(needle(b).angle, 421.158, 0.001);     // first update: straight to the value
   host.step(3);
   EXPECT_NEAR(needle(a).angle, 89.582 + 24, 0.001);
   EXPECT_NEAR(needle(b).angle, 421.158, 0.001);
@@ -99,7 +99,7 @@ TEST_F(HostTest, LightSpotClickSendsItsEventOnlyInsideItsBoxAndForItsButton) {
   host.release(id);
   host.press(id, 81, 10, q58::MouseButton::Left);  // outside it
   host.release(id);
-  host.press(id, 10, 10, q58::MouseButton::Right); // a button the area does not take
+  host.press(id, 10, 10, q58::MouseButton::Right);  // a button the area does not take
   host.release(id);
   ASSERT_EQ(host.events().size(), 1u);
   EXPECT_EQ(host.events()[0].id, kEventTaxiLight);

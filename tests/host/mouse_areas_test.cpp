@@ -33,7 +33,12 @@ MouseArea kNested[] = {
 
 TEST(MouseAreas, HitFindsTheInnermostParentAndItsChild) {
   const AreaParent root = parse_mouse_areas(kNested);
-  struct Case { double x, y; const MouseArea* child; int32_t cursor; uint32_t help; };
+  struct Case {
+    double x, y;
+    const MouseArea* child;
+    int32_t cursor;
+    uint32_t help;
+  };
   const Case cases[] = {
       {15, 15, &kNested[4], kCursorUp, 200},    // child of the left parent: its parent's help id
       {5, 5, nullptr, kCursorNone, 200},        // left parent, no child
@@ -85,7 +90,10 @@ TEST(Tooltip, PlaceholdersInAnyOrderWithWholeNumbers) {
 }
 
 TEST(Tooltip, NumbersTruncateTowardZeroSaturateAndShowNonFiniteAsZero) {
-  struct Case { double value; const char* text; };
+  struct Case {
+    double value;
+    const char* text;
+  };
   for (const Case& c : {Case{185.32, "185"}, Case{-0.9, "0"}, Case{-185.9, "-185"}, Case{1e12, "2147483647"},
                         Case{-1e12, "-2147483648"}, Case{NAN, "0"}, Case{INFINITY, "0"}, Case{-INFINITY, "0"}})
     EXPECT_EQ(q58::tooltip_number_text(c.value), c.text) << c.value;

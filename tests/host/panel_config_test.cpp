@@ -14,7 +14,8 @@ namespace q58 {
 namespace {
 
 GaugeCatalog catalog() {
-  return GaugeCatalog{"ruk_Q58_v1_0", [](std::string_view name) {
+  return GaugeCatalog{"ruk_Q58_v1_0",
+                      [](std::string_view name) {
                         for (const char* n : {"Rychlomer", "Vario", "Kontrola pitot", "Spinac_hlavni", "Invis_Radio"})
                           if (name == n) return GaugeAvailability::Offered;
                         return name == "Horizont" ? GaugeAvailability::Pending : GaugeAvailability::Unknown;
@@ -134,10 +135,12 @@ const Malformed kMalformed[] = {
     {"zero width", "gauge00=ruk_Q58_v1_0!Vario, 10, 10, 0", 5, "gauge00 width must be from 1 to 32767, not \"0\""},
     {"a height no window holds", "gauge00=ruk_Q58_v1_0!Vario, 0, 0, 10, 1e10", 5,
      "gauge00 height must be from 1 to 32767, not \"1e10\""},
-    {"an x beyond panel units", "gauge00=ruk_Q58_v1_0!Vario, -40000, 0", 5, "gauge00 x must be from -32768 to 32767, not \"-40000\""},
+    {"an x beyond panel units", "gauge00=ruk_Q58_v1_0!Vario, -40000, 0", 5,
+     "gauge00 x must be from -32768 to 32767, not \"-40000\""},
     {"another file's gauge with seven fields", "gauge00=fs9gps!gps_500, 1, 2, 3, 4, 5, 6", 5,
      "gauge00: too many fields (MODULE!GAUGE, X, Y[, W[, H]][, PARAMETER])"},
-    {"too many fields", "gauge00=ruk_Q58_v1_0!Vario, 1, 2, 3, 4, 5", 5, "gauge00: too many fields (MODULE!GAUGE, X, Y[, W[, H]])"},
+    {"too many fields", "gauge00=ruk_Q58_v1_0!Vario, 1, 2, 3, 4, 5", 5,
+     "gauge00: too many fields (MODULE!GAUGE, X, Y[, W[, H]])"},
     {"gauge off its window", "gauge00=ruk_Q58_v1_0!Vario, 100, 10, 20", 5,
      "gauge00 at 100,10 lies outside its window (size_mm 100,100)"},
     {"gauge above its window", "gauge00=ruk_Q58_v1_0!Vario, 10, -30, 20, 30", 5,
@@ -153,9 +156,12 @@ const Malformed kMalformed[] = {
     {"negative ratio", "window_size_ratio=-1", 5, "window_size_ratio must be more than 0, not \"-1\""},
     {"ident with a space", "ident=MAIN PANEL", 5,
      "ident is a number or a name of letters, digits and underscores (MAIN_PANEL), not \"MAIN PANEL\""},
-    {"window_pos beyond the screen", "window_pos=0.5,1.5", 5, "window_pos is a fraction of the screen, from 0 to 1, not \"1.5\""},
-    {"window_size of one number", "window_size=0.5", 5, "window_size wants X,Y as fractions of the screen, not \"0.5\""},
-    {"size_mm beyond panel units", "[Window01]\nsize_mm=40000", 6, "size_mm width must be from 1 to 32767, not \"40000\""},
+    {"window_pos beyond the screen", "window_pos=0.5,1.5", 5,
+     "window_pos is a fraction of the screen, from 0 to 1, not \"1.5\""},
+    {"window_size of one number", "window_size=0.5", 5,
+     "window_size wants X,Y as fractions of the screen, not \"0.5\""},
+    {"size_mm beyond panel units", "[Window01]\nsize_mm=40000", 6,
+     "size_mm width must be from 1 to 32767, not \"40000\""},
     {"night colour of two", "[Color]\nNight=10,20", 6, "Night wants RED,GREEN,BLUE, not \"10,20\""},
     {"default view not a number", "[Default View]\nX=left", 6, "X is not a whole number: \"left\""},
     {"forward windows not idents", "[Views]\nVIEW_FORWARD_WINDOWS=MAIN_PANEL,GPS PANEL", 6,
@@ -166,7 +172,8 @@ const Malformed kMalformed[] = {
     {"gauge in another section", "[Views]\ngauge00=ruk_Q58_v1_0!Vario, 0, 0", 6,
      "gauge00 is outside every window: it belongs in a [WindowNN] or [VCockpitNN] section"},
     {"window without a title", "[Window01]\nsize_mm=10", 5, "[Window01] has no title in [Window Titles]"},
-    {"second titles section", "ident=4\n[Window Titles]", 6, "a second [Window Titles] section (the first is at line 1)"},
+    {"second titles section", "ident=4\n[Window Titles]", 6,
+     "a second [Window Titles] section (the first is at line 1)"},
     {"pixel_size of one", "[VCockpit01]\nsize_mm=10\npixel_size=512", 7, "pixel_size wants WIDTH,HEIGHT, not \"512\""},
     {"colour beyond 255", "[VCockpit01]\nsize_mm=10\nbackground_color=0,0,256", 7,
      "background_color must be from 0 to 255, not \"256\""},
@@ -193,24 +200,29 @@ struct WholeFile {
 };
 
 const WholeFile kWholeFiles[] = {
-    {"key before any section", "size_mm=1\n[Window Titles]", "panel.cfg:1: \"size_mm\" comes before the first [section]"},
+    {"key before any section", "size_mm=1\n[Window Titles]",
+     "panel.cfg:1: \"size_mm\" comes before the first [section]"},
     {"an empty file", "", "panel.cfg: no panel window, virtual cockpit or alias: not a panel configuration"},
-    {"sections but no window", "[Views]\nVIEW_FORWARD_WINDOWS=0", "panel.cfg: no panel window, virtual cockpit or alias: not a panel configuration"},
+    {"sections but no window", "[Views]\nVIEW_FORWARD_WINDOWS=0",
+     "panel.cfg: no panel window, virtual cockpit or alias: not a panel configuration"},
     {"duplicate named ident, on the second's line",
-     "[Window Titles]\nwindow00=A\nwindow01=B\n[Window00]\nsize_mm=1\nident=GPS_PANEL\n[Window01]\nsize_mm=1\nident=gps_panel",
+     "[Window "
+     "Titles]\nwindow00=A\nwindow01=B\n[Window00]\nsize_mm=1\nident=GPS_PANEL\n[Window01]\nsize_mm=1\nident=gps_panel",
      "panel.cfg:9: duplicate window ident \"gps_panel\" (also at line 6)"},
     {"title without its window", "[Window Titles]\nwindow00=Main\nwindow01=Other\n[Window00]\nsize_mm=1",
      "panel.cfg:3: window01 is titled \"Other\" but the file has no [Window01] section"},
     {"gap in windows", "[Window Titles]\nwindow00=Main\nwindow02=Other\n[Window00]\nsize_mm=1\n[Window02]\nsize_mm=1",
      "panel.cfg:3: window02 follows a gap: windows are numbered from 00 without gaps"},
-    {"window without a size", "[Window Titles]\nwindow00=Main\n[Window00]\nfile=a.bmp", "panel.cfg:3: [Window00] has no size_mm"},
+    {"window without a size", "[Window Titles]\nwindow00=Main\n[Window00]\nfile=a.bmp",
+     "panel.cfg:3: [Window00] has no size_mm"},
     {"duplicate ident",
      "[Window Titles]\nwindow00=A\nwindow01=B\n[Window00]\nsize_mm=1\nident=7\n[Window01]\nsize_mm=1\nident=7",
      "panel.cfg:9: duplicate window ident 7 (also at line 6)"},
     {"gauge placed before size_mm, off the window",
      "[Window Titles]\nwindow00=A\n[Window00]\ngauge00=ruk_Q58_v1_0!Vario, 50, 0\nsize_mm=40,40",
      "panel.cfg:4: gauge00 at 50,0 lies outside its window (size_mm 40,40)"},
-    {"bad title key", "[Window Titles]\nmain=Main", "panel.cfg:2: [Window Titles] holds windowNN=TITLE lines, not \"main\""},
+    {"bad title key", "[Window Titles]\nmain=Main",
+     "panel.cfg:2: [Window Titles] holds windowNN=TITLE lines, not \"main\""},
 };
 
 TEST(PanelConfig, FileWideFaults) {
@@ -347,23 +359,25 @@ TEST(PanelConfig, ReadsOtherAircraftsPanels) {
 // What the simulator passes over, but a designer wants to hear of: each warning on its line.
 TEST(PanelConfig, WarnsOfWhatTheSimulatorPassesOver) {
   const PanelConfig c = parse(kHead +
-                              "positon=7\n"                                     // 5
-                              "window_size_ratio=1.5\n"                         // 6
-                              "frobnicate=1\n"                                  // 7
-                              "gauge00=ruk_Q58_v1_0!Vario, 10, 10, 40, 40\n"    // 8
+                              "positon=7\n"                                       // 5
+                              "window_size_ratio=1.5\n"                           // 6
+                              "frobnicate=1\n"                                    // 7
+                              "gauge00=ruk_Q58_v1_0!Vario, 10, 10, 40, 40\n"      // 8
                               "gauge01=ruk_Q58_v1_0!Rychlomer, 30, 30, 40, 40\n"  // 9
-                              "gauge02=ruk_Q58_v1_0!Vario, 80, 80, 10, 10\n"    // 10
-                              "gauge03=ruk_Q58_v1_0!Horizont, 0, 80\n");        // 11
+                              "gauge02=ruk_Q58_v1_0!Vario, 80, 80, 10, 10\n"      // 10
+                              "gauge03=ruk_Q58_v1_0!Horizont, 0, 80\n");          // 11
   std::vector<std::string> got;
   for (const PanelWarning& w : c.warnings) got.push_back(w.message);
-  EXPECT_EQ(got, (std::vector<std::string>{
-                     "panel.cfg:5: warning: \"positon\": did you mean position?",
-                     "panel.cfg:6: warning: window_size_ratio \"1.5\" is more than the whole screen's width: taken as 1",
-                     "panel.cfg:7: warning: \"frobnicate\": a key nobody reads here",
-                     "panel.cfg:9: warning: gauge01 (\"Rychlomer\") overlaps gauge00 (\"Vario\", line 8)",
-                     "panel.cfg:10: warning: gauge02: \"ruk_Q58_v1_0!Vario\" is placed twice (also gauge00 at line 8)",
-                     "panel.cfg:11: warning: gauge03: \"Horizont\" is not in this build of ruk_Q58_v1_0: drawn as a labelled box",
-                 }));
+  EXPECT_EQ(
+      got,
+      (std::vector<std::string>{
+          "panel.cfg:5: warning: \"positon\": did you mean position?",
+          "panel.cfg:6: warning: window_size_ratio \"1.5\" is more than the whole screen's width: taken as 1",
+          "panel.cfg:7: warning: \"frobnicate\": a key nobody reads here",
+          "panel.cfg:9: warning: gauge01 (\"Rychlomer\") overlaps gauge00 (\"Vario\", line 8)",
+          "panel.cfg:10: warning: gauge02: \"ruk_Q58_v1_0!Vario\" is placed twice (also gauge00 at line 8)",
+          "panel.cfg:11: warning: gauge03: \"Horizont\" is not in this build of ruk_Q58_v1_0: drawn as a labelled box",
+      }));
   EXPECT_EQ(c.windows[0].size_ratio, 1.0);
 }
 
@@ -444,7 +458,8 @@ TEST_F(AircraftFolder, ABadAliasNamesItsLine) {
     const char* alias;
     const char* message;
   } cases[] = {
-      {"C:\\FS9\\Aircraft\\C172\\panel", "an alias is a folder under the simulator's Aircraft folder, not an absolute path"},
+      {"C:\\FS9\\Aircraft\\C172\\panel",
+       "an alias is a folder under the simulator's Aircraft folder, not an absolute path"},
       {"/etc", "an alias is a folder under the simulator's Aircraft folder, not an absolute path"},
       {"..\\..\\panel", "an alias may not climb out of the Aircraft folder (\"..\")"},
       {"Missing\\panel", "no folder \"Missing\" in "},
@@ -461,15 +476,19 @@ TEST_F(AircraftFolder, ABadAliasNamesItsLine) {
 
 TEST_F(AircraftFolder, EveryWindowPictureMustBeThereAndDrawable) {
   const auto file = write("Q58/panel/panel.cfg", kSmallPanel + "file_1024=Main_1024.bmp\n");
-  EXPECT_NE(error_of(file).find("panel.cfg:5: file=\"Main.bmp\": no such picture in "), std::string::npos) << error_of(file);
+  EXPECT_NE(error_of(file).find("panel.cfg:5: file=\"Main.bmp\": no such picture in "), std::string::npos)
+      << error_of(file);
   write("Q58/panel/main.bmp", bitmap(8));
   EXPECT_NE(error_of(file).find("panel.cfg:6: file_1024=\"Main_1024.bmp\": no such picture"), std::string::npos);
   write("Q58/panel/Main_1024.bmp", bitmap(32));
-  EXPECT_EQ(error_of(file), file.string() + ":6: file_1024=\"Main_1024.bmp\": cannot be drawn: 32 bits a pixel: a window picture has 8 or 24");
+  EXPECT_EQ(error_of(file),
+            file.string() +
+                ":6: file_1024=\"Main_1024.bmp\": cannot be drawn: 32 bits a pixel: a window picture has 8 or 24");
   std::string cut = bitmap(24);
   cut.resize(cut.size() - 1);
   write("Q58/panel/Main_1024.bmp", cut);
-  EXPECT_EQ(error_of(file), file.string() + ":6: file_1024=\"Main_1024.bmp\": cannot be drawn: its pixels are cut short");
+  EXPECT_EQ(error_of(file),
+            file.string() + ":6: file_1024=\"Main_1024.bmp\": cannot be drawn: its pixels are cut short");
   write("Q58/panel/Main_1024.bmp", bitmap(24));
   EXPECT_EQ(error_of(file), "no error");
 }

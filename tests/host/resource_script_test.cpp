@@ -34,11 +34,13 @@ TEST(ResourceScript, ReadsFilesLanguagesIncludesAndPassesOverStatementBlocks) {
   Folder f;
   f.write("a.bin", "AB");
   f.write("b.bin", "CDE");
-  f.write("version.rc", "1 VERSIONINFO\nFILEVERSION 1,0,0,0\nBEGIN\n  BLOCK \"x\"\n  BEGIN\n    VALUE \"a\", \"b\"\n  END\nEND\n");
+  f.write("version.rc",
+          "1 VERSIONINFO\nFILEVERSION 1,0,0,0\nBEGIN\n  BLOCK \"x\"\n  BEGIN\n    VALUE \"a\", \"b\"\n  END\nEND\n");
   f.write("inner.rc", "LANGUAGE 0x09, 0x01  // English\n7 BITMAP \"b.bin\"\n");
-  const fs::path script = f.write("top.rc",
-                                  "// resources\n\nLANGUAGE 0x05, 0x01\n#include \"version.rc\"\n"
-                                  "7 BITMAP \"a.bin\"  // the Czech one\nNAMED SOUND \"a.bin\"\n#include \"inner.rc\"\n");
+  const fs::path script =
+      f.write("top.rc",
+              "// resources\n\nLANGUAGE 0x05, 0x01\n#include \"version.rc\"\n"
+              "7 BITMAP \"a.bin\"  // the Czech one\nNAMED SOUND \"a.bin\"\n#include \"inner.rc\"\n");
   const q58::ModuleResources r = q58::ModuleResources::from_script(script);
   EXPECT_EQ(r.find("BITMAP", 7)->size(), 2u);
   EXPECT_EQ(r.find("BITMAP", 7, q58::kLangEnglish)->size(), 3u);
@@ -103,8 +105,8 @@ TEST(ResourceScript, ABitmapSizeIsTakenOnlyFromAHeaderThatHasOne) {
   f.write("min.bmp", bitmap_file(3, 0x80000000u));
   f.write("narrow.bmp", bitmap_file(uint32_t(-3), 2));
   f.write("short.bmp", "BM");
-  const auto r = q58::ModuleResources::from_script(
-      f.write("top.rc", "1 BITMAP \"down.bmp\"\n2 BITMAP \"min.bmp\"\n3 BITMAP \"narrow.bmp\"\n4 BITMAP \"short.bmp\"\n"));
+  const auto r = q58::ModuleResources::from_script(f.write(
+      "top.rc", "1 BITMAP \"down.bmp\"\n2 BITMAP \"min.bmp\"\n3 BITMAP \"narrow.bmp\"\n4 BITMAP \"short.bmp\"\n"));
   const auto down = r.bitmap_size(1);
   ASSERT_TRUE(down.has_value());
   EXPECT_EQ(down->width, 3);
@@ -127,10 +129,14 @@ TEST(ResourceScript, AModuleIsAskedForAnIdOnlyUpTo65535) {
     const char* name;
     std::optional<q58::ModuleResourceName> as;
   } cases[] = {
-      {"7", q58::ModuleResourceName{true, 7}},   {"65535", q58::ModuleResourceName{true, 65535}},
-      {"65536", std::nullopt},                   {"4294967296", std::nullopt},
-      {"99999999999999999999", std::nullopt},    {"12abc", q58::ModuleResourceName{}},
-      {"NAMED", q58::ModuleResourceName{}},      {"-1", q58::ModuleResourceName{}},
+      {"7", q58::ModuleResourceName{true, 7}},
+      {"65535", q58::ModuleResourceName{true, 65535}},
+      {"65536", std::nullopt},
+      {"4294967296", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"12abc", q58::ModuleResourceName{}},
+      {"NAMED", q58::ModuleResourceName{}},
+      {"-1", q58::ModuleResourceName{}},
   };
   for (const auto& c : cases) {
     const auto as = q58::module_resource_name(c.name);

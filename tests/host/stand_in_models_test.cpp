@@ -21,15 +21,15 @@ struct FrequencyStep {
 
 // The band is 118.000-136.975 MHz on a 25 kHz raster; each knob wraps on its own.
 const FrequencyStep kFrequencySteps[] = {
-    {0x2345, +1, 0x2445, 0x2347},  // 123.450: 124.450, 123.475
-    {0x2347, +1, 0x2447, 0x2350},  // 123.475 -> 123.500
-    {0x2342, -1, 0x2242, 0x2340},  // 123.425 -> 123.400
-    {0x3697, +1, 0x1897, 0x3600},  // the top: 118.975, and 136.000 without a carry
-    {0x1800, -1, 0x3600, 0x1897},  // the bottom: 136.000, and 118.975 without a borrow
-    {0x1843, +1, 0x1943, 0x1845},  // off the raster (430 kHz) the next channel is 450
-    {0x0550, +1, 0x1950, 0x0552},  // below the band (105.500): from 118
-    {0x9925, -1, 0x3525, 0x9922},  // above it: from 136
-    {0xFFFF, +1, 0x18FF, 0xFF00},  // no decimal digits at all: from the nearer ends
+    {0x2345, +1, 0x2445, 0x2347},      // 123.450: 124.450, 123.475
+    {0x2347, +1, 0x2447, 0x2350},      // 123.475 -> 123.500
+    {0x2342, -1, 0x2242, 0x2340},      // 123.425 -> 123.400
+    {0x3697, +1, 0x1897, 0x3600},      // the top: 118.975, and 136.000 without a carry
+    {0x1800, -1, 0x3600, 0x1897},      // the bottom: 136.000, and 118.975 without a borrow
+    {0x1843, +1, 0x1943, 0x1845},      // off the raster (430 kHz) the next channel is 450
+    {0x0550, +1, 0x1950, 0x0552},      // below the band (105.500): from 118
+    {0x9925, -1, 0x3525, 0x9922},      // above it: from 136
+    {0xFFFF, +1, 0x18FF, 0xFF00},      // no decimal digits at all: from the nearer ends
     {0x12345678, +1, 0x1878, 0x5680},  // only the last four digits count: 156.780, above the band
 };
 
@@ -48,14 +48,15 @@ struct DigitStep {
 };
 
 const DigitStep kDigitSteps[] = {
-    {0x1200, 0, +1, 0x1201}, {0x1207, 0, +1, 0x1200}, {0x1200, 0, -1, 0x1207}, {0x7777, 3, +1, 0x0777},
-    {0x0777, 3, -1, 0x7777}, {0x1234, 2, +1, 0x1334}, {0x1234, 1, -1, 0x1224}, {0x0009, 0, +1, 0x0000},
+    {0x1200, 0, +1, 0x1201}, {0x1207, 0, +1, 0x1200},     {0x1200, 0, -1, 0x1207}, {0x7777, 3, +1, 0x0777},
+    {0x0777, 3, -1, 0x7777}, {0x1234, 2, +1, 0x1334},     {0x1234, 1, -1, 0x1224}, {0x0009, 0, +1, 0x0000},
     {0x00F0, 1, -1, 0x0060}, {0xABCD1234, 0, +1, 0x1235},
 };
 
 TEST(StandInTransponder, EachDigitStepsRoundZeroToSevenAlone) {
   for (const DigitStep& s : kDigitSteps) {
-    SCOPED_TRACE(testing::Message() << std::hex << "from 0x" << s.from << " digit " << s.digit << " direction " << s.direction);
+    SCOPED_TRACE(testing::Message() << std::hex << "from 0x" << s.from << " digit " << s.digit << " direction "
+                                    << s.direction);
     EXPECT_EQ(q58::transponder_digit_stepped(s.from, s.digit, s.direction), s.to);
   }
 }

@@ -24,24 +24,78 @@ struct RegistryRow {
 
 // The module's 72 gauges in registry order.
 const RegistryRow kRegistry[] = {
-    {"Invis_CabinL", 100}, {"Invis_PanelL", 100}, {"Invis_LogoL", 100}, {"Invis_RecogL", 100},
-    {"Invis_LandL", 100}, {"Invis_TaxiL", 100}, {"Invis_AltKnob", 100}, {"Invis_HorizontAretace", 100},
-    {"Invis_Starter", 100}, {"Invis_Radio", 100}, {"Invis_Inverter", 100}, {"Invis_StarterSw", 100},
-    {"Invis_ClockSwL", 100}, {"Invis_ClockSwP", 100}, {"Spinac_hlavni", 100}, {"Rychlomer", 100},
-    {"Vario", 100}, {"Spinac_landlight", 100}, {"Spinac_strobelight", 100}, {"Spinac_taxilight", 100},
-    {"Spinac_osvetleni", 100}, {"Spinac_menic", 100}, {"Spinac_baterie", 100}, {"Spinac_generator", 100},
-    {"Spinac_pitot", 100}, {"Spinac_pristroje", 100}, {"Spinac_radio", 100}, {"Spinac_starter", 100},
-    {"Smes", 100}, {"Plyn", 100}, {"Gmetr", 100}, {"Hodiny", 100},
-    {"Gyrokompas", 100}, {"Nadrze", 100}, {"Panel_spinace", 100}, {"Panel_close_A", 100},
-    {"Panel_stred", 100}, {"Kontrolka_pitot", 100}, {"Kontrolka_generator", 100}, {"Kontrolka_generator_VC", 100},
-    {"Rpm", 100}, {"Vyskomer", 100}, {"Boost", 100}, {"Teplota_hlav", 100},
-    {"Teplota_Tlak", 100}, {"Horizont", 100}, {"Palivomer", 100}, {"Kompas", 100},
-    {"Starter", 100}, {"Magneta", 100}, {"Kontrolka_minpal_L", 100}, {"Kontrolka_minpal_P", 100},
-    {"Smerove_vyvazeni", 100}, {"Smerove_vyvazeni_ovl", 100}, {"Vyvazeni", 100}, {"Vyvazeni_ovl", 100},
-    {"Klapky", 100}, {"Kontrola pitot", 20}, {"Vrtule", 20}, {"Kompresor", 40},
-    {"Vetrani", 20}, {"Radio", 40}, {"Nastrik", 50}, {"Brzda", 50},
-    {"Pumpa", 50}, {"ExitOpen", 50}, {"Zatackomer", 50}, {"VAmetr", 50},
-    {"Odpovidac", 250}, {"Osvetleni_L", 50}, {"Osvetleni_P", 50}, {"Radiokompas", 100},
+    {"Invis_CabinL", 100},
+    {"Invis_PanelL", 100},
+    {"Invis_LogoL", 100},
+    {"Invis_RecogL", 100},
+    {"Invis_LandL", 100},
+    {"Invis_TaxiL", 100},
+    {"Invis_AltKnob", 100},
+    {"Invis_HorizontAretace", 100},
+    {"Invis_Starter", 100},
+    {"Invis_Radio", 100},
+    {"Invis_Inverter", 100},
+    {"Invis_StarterSw", 100},
+    {"Invis_ClockSwL", 100},
+    {"Invis_ClockSwP", 100},
+    {"Spinac_hlavni", 100},
+    {"Rychlomer", 100},
+    {"Vario", 100},
+    {"Spinac_landlight", 100},
+    {"Spinac_strobelight", 100},
+    {"Spinac_taxilight", 100},
+    {"Spinac_osvetleni", 100},
+    {"Spinac_menic", 100},
+    {"Spinac_baterie", 100},
+    {"Spinac_generator", 100},
+    {"Spinac_pitot", 100},
+    {"Spinac_pristroje", 100},
+    {"Spinac_radio", 100},
+    {"Spinac_starter", 100},
+    {"Smes", 100},
+    {"Plyn", 100},
+    {"Gmetr", 100},
+    {"Hodiny", 100},
+    {"Gyrokompas", 100},
+    {"Nadrze", 100},
+    {"Panel_spinace", 100},
+    {"Panel_close_A", 100},
+    {"Panel_stred", 100},
+    {"Kontrolka_pitot", 100},
+    {"Kontrolka_generator", 100},
+    {"Kontrolka_generator_VC", 100},
+    {"Rpm", 100},
+    {"Vyskomer", 100},
+    {"Boost", 100},
+    {"Teplota_hlav", 100},
+    {"Teplota_Tlak", 100},
+    {"Horizont", 100},
+    {"Palivomer", 100},
+    {"Kompas", 100},
+    {"Starter", 100},
+    {"Magneta", 100},
+    {"Kontrolka_minpal_L", 100},
+    {"Kontrolka_minpal_P", 100},
+    {"Smerove_vyvazeni", 100},
+    {"Smerove_vyvazeni_ovl", 100},
+    {"Vyvazeni", 100},
+    {"Vyvazeni_ovl", 100},
+    {"Klapky", 100},
+    {"Kontrola pitot", 20},
+    {"Vrtule", 20},
+    {"Kompresor", 40},
+    {"Vetrani", 20},
+    {"Radio", 40},
+    {"Nastrik", 50},
+    {"Brzda", 50},
+    {"Pumpa", 50},
+    {"ExitOpen", 50},
+    {"Zatackomer", 50},
+    {"VAmetr", 50},
+    {"Odpovidac", 250},
+    {"Osvetleni_L", 50},
+    {"Osvetleni_P", 50},
+    {"Radiokompas", 100},
 };
 static_assert(std::size(kRegistry) == 72);
 
@@ -55,7 +109,8 @@ TEST_F(Registry, All72GaugesStandInRegistryOrderWithTheirSizes) {
   size_t row = 0;
   std::vector<std::string> missing;
   for (GaugeDefinition* g : gauges) {
-    while (row < std::size(kRegistry) && std::strcmp(kRegistry[row].name, g->name) != 0) missing.push_back(kRegistry[row++].name);
+    while (row < std::size(kRegistry) && std::strcmp(kRegistry[row].name, g->name) != 0)
+      missing.push_back(kRegistry[row++].name);
     ASSERT_LT(row, std::size(kRegistry)) << g->name << " is not a gauge of the module, or stands out of order";
     EXPECT_EQ(g->default_size, kRegistry[row].default_size) << g->name;
     EXPECT_EQ(g->format_version, kGaugeFormatVersion) << g->name;
@@ -138,7 +193,7 @@ TEST_F(Registry, SharedRoutinesForwardTheFirstGaugesRoot) {
   last->draw();
   last->kill();
   const std::vector<std::pair<uint32_t, uint32_t>> want = {{0x60, 0}, {0x64, 77}, {0x68, 0}, {0x6C, 0},
-                                                           {0x70, 5}, {0x74, 0}, {0x7C, 0}};
+                                                           {0x70, 5}, {0x74, 0},  {0x7C, 0}};
   ASSERT_EQ(host.list_calls().size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(host.list_calls()[i].offset, want[i].first);

@@ -14,12 +14,29 @@ namespace {
 // A canonical PCM WAV, 8-bit mono 22050 Hz, of `samples` samples.
 std::vector<uint8_t> wav(uint32_t samples) {
   std::vector<uint8_t> b;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
-  auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
-  auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(t[i])); };
-  tag("RIFF"); u32(36 + samples); tag("WAVE");
-  tag("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(22050); u16(1); u16(8);
-  tag("data"); u32(samples);
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+  };
+  auto u16 = [&](uint16_t v) {
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+  };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(t[i]));
+  };
+  tag("RIFF");
+  u32(36 + samples);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(22050);
+  u32(22050);
+  u16(1);
+  u16(8);
+  tag("data");
+  u32(samples);
   b.resize(b.size() + samples, 128);
   return b;
 }

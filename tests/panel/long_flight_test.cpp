@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "aircraft/gauges.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "soundlib/fssound_control.h"
-#include "aircraft/gauges.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
 
@@ -20,9 +20,7 @@ struct Entries {
   size_t calls, plays, events;
 };
 
-Entries entries(const Host& host) {
-  return {FSSoundCallCount(), FSSoundPlayCount(), host.events().size()};
-}
+Entries entries(const Host& host) { return {FSSoundCallCount(), FSSoundPlayCount(), host.events().size()}; }
 
 TEST(LongFlight, TheWindowKeepsNoMoreRecordsAfterTenMinutesThanAfterOne) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);

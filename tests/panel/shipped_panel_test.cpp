@@ -12,16 +12,16 @@
 
 #include <unistd.h>
 
+#include "aircraft/gauges.h"
 #include "host/help_texts.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
-#include "soundlib/fssound_control.h"
-#include "aircraft/gauges.h"
-#include "screen/presenter.h"
-#include "tools/panel/recorder.h"
-#include "screen/screen.h"
-#include "soundlib/wav.h"
 #include "render/indexed_bitmap.h"
+#include "screen/presenter.h"
+#include "screen/screen.h"
+#include "soundlib/fssound_control.h"
+#include "soundlib/wav.h"
+#include "tools/panel/recorder.h"
 
 namespace q58 {
 namespace {
@@ -88,7 +88,8 @@ TEST(ShippedPanel, GaugesLieInsideTheirWindowsWithoutOverlapping) {
       EXPECT_LE(a.y + *a.height, *w->height);
       for (size_t j = 0; j < i; ++j) {
         const PanelGauge& b = w->gauges[j];
-        const bool apart = a.x >= b.x + *b.width || b.x >= a.x + *a.width || a.y >= b.y + *b.height || b.y >= a.y + *a.height;
+        const bool apart =
+            a.x >= b.x + *b.width || b.x >= a.x + *a.width || a.y >= b.y + *b.height || b.y >= a.y + *a.height;
         EXPECT_TRUE(apart) << "overlaps " << b.key << " " << b.name;
       }
       if (const GaugeDefinition* def = l.host.find_gauge(a.name)) {
@@ -214,8 +215,10 @@ bool same_pixels(cairo_surface_t* a, cairo_surface_t* b) {
   const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
   if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
   for (int y = 0; y < h; ++y) {
-    const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
-    const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+    const auto* ra =
+        reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
+    const auto* rb =
+        reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
     for (int x = 0; x < w; ++x)
       if ((ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF)) return false;
   }
@@ -292,7 +295,8 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
     frames(1);
     for (const panel::ScreenBox& b : kept.stats().boxes)
       EXPECT_TRUE(b.x1 <= sw.x || b.x0 >= sw.x + sw.width || b.y1 <= sw.y || b.y0 >= sw.y + sw.height)
-          << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << " in " << sw.x << "," << sw.y << " " << sw.width << "x" << sw.height;
+          << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << " in " << sw.x << "," << sw.y << " " << sw.width
+          << "x" << sw.height;
   }
   // The left low-fuel lamp, wholly under the switch panel, lights there and shows lit once the
   // panel closes; dark again with nothing over it, the next frame shows that too.
@@ -354,7 +358,8 @@ void write_picture(const std::filesystem::path& file, int width, int height, uin
 }
 
 uint32_t pixel(cairo_surface_t* s, int x, int y) {
-  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x] &
+         0xFFFFFF;
 }
 
 // Black in a window's picture lets the outside view through, and what lies below it: a gauge of
@@ -367,10 +372,11 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
   std::filesystem::create_directories(dir);
   write_picture(dir / "lower.bmp", 200, 100, 90, {{150, 0, 200, 50}});
   write_picture(dir / "upper.bmp", 200, 100, 120, {{0, 0, 60, 100}, {150, 0, 200, 50}});
-  std::ofstream(dir / "panel.cfg") << "[Window Titles]\nwindow00=Lower\nwindow01=Upper\n[Color]\nNight=200,120,60\n"
-                                      "[Window00]\nfile=lower.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n"
-                                      "gauge00=ruk_Q58_v1_0!Rychlomer, 10, 10, 80, 80\n"
-                                      "[Window01]\nfile=upper.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n";
+  std::ofstream(dir / "panel.cfg")
+      << "[Window Titles]\nwindow00=Lower\nwindow01=Upper\n[Color]\nNight=200,120,60\n"
+         "[Window00]\nfile=lower.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n"
+         "gauge00=ruk_Q58_v1_0!Rychlomer, 10, 10, 80, 80\n"
+         "[Window01]\nfile=upper.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n";
   Host host(Q58_MODULE_PATH);
   const std::vector<std::string> names = aircraft_gauge_names();
   Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
@@ -450,7 +456,8 @@ TEST(ShippedPanel, AWindowShownOnlyWhatChangedShowsTheScreen) {
     const int stride = cairo_image_surface_get_stride(picture);
     for (int y = 0; y < 768; ++y)
       for (int x = 0; x < 1024; ++x) {
-        const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) + size_t(y) * stride)[x];
+        const uint32_t p =
+            reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) + size_t(y) * stride)[x];
         const uint8_t* w = &window[(size_t(y) * 1024 + size_t(x)) * 3];
         if (w[0] != uint8_t(p >> 16) || w[1] != uint8_t(p >> 8) || w[2] != uint8_t(p)) return false;
       }
@@ -605,7 +612,8 @@ TEST(ShippedPanel, PopUpsHideNoControlAndEveryClickAreaIsLargeEnough) {
         }
         for (const panel::ScreenBox& a : areas) {
           const double w = (a.x1 - a.x0) * b.width / p.own_width, h = (a.y1 - a.y0) * b.height / p.own_height;
-          EXPECT_GE(std::min(w, h), 16.0) << p.line->name << " area at " << a.x0 << "," << a.y0 << ": " << w << "x" << h;
+          EXPECT_GE(std::min(w, h), 16.0)
+              << p.line->name << " area at " << a.x0 << "," << a.y0 << ": " << w << "x" << h;
           if (std::min(w, h) < smallest) {
             smallest = std::min(w, h);
             smallest_at = p.line->name + " " + std::to_string(w) + "x" + std::to_string(h);
@@ -676,7 +684,9 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
   const size_t after = text.find("gauge25=");
   ASSERT_NE(after, std::string::npos);
   const size_t end = text.find('\n', after) + 1;
-  const auto line_at = [&](size_t at) { return std::to_string(std::count(text.begin(), text.begin() + long(at), '\n') + 1); };
+  const auto line_at = [&](size_t at) {
+    return std::to_string(std::count(text.begin(), text.begin() + long(at), '\n') + 1);
+  };
   const std::string line = line_at(end), kompas = line_at(text.find("!Kompas,"));
   text.insert(end, "gauge26=ruk_Q58_v1_0!Kompas, 10, 300, 66, 33\r\n");
   const auto twice = dir / "twice.cfg";
@@ -699,8 +709,8 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
     return std::string("no error");
   };
   EXPECT_EQ(error_of(twice, removes), twice.string() + ":" + line + ": a gauge is already placed as 'Kompas'");
-  EXPECT_EQ(error_of(kShipped, removes), removes.string() + ":2: 'Kompas' is placed by " + kShipped.string() +
-                                             ":" + kompas + " for the whole run; a script cannot remove it");
+  EXPECT_EQ(error_of(kShipped, removes), removes.string() + ":2: 'Kompas' is placed by " + kShipped.string() + ":" +
+                                             kompas + " for the whole run; a script cannot remove it");
   std::filesystem::remove_all(dir);
 }
 

@@ -49,23 +49,17 @@ TEST(BitmapReading, AFileHeaderInFrontIsSkipped) {
 TEST(BitmapReading, MalformedBitmapsAreRefusedWithTheReason) {
   struct Case {
     const char* what;
-    size_t at;     // where to write
+    size_t at;  // where to write
     uint32_t value;
-    size_t keep;   // bytes kept (0: all)
+    size_t keep;  // bytes kept (0: all)
   };
   const Case cases[] = {
-      {"too short", 0, 40, 20},
-      {"pixel data is truncated", 0, 40, 50},
-      {"8 bits per pixel", 14, 24, 0},
-      {"uncompressed", 16, 1, 0},
-      {"is not a picture", 4, 0, 0},
-      {"is not a picture", 4, 0xFFFFFFFF, 0},  // width -1
-      {"is not a picture", 8, 0, 0},
-      {"is not a picture", 8, 0x80000000, 0},  // height INT32_MIN: no number of rows
-      {"out of range", 8, 100000, 0},
-      {"out of range", 8, uint32_t(-100000), 0},
-      {"header size", 0, 12, 0},
-      {"palette of", 32, 300, 0},
+      {"too short", 0, 40, 20},        {"pixel data is truncated", 0, 40, 50},
+      {"8 bits per pixel", 14, 24, 0}, {"uncompressed", 16, 1, 0},
+      {"is not a picture", 4, 0, 0},   {"is not a picture", 4, 0xFFFFFFFF, 0},  // width -1
+      {"is not a picture", 8, 0, 0},   {"is not a picture", 8, 0x80000000, 0},  // height INT32_MIN: no number of rows
+      {"out of range", 8, 100000, 0},  {"out of range", 8, uint32_t(-100000), 0},
+      {"header size", 0, 12, 0},       {"palette of", 32, 300, 0},
   };
   for (const Case& c : cases) {
     auto b = resource_bitmap();

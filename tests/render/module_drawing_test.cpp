@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/host.h"
-#include "render/renderer.h"
 #include "module/sim_ids.h"
+#include "render/renderer.h"
 #include "tests/render/scene.h"
 
 namespace q58::render {

@@ -12,10 +12,12 @@
 
 namespace {
 
-using q58::render::PixelBox;
 using q58::SurfaceHandle;
+using q58::render::PixelBox;
 
-SurfaceHandle surface(cairo_format_t format, int w, int h) { return SurfaceHandle(cairo_image_surface_create(format, w, h)); }
+SurfaceHandle surface(cairo_format_t format, int w, int h) {
+  return SurfaceHandle(cairo_image_surface_create(format, w, h));
+}
 
 uint32_t* row(cairo_surface_t* s, int y) {
   return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
@@ -41,7 +43,8 @@ void fill_background(cairo_surface_t* s) {
   cairo_surface_flush(s);
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) row(s, y)[x] = 0xFF000000u | uint32_t(x * 5) << 16 | uint32_t(255 - y * 3) << 8 | uint32_t(x + y);
+    for (int x = 0; x < w; ++x)
+      row(s, y)[x] = 0xFF000000u | uint32_t(x * 5) << 16 | uint32_t(255 - y * 3) << 8 | uint32_t(x + y);
   cairo_surface_mark_dirty(s);
 }
 
@@ -67,7 +70,8 @@ TEST(PixelRows, OverGivesCairosBits) {
   const SurfaceHandle from = source(41, 23);
   for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
     const uint32_t compared = format == CAIRO_FORMAT_RGB24 ? 0xFFFFFFu : 0xFFFFFFFFu;
-    for (const PixelBox box : {PixelBox{0, 0, 41, 23}, PixelBox{3, 2, 10, 20}, PixelBox{1, 0, 2, 23}, PixelBox{5, 5, 38, 6}}) {
+    for (const PixelBox box :
+         {PixelBox{0, 0, 41, 23}, PixelBox{3, 2, 10, 20}, PixelBox{1, 0, 2, 23}, PixelBox{5, 5, 38, 6}}) {
       SurfaceHandle ours = surface(format, 60, 40), theirs = surface(format, 60, 40);
       fill_background(ours.get());
       fill_background(theirs.get());
@@ -91,7 +95,8 @@ TEST(PixelRows, OverOnlyTheInkGivesTheSameBits) {
   EXPECT_GT(ink.x1[5], ink.x0[5]);
   const q58::render::InkSpans other{{0, 0}, {41, 41}};
   for (const q58::render::InkSpans* spans : {&ink, &other})
-    for (const PixelBox box : {PixelBox{0, 0, 41, 23}, PixelBox{3, 2, 10, 20}, PixelBox{5, 4, 38, 6}, PixelBox{-4, -3, 50, 30}}) {
+    for (const PixelBox box :
+         {PixelBox{0, 0, 41, 23}, PixelBox{3, 2, 10, 20}, PixelBox{5, 4, 38, 6}, PixelBox{-4, -3, 50, 30}}) {
       SurfaceHandle ours = surface(CAIRO_FORMAT_ARGB32, 41, 23), theirs = surface(CAIRO_FORMAT_ARGB32, 41, 23);
       fill_background(ours.get());
       fill_background(theirs.get());
@@ -118,7 +123,8 @@ TEST(PixelRows, InkApartIsLaidOverRunByRun) {
   EXPECT_LE(ink.runs[ink.first_run[7]].x1, 8);
   EXPECT_GE(ink.runs[ink.first_run[7] + 1].x0, 30);
   EXPECT_EQ(runs_of(2), 1u) << "see-through stretches of five columns stay inside the run";
-  for (const PixelBox box : {PixelBox{0, 0, 41, 23}, PixelBox{10, 5, 20, 14}, PixelBox{6, 7, 33, 9}, PixelBox{-4, -3, 50, 30}}) {
+  for (const PixelBox box :
+       {PixelBox{0, 0, 41, 23}, PixelBox{10, 5, 20, 14}, PixelBox{6, 7, 33, 9}, PixelBox{-4, -3, 50, 30}}) {
     SurfaceHandle ours = surface(CAIRO_FORMAT_RGB24, 41, 23), theirs = surface(CAIRO_FORMAT_RGB24, 41, 23);
     fill_background(ours.get());
     fill_background(theirs.get());
@@ -145,8 +151,9 @@ TEST(PixelRows, CopyAndOverStayWithinBothPictures) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const bool inside = x >= 4 && y >= 8;
-      const uint32_t expected = inside ? row(from.get(), y - 8)[x - 4]
-                                       : 0xFF000000u | uint32_t(x * 5) << 16 | uint32_t(255 - y * 3) << 8 | uint32_t(x + y);
+      const uint32_t expected =
+          inside ? row(from.get(), y - 8)[x - 4]
+                 : 0xFF000000u | uint32_t(x * 5) << 16 | uint32_t(255 - y * 3) << 8 | uint32_t(x + y);
       ASSERT_EQ(row(copied.get(), y)[x], expected) << x << "," << y;
     }
 }
@@ -159,7 +166,8 @@ TEST(PixelRows, CopyOverInOnePassMatchesCopyThenOver) {
   const SurfaceHandle over = source(41, 23);
   SurfaceHandle under = surface(CAIRO_FORMAT_RGB24, 50, 36);
   fill_background(under.get());
-  for (const PixelBox box : {PixelBox{9, 11, 48, 32}, PixelBox{12, 14, 13, 30}, PixelBox{10, 12, 45, 17}, PixelBox{0, 0, 70, 50}}) {
+  for (const PixelBox box :
+       {PixelBox{9, 11, 48, 32}, PixelBox{12, 14, 13, 30}, PixelBox{10, 12, 45, 17}, PixelBox{0, 0, 70, 50}}) {
     SurfaceHandle ours = surface(CAIRO_FORMAT_RGB24, 60, 40), theirs = surface(CAIRO_FORMAT_RGB24, 60, 40);
     for (cairo_surface_t* s : {ours.get(), theirs.get()}) {
       cairo_surface_flush(s);
@@ -168,8 +176,10 @@ TEST(PixelRows, CopyOverInOnePassMatchesCopyThenOver) {
     }
     q58::render::copy_over_pixels(ours.get(), box, under.get(), 3, 4, over.get(), 7, 9);
     // the same box as the copy and the OVER see it, each held within its own picture
-    const PixelBox in_over{std::max(box.x0, 3) - 7, std::max(box.y0, 4) - 9, std::min(box.x1, 53) - 7, std::min(box.y1, 40) - 9};
-    const PixelBox held{std::max(in_over.x0, 0), std::max(in_over.y0, 0), std::min(in_over.x1, 41), std::min(in_over.y1, 23)};
+    const PixelBox in_over{std::max(box.x0, 3) - 7, std::max(box.y0, 4) - 9, std::min(box.x1, 53) - 7,
+                           std::min(box.y1, 40) - 9};
+    const PixelBox held{std::max(in_over.x0, 0), std::max(in_over.y0, 0), std::min(in_over.x1, 41),
+                        std::min(in_over.y1, 23)};
     q58::render::copy_pixels(theirs.get(), under.get(), {held.x0 + 4, held.y0 + 5, held.x1 + 4, held.y1 + 5}, 3, 4);
     q58::render::over_pixels(theirs.get(), over.get(), held, 7, 9);
     cairo_surface_flush(ours.get());
@@ -213,13 +223,15 @@ TEST(PixelRows, OpaqueRunsCopiedGiveWhatTheOverGives) {
   fill_background(other_height.get());  // opaque all over: its runs, trusted, would copy see-through pixels
   const q58::render::OpaqueRuns wrong = q58::render::opaque_runs(other_height.get(), 3);
   for (const q58::render::OpaqueRuns* given : {&runs, &wrong})
-    for (const PixelBox box : {PixelBox{9, 11, 48, 32}, PixelBox{12, 14, 13, 30}, PixelBox{10, 12, 45, 17}, PixelBox{0, 0, 70, 50}}) {
+    for (const PixelBox box :
+         {PixelBox{9, 11, 48, 32}, PixelBox{12, 14, 13, 30}, PixelBox{10, 12, 45, 17}, PixelBox{0, 0, 70, 50}}) {
       SurfaceHandle ours = surface(CAIRO_FORMAT_RGB24, 60, 40), theirs = surface(CAIRO_FORMAT_RGB24, 60, 40);
       SurfaceHandle ours_over = surface(CAIRO_FORMAT_RGB24, 60, 40), theirs_over = surface(CAIRO_FORMAT_RGB24, 60, 40);
       for (cairo_surface_t* s : {ours.get(), theirs.get(), ours_over.get(), theirs_over.get()}) fill_background(s);
       q58::render::copy_over_pixels(ours.get(), box, under.get(), 3, 4, over.get(), 7, 9, given);
       q58::render::copy_over_pixels(theirs.get(), box, under.get(), 3, 4, over.get(), 7, 9);
-      q58::render::over_pixels(ours_over.get(), over.get(), {box.x0 - 7, box.y0 - 9, box.x1 - 7, box.y1 - 9}, 7, 9, given);
+      q58::render::over_pixels(ours_over.get(), over.get(), {box.x0 - 7, box.y0 - 9, box.x1 - 7, box.y1 - 9}, 7, 9,
+                               given);
       q58::render::over_pixels(theirs_over.get(), over.get(), {box.x0 - 7, box.y0 - 9, box.x1 - 7, box.y1 - 9}, 7, 9);
       for (cairo_surface_t* s : {ours.get(), theirs.get(), ours_over.get(), theirs_over.get()}) cairo_surface_flush(s);
       EXPECT_EQ(differing(ours.get(), theirs.get(), 0xFFFFFFu), 0) << "box " << box.x0 << "," << box.y0;

@@ -15,8 +15,8 @@ namespace q58::render {
 namespace {
 
 using testing::common;
-using testing::record;
 using testing::pixel;
+using testing::record;
 using testing::Scene;
 using testing::solid;
 
@@ -34,7 +34,9 @@ struct NeedleScene {
   BitmapTable bitmaps;
   Scene scene{kFace};
   NeedleElement& needle;
-  NeedleScene() : needle(scene.add(testing::record<NeedleElement>(common(kElementNeedle, kNeedle, kImageTransparent | kImageErase, 20, 20, 1, 1)))) {
+  NeedleScene()
+      : needle(scene.add(testing::record<NeedleElement>(
+            common(kElementNeedle, kNeedle, kImageTransparent | kImageErase, 20, 20, 1, 1)))) {
     bitmaps.add(kFace, solid(40, 40, kGrey));
     bitmaps.add(kNeedle, solid(12, 3, kRed));
   }
@@ -109,8 +111,7 @@ TEST(MovingImageDrawing, ShowsOnlyThroughItsMask) {
     std::vector<int> blue;
   };
   // The picture travels its width less the mask's (20 pixels) over the range 0 to 100.
-  const Case cases[] = {{0, {}}, {25, {10, 11, 12, 13, 14}}, {50, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
-                        {100, {}}};
+  const Case cases[] = {{0, {}}, {25, {10, 11, 12, 13, 14}}, {50, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}}, {100, {}}};
   for (const Case& c : cases) {
     MaskScene s;
     Renderer r(s.bitmaps);
@@ -149,8 +150,8 @@ TEST(SpriteDrawing, TurnedHalfATurnMovedAlongItsOwnAxesAndMasked) {
   cairo_surface_t* out = r.draw(scene.instance());
   EXPECT_EQ(pixel(out, 10, 5), kBlue);  // shown turned: the stored bottom half is on top
   EXPECT_EQ(pixel(out, 10, 14), kRed);
-  EXPECT_EQ(pixel(out, 10, 0), kGrey);  // closed by the mask
-  scene.view(e).get<SpriteView>().offset_y = -4;          // up along the stored picture: down as shown
+  EXPECT_EQ(pixel(out, 10, 0), kGrey);            // closed by the mask
+  scene.view(e).get<SpriteView>().offset_y = -4;  // up along the stored picture: down as shown
   out = r.draw(scene.instance());
   EXPECT_EQ(pixel(out, 10, 12), kBlue);
   EXPECT_EQ(pixel(out, 10, 15), kRed);
@@ -182,7 +183,7 @@ TEST(SliderDrawing, MovedFarOutsideThePictureItLeavesIt) {
 TEST(IconDrawing, AnIndexWithNoBitmapShowsTheParent) {
   BitmapTable bitmaps;
   bitmaps.add(kFace, solid(10, 10, kGrey));
-  bitmaps.add(kIcon, solid(10, 10, kGreen));  // image 0; image 1 has no bitmap
+  bitmaps.add(kIcon, solid(10, 10, kGreen));     // image 0; image 1 has no bitmap
   bitmaps.add(kIcon + 2, solid(10, 10, kBlue));  // beyond the icon's two images
   Scene scene(kFace);
   IconElement icon{};
@@ -300,7 +301,8 @@ TEST(StringDrawing, ChangedTextIsRedrawnAndNightDoesNotDarkenBrightText) {
   const Ink none = ink_of(r.draw(s.scene.instance(), {.night = true}), Rgb{0xBE, 0xBE, 0xBE});
   EXPECT_GE(eight.x1, 0);
   EXPECT_EQ(none.x1, -1);
-  EXPECT_EQ(pixel(r.draw(s.scene.instance(), {.night = true}), 5, 5), (Rgb{darkened(100), darkened(100), darkened(100)}));
+  EXPECT_EQ(pixel(r.draw(s.scene.instance(), {.night = true}), 5, 5),
+            (Rgb{darkened(100), darkened(100), darkened(100)}));
 }
 
 // Each child area in the colour of its cursor, on all four edges of its part on the gauge

@@ -24,7 +24,9 @@ SurfaceHandle test_picture() {
   const int stride = cairo_image_surface_get_stride(s.get()) / 4;
   for (int y = 0; y < 23; ++y)
     for (int x = 0; x < 37; ++x)
-      px[y * stride + x] = (x + y) % 7 == 0 ? 0u : 0xFF000000u | uint32_t(x * 7) << 16 | uint32_t(y * 11) << 8 | uint32_t((x * y) & 0xFF);
+      px[y * stride + x] = (x + y) % 7 == 0
+                               ? 0u
+                               : 0xFF000000u | uint32_t(x * 7) << 16 | uint32_t(y * 11) << 8 | uint32_t((x * y) & 0xFF);
   cairo_surface_mark_dirty(s.get());
   return s;
 }
@@ -114,8 +116,8 @@ TEST(TurnedPicture, DrawsScaledPicturesAsCairosBilinearDrawingDoes) {
   const SurfaceHandle picture = test_picture();
   const struct {
     double sx, sy, shear, degrees;
-  } cases[] = {{0.5, 0.5, 0, 0},   {0.56, 0.56, 0, 33.3}, {0.47, 0.53, 0, 237}, {1.7, 1.7, 0, -12.5},
-               {0.8, 1.25, 0.3, 5}, {-0.6, 0.6, 0, 90},   {0.07, 0.07, 0, 20}};
+  } cases[] = {{0.5, 0.5, 0, 0},    {0.56, 0.56, 0, 33.3}, {0.47, 0.53, 0, 237}, {1.7, 1.7, 0, -12.5},
+               {0.8, 1.25, 0.3, 5}, {-0.6, 0.6, 0, 90},    {0.07, 0.07, 0, 20}};
   for (const auto& c : cases) {
     SurfaceHandle ours = surface(80, 80), theirs = surface(80, 80);
     fill_grey(ours.get());
@@ -124,7 +126,8 @@ TEST(TurnedPicture, DrawsScaledPicturesAsCairosBilinearDrawingDoes) {
     ASSERT_TRUE(q58::render::samples_like_cairo(m)) << c.sx;
     q58::render::draw_turned(ours.get(), q58::render::PixelBox{0, 0, 80, 80}, picture.get(), m);
     cairo_draw(theirs.get(), picture.get(), m);
-    EXPECT_LE(largest_difference(ours.get(), theirs.get()), 3) << c.sx << " x " << c.sy << ", " << c.degrees << " degrees";
+    EXPECT_LE(largest_difference(ours.get(), theirs.get()), 3)
+        << c.sx << " x " << c.sy << ", " << c.degrees << " degrees";
   }
 }
 
@@ -179,8 +182,9 @@ TEST(TurnedPicture, AMarginedPictureDrawsToTheBitAsAPlainOne) {
   };
   const struct {
     double sx, sy, shear, degrees;
-  } cases[] = {{1, 1, 0, 0},         {1, 1, 0, 33.3},      {1, 1, 0, 90},      {0.5, 0.5, 0, 17},   {0.47, 0.53, 0, 237},
-               {1.7, 1.7, 0, -12.5}, {0.8, 1.25, 0.3, 5}, {-0.6, 0.6, 0, 90}, {0.07, 0.07, 0, 20}, {2.5, 0.9, -0.4, 181}};
+  } cases[] = {{1, 1, 0, 0},         {1, 1, 0, 33.3},      {1, 1, 0, 90},       {0.5, 0.5, 0, 17},
+               {0.47, 0.53, 0, 237}, {1.7, 1.7, 0, -12.5}, {0.8, 1.25, 0.3, 5}, {-0.6, 0.6, 0, 90},
+               {0.07, 0.07, 0, 20},  {2.5, 0.9, -0.4, 181}};
   const q58::render::PixelBox ink{3, 2, 30, 20};
   for (const auto& c : cases)
     for (const bool inked : {false, true}) {
@@ -191,7 +195,8 @@ TEST(TurnedPicture, AMarginedPictureDrawsToTheBitAsAPlainOne) {
       q58::render::draw_turned(from_margined.get(), {0, 0, 90, 90}, margined.get(), m, inked ? &ink : nullptr);
       q58::render::draw_turned(from_plain.get(), {0, 0, 90, 90}, plain.get(), m, inked ? &ink : nullptr);
       EXPECT_EQ(largest_difference(from_margined.get(), from_plain.get()), 0)
-          << c.sx << " x " << c.sy << ", shear " << c.shear << ", " << c.degrees << " degrees" << (inked ? ", ink" : "");
+          << c.sx << " x " << c.sy << ", shear " << c.shear << ", " << c.degrees << " degrees"
+          << (inked ? ", ink" : "");
     }
 }
 

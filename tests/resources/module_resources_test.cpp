@@ -226,9 +226,7 @@ Named walk_gauges(q58::Host& host, const Tables& tables) {
       const ElementCommon* e = v.element;
       const std::string what = gauge_name + "'s " + q58::element_kind_name(e->kind);
       switch (e->kind) {
-        case kElementString:
-          EXPECT_EQ(e->bitmap_id, -1) << what;
-          break;
+        case kElementString: EXPECT_EQ(e->bitmap_id, -1) << what; break;
         case kElementIcon: {
           const auto* icon = reinterpret_cast<const IconElement*>(e);
           EXPECT_GE(icon->image_count, 1u) << what;
@@ -261,8 +259,7 @@ Named walk_gauges(q58::Host& host, const Tables& tables) {
           }
           break;
         }
-        default:
-          require(e->bitmap_id, what);
+        default: require(e->bitmap_id, what);
       }
     }
   }
@@ -272,7 +269,8 @@ Named walk_gauges(q58::Host& host, const Tables& tables) {
 TEST_F(ModuleResourcesTest, EveryBitmapTheGaugesNameExists) {
   const Named named = walk_gauges(*host_, tables_);
   EXPECT_GT(named.gauges, 0u);
-  for (const std::string& id : named.bitmaps) EXPECT_TRUE(tables_.bitmaps.count(id)) << "bitmap " << id << " is not in the table";
+  for (const std::string& id : named.bitmaps)
+    EXPECT_TRUE(tables_.bitmaps.count(id)) << "bitmap " << id << " is not in the table";
 }
 
 TEST_F(ModuleResourcesTest, NoBitmapIsLeftThatNoGaugeNames) {

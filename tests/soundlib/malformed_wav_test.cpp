@@ -115,11 +115,17 @@ TEST_F(MalformedWav, LayoutsOtherThanTheCanonicalOneLoad) {
     Bytes bytes;
   };
   const Case cases[] = {
-      {"odd-sized chunk with pad byte before fmt", chunks({{"LIST", Bytes(5)}, {"fmt ", pcm_fmt()}, {"data", Bytes(8)}})},
+      {"odd-sized chunk with pad byte before fmt",
+       chunks({{"LIST", Bytes(5)}, {"fmt ", pcm_fmt()}, {"data", Bytes(8)}})},
       {"data before fmt", chunks({{"data", Bytes(8)}, {"fmt ", pcm_fmt()}})},
       {"fmt with extension size", chunks({{"fmt ", pcm_fmt(2)}, {"data", Bytes(8)}})},
       {"trailing partial frame", chunks({{"fmt ", pcm_fmt()}, {"data", Bytes(9)}})},
-      {"bytes after the RIFF form", [] { Bytes b = valid(); b.resize(b.size() + 7, 0xEE); return b; }()},
+      {"bytes after the RIFF form",
+       [] {
+         Bytes b = valid();
+         b.resize(b.size() + 7, 0xEE);
+         return b;
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,8 +32,8 @@ class Mix : public ::testing::Test {
 
   // Mixes to a file and returns its samples, after checking the header describes them.
   static std::vector<int16_t> mix() {
-    const std::string path = ::testing::TempDir() + "/q58_mix_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wav";
+    const std::string path =
+        ::testing::TempDir() + "/q58_mix_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wav";
     EXPECT_EQ(FSSoundMixToWav(path.c_str()), 1) << FSSoundLastError();
     std::ifstream in(path, std::ios::binary);
     const Bytes b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -59,7 +59,8 @@ class Mix : public ::testing::Test {
 // Every sample in [from, to) is `value`.
 void expect_run(const std::vector<int16_t>& s, size_t from, size_t to, int16_t value) {
   ASSERT_LE(to, s.size());
-  for (size_t i = from; i < to; ++i) ASSERT_EQ(s[i], value) << "sample " << i << " of run [" << from << ", " << to << ")";
+  for (size_t i = from; i < to; ++i)
+    ASSERT_EQ(s[i], value) << "sample " << i << " of run [" << from << ", " << to << ")";
 }
 
 TEST_F(Mix, SamplesLandWhereTheTimelineSays) {

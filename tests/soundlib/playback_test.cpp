@@ -48,8 +48,8 @@ TEST_F(Playback, LengthIsCountedOnThePlayClock) {
     uint64_t clock_length;
   };
   const Case cases[] = {
-      {1, 8, 22050, 10, 10},   {2, 16, 22050, 10, 10}, {1, 16, 11025, 500, 1000},
-      {2, 8, 44100, 1000, 500}, {1, 16, 8000, 3, 9},    // 3 frames reach 8.27 clock samples
+      {1, 8, 22050, 10, 10},    {2, 16, 22050, 10, 10}, {1, 16, 11025, 500, 1000},
+      {2, 8, 44100, 1000, 500}, {1, 16, 8000, 3, 9},  // 3 frames reach 8.27 clock samples
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit");
@@ -152,8 +152,8 @@ FSSoundCall call(size_t index) {
   return c;
 }
 
-void expect_call(size_t index, uint32_t ordinal, std::array<uint32_t, 3> args, uint32_t result,
-                 uint32_t handle_out, uint64_t clock) {
+void expect_call(size_t index, uint32_t ordinal, std::array<uint32_t, 3> args, uint32_t result, uint32_t handle_out,
+                 uint64_t clock) {
   SCOPED_TRACE(testing::Message() << "call " << index);
   const FSSoundCall c = call(index);
   EXPECT_EQ(c.ordinal, ordinal);

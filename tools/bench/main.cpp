@@ -13,10 +13,10 @@
 #include <io.h>
 #endif
 
-#include "soundlib/fssound_control.h"
-#include "base/error.h"
-#include "tools/bench/scenario.h"
 #include "base/command_line.h"
+#include "base/error.h"
+#include "soundlib/fssound_control.h"
+#include "tools/bench/scenario.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ struct Options {
 
 void list_gauges(const q58::Host& host) {
   size_t index = 0;
-  for (const GaugeDefinition* g : host.gauges()) std::cout << index++ << " " << (g->name ? g->name : "(unnamed)") << "\n";
+  for (const GaugeDefinition* g : host.gauges())
+    std::cout << index++ << " " << (g->name ? g->name : "(unnamed)") << "\n";
 }
 
 void list_tokens() {
@@ -82,9 +83,10 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Runs scenario scripts on a gauge module in the stand-in simulator, each on a fresh host.\n"
-               "The script language is described at the top of tools/bench/scenario.h.\n"
-               "Exit status: 0 all passed, 1 an expectation failed, 2 a bad script line or option, 3 the host failed."};
+  CLI::App app{
+      "Runs scenario scripts on a gauge module in the stand-in simulator, each on a fresh host.\n"
+      "The script language is described at the top of tools/bench/scenario.h.\n"
+      "Exit status: 0 all passed, 1 an expectation failed, 2 a bad script line or option, 3 the host failed."};
   Options o;
   app.add_option("module", o.module, kModuleHelp)->required();
   app.add_option("scripts", o.scripts, "scenario scripts, each run on a fresh host unless --shared-host");
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
   app.add_flag("--shared-host", o.shared_host, "run the scripts one after another on one host, keeping its gauges");
   app.add_option("--wav", o.wav, "mix every sound played into this WAV file");
   app.add_flag("--list-gauges", o.list_gauges, "print the module's gauges in registry order");
-  app.add_flag("--list-tokens", o.list_tokens, "print the host's tokens: number, name, unit, start value, type, settable or derived");
+  app.add_flag("--list-tokens", o.list_tokens,
+               "print the host's tokens: number, name, unit, start value, type, settable or derived");
   // 1 an expectation failed, 2 a bad script line or option, 3 the host or anything else failed.
   const q58::ExitStatuses statuses{[](q58::Error::Kind k) {
     using Kind = q58::Error::Kind;

@@ -126,7 +126,8 @@ int64_t ScenarioRunner::whole(const std::string& word, int64_t least, int64_t mo
   std::string_view digits(word);
   if (negative) digits.remove_prefix(1);
   int base = 10;
-  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.remove_prefix(2), base = 16;
+  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+    digits.remove_prefix(2), base = 16;
   uint64_t magnitude = 0;
   const auto [at, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
   const bool read = !digits.empty() && error == std::errc() && at == digits.data() + digits.size() &&
@@ -204,8 +205,8 @@ template <typename View>
 const View& ScenarioRunner::element_as(const Words& w, const char* reads) {
   const ElementView& v = element_of(gauge_id(w[2]), w[3]);
   if (const View* view = v.as<View>()) return *view;
-  script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(v.element->kind) + "; 'expect " + w[1] +
-               "' reads " + reads);
+  script_error("element " + w[3] + " of " + w[2] + " is " + a_kind(v.element->kind) + "; 'expect " + w[1] + "' reads " +
+               reads);
 }
 
 // ---- running a script ------------------------------------------------------------------------
@@ -314,8 +315,8 @@ void ScenarioRunner::set(const Words& w) {
   const double value = real(w[2], true);
   const TokenInfo& info = *find_token(token);
   if (info.derived_by != nullptr)
-    script_error(std::string(info.name) + " is derived by " + info.derived_by + "; use 'pin " + info.name + " " +
-                 w[2] + "' to hold it");
+    script_error(std::string(info.name) + " is derived by " + info.derived_by + "; use 'pin " + info.name + " " + w[2] +
+                 "' to hold it");
   host_.variables().set(token, value);
 }
 
@@ -520,7 +521,8 @@ static const NamedBitmap kNamedBitmaps[] = {
 
 // A bitmap id: a number, or a name from the module's list of named bitmaps.
 int64_t ScenarioRunner::bitmap_id(const std::string& word) const {
-  if (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')) return whole(word, 0, INT32_MAX);
+  if (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-'))
+    return whole(word, 0, INT32_MAX);
   std::vector<std::string> names;
   for (const NamedBitmap& b : kNamedBitmaps) {
     if (word == b.name) return b.id;
@@ -533,7 +535,8 @@ void ScenarioRunner::expect_bitmap(const Words& w) {
   const IconView& v = element_as<IconView>(w, "an icon");
   const int64_t want = w[4] == "none" ? -1 : bitmap_id(w[4]);
   if (v.shown_bitmap != want)
-    failed("bitmap shown " + (v.shown_bitmap < 0 ? std::string("none") : std::to_string(v.shown_bitmap)) + ", wanted " + w[4]);
+    failed("bitmap shown " + (v.shown_bitmap < 0 ? std::string("none") : std::to_string(v.shown_bitmap)) + ", wanted " +
+           w[4]);
 }
 
 void ScenarioRunner::expect_text(const Words& w) {
@@ -571,14 +574,16 @@ void ScenarioRunner::expect_rotation(const Words& w) {
 
 void ScenarioRunner::expect_tooltip(const Words& w) {
   auto text = host_.tooltip(gauge_id(w[2]), real(w[3]), real(w[4]));
-  if (!text || *text != w[5]) failed("tooltip " + (text ? "\"" + *text + "\"" : std::string("none")) + ", wanted \"" + w[5] + "\"");
+  if (!text || *text != w[5])
+    failed("tooltip " + (text ? "\"" + *text + "\"" : std::string("none")) + ", wanted \"" + w[5] + "\"");
 }
 
 void ScenarioRunner::expect_cursor(const Words& w) {
   const InstanceId id = gauge_id(w[2]);
   const double x = real(w[3]), y = real(w[4]);
   const int64_t cursor = whole(w[5], INT32_MIN, INT32_MAX);
-  if (w.size() == 7 || (w.size() == 8 && w[6] != "help")) script_error("usage: expect cursor ALIAS X Y CURSOR [help ID]");
+  if (w.size() == 7 || (w.size() == 8 && w[6] != "help"))
+    script_error("usage: expect cursor ALIAS X Y CURSOR [help ID]");
   const int64_t help = w.size() == 8 ? whole(w[7], 0, UINT32_MAX) : -1;
   const PointerInfo p = host_.pointer(id, x, y);
   if (p.cursor != cursor) failed("cursor " + std::to_string(p.cursor) + ", wanted " + w[5]);
@@ -597,8 +602,8 @@ void ScenarioRunner::expect_token(const Words& w) {
 static bool library_is_playing(uint32_t handle) {
 #if defined(_WIN32)
   using IsPlaying = uint32_t(__stdcall*)(uint32_t);
-  static const auto is_playing = reinterpret_cast<IsPlaying>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("FSSound.dll"), MAKEINTRESOURCEA(kSoundOrdinalIsPlaying))));
+  static const auto is_playing = reinterpret_cast<IsPlaying>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("FSSound.dll"), MAKEINTRESOURCEA(kSoundOrdinalIsPlaying))));
   return is_playing != nullptr && is_playing(handle) != 0;
 #else
   return SoundIsPlaying(handle) != 0;
@@ -648,7 +653,8 @@ static std::string sound_call_text(const FSSoundCall& c, uint32_t resource) {
   switch (c.ordinal) {
     case kSoundOrdinalLoad: return "load(" + std::to_string(c.args[1]) + ")=" + std::to_string(c.result);
     case kSoundOrdinalSetLevel: return "level(" + r + "," + std::to_string(int32_t(c.args[1])) + ")";
-    case kSoundOrdinalPlay: return (c.args[1] != 0 ? "loop(" : "play(") + r + ")=" + std::to_string(c.result != 0 ? 1 : 0);
+    case kSoundOrdinalPlay:
+      return (c.args[1] != 0 ? "loop(" : "play(") + r + ")=" + std::to_string(c.result != 0 ? 1 : 0);
     case kSoundOrdinalIsPlaying: return "is_playing(" + r + ")=" + std::to_string(c.result != 0 ? 1 : 0);
     case kSoundOrdinalStop: return "stop(" + r + ")";
     case kSoundOrdinalRelease: return "release(" + r + ")";
@@ -683,7 +689,8 @@ void ScenarioRunner::expect_sounds(const Words& w) {
   std::string left_out;
   if (w.size() >= 3 && w[2] == "except") {
     if (w.size() < 4 || !is_call_kind(w[3]))
-      script_error("usage: expect sounds except KIND ... (KIND one of load, level, loop, play, is_playing, stop, release)");
+      script_error(
+          "usage: expect sounds except KIND ... (KIND one of load, level, loop, play, is_playing, stop, release)");
     left_out = w[3] + "(";
     first = 4;
   }
@@ -691,14 +698,14 @@ void ScenarioRunner::expect_sounds(const Words& w) {
   for (const std::string& call : want) {
     const size_t open = call.find('(');
     if (open == std::string::npos || !is_call_kind(call.substr(0, open)) || call.find(')') == std::string::npos)
-      script_error("'" + call + "' is not a sound call (load(ID)=H, level(ID,L), play(ID)=R, loop(ID)=R, "
+      script_error("'" + call +
+                   "' is not a sound call (load(ID)=H, level(ID,L), play(ID)=R, loop(ID)=R, "
                    "is_playing(ID)=R, stop(ID), release(ID))");
   }
   if (!options_.sound_calls) script_error("'expect sounds' cannot be checked here: this run keeps no sound calls");
   take_sound_calls();
   std::vector<std::string> got = std::exchange(unchecked_sounds_, {});
-  if (!left_out.empty())
-    std::erase_if(got, [&](const std::string& call) { return call.starts_with(left_out); });
+  if (!left_out.empty()) std::erase_if(got, [&](const std::string& call) { return call.starts_with(left_out); });
   if (got == want) return;
   std::string list;
   for (const auto& g : got) list += " " + g;

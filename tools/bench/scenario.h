@@ -94,7 +94,9 @@ namespace q58 {
 struct ScenarioError : Error {
   enum class Kind { Script, Expectation, Host };
   ScenarioError(Kind kind, const std::string& message)
-      : Error(kind == Kind::Expectation ? Error::Kind::Expectation : kind == Kind::Script ? Error::Kind::Script : Error::Kind::Host,
+      : Error(kind == Kind::Expectation ? Error::Kind::Expectation
+              : kind == Kind::Script    ? Error::Kind::Script
+                                        : Error::Kind::Host,
               message, true),
         kind(kind),
         message(message) {}
@@ -103,8 +105,8 @@ struct ScenarioError : Error {
 };
 
 struct ScenarioOptions {
-  bool quiet = false;   // print nothing but tooltips asked for and errors
-  bool trace = false;   // as if the script started with "trace on"
+  bool quiet = false;  // print nothing but tooltips asked for and errors
+  bool trace = false;  // as if the script started with "trace on"
   // Keep the sound-library calls for "expect sounds" until it checks them. Off, for a caller
   // whose scripts never check them (a long flight), only the plays are counted; the runner
   // empties the library's log after every update either way.
@@ -197,9 +199,9 @@ class ScenarioRunner {
   std::ostream& out_;
   ScenarioOptions options_;
   std::map<std::string, InstanceId> aliases_;
-  std::map<std::string, std::string> kept_;  // alias -> where it was placed for good
+  std::map<std::string, std::string> kept_;       // alias -> where it was placed for good
   std::map<uint32_t, uint32_t> sound_resources_;  // library handle -> SOUND resource id
-  std::vector<std::string> unchecked_sounds_;  // taken from the library, not yet checked
+  std::vector<std::string> unchecked_sounds_;     // taken from the library, not yet checked
   size_t events_seen_ = 0;
   std::string source_;
   int line_number_ = 0;
@@ -210,8 +212,8 @@ class ScenarioRunner {
 };
 
 struct ScenarioRunner::Command {
-  const char* name;      // "run", "expect needle"
-  size_t least, most;    // words it takes after its name
+  const char* name;    // "run", "expect needle"
+  size_t least, most;  // words it takes after its name
   const char* usage;
   void (ScenarioRunner::*handler)(const std::vector<std::string>&);
 };

@@ -52,7 +52,9 @@ void control(FlightControl c, VariableStore& v, Aircraft& a) {
     // The altimeter's reading moves; the model takes it as the new altitude (never below the field).
     case FlightControl::Climb: v.set(kTokenAltitude, value(v, kTokenAltitude) + kAltitudeSlew); break;
     case FlightControl::Descend: v.set(kTokenAltitude, value(v, kTokenAltitude) - kAltitudeSlew); break;
-    case FlightControl::Faster: v.set(kTokenAirspeed, std::min(kFastestSlew, value(v, kTokenAirspeed) + kAirspeedSlew)); break;
+    case FlightControl::Faster:
+      v.set(kTokenAirspeed, std::min(kFastestSlew, value(v, kTokenAirspeed) + kAirspeedSlew));
+      break;
     case FlightControl::Slower: v.set(kTokenAirspeed, std::max(0.0, value(v, kTokenAirspeed) - kAirspeedSlew)); break;
   }
 }
@@ -60,10 +62,12 @@ void control(FlightControl c, VariableStore& v, Aircraft& a) {
 std::string flight_summary(const VariableStore& v, const Aircraft& a) {
   char text[200];
   std::snprintf(text, sizeof text,
-                "throttle %3.0f%%  rpm %4.0f  speed %5.1f kt  altitude %6.0f ft  climb %+5.1f m/s  heading %03.0f  pitch %+3.0f  bank %+3.0f%s",
-                value(v, kTokenThrottle) / 16383 * 100, a.engine().rpm(), value(v, kTokenAirspeed), a.flight().altitude_feet(),
-                value(v, kTokenVerticalSpeed) / 256, value(v, kTokenHeading), value(v, kTokenAttitudePitch),
-                value(v, kTokenAttitudeBank), a.flight().on_ground() ? "  on the ground" : "");
+                "throttle %3.0f%%  rpm %4.0f  speed %5.1f kt  altitude %6.0f ft  climb %+5.1f m/s  heading %03.0f  "
+                "pitch %+3.0f  bank %+3.0f%s",
+                value(v, kTokenThrottle) / 16383 * 100, a.engine().rpm(), value(v, kTokenAirspeed),
+                a.flight().altitude_feet(), value(v, kTokenVerticalSpeed) / 256, value(v, kTokenHeading),
+                value(v, kTokenAttitudePitch), value(v, kTokenAttitudeBank),
+                a.flight().on_ground() ? "  on the ground" : "");
   return text;
 }
 

@@ -14,8 +14,21 @@
 
 namespace q58::panel {
 
-enum class FlightControl { ThrottleUp, ThrottleDown, PitchUp, PitchDown, BankLeft, BankRight, Level,
-                           HeadingLeft, HeadingRight, Climb, Descend, Faster, Slower };
+enum class FlightControl {
+  ThrottleUp,
+  ThrottleDown,
+  PitchUp,
+  PitchDown,
+  BankLeft,
+  BankRight,
+  Level,
+  HeadingLeft,
+  HeadingRight,
+  Climb,
+  Descend,
+  Faster,
+  Slower
+};
 
 // The throttle keys send this many of the lever's events (a 64th of its travel each).
 constexpr int kThrottleEventsPerKey = 4;

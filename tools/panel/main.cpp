@@ -1,21 +1,21 @@
 // q58panel: the Q-58's whole cockpit in a window, flown and clicked without the simulator;
 // or, with --check, a panel.cfg read against the built module.
-#include <CLI/CLI.hpp>
 #include <FL/Fl.H>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <iostream>
 
+#include "aircraft/gauges.h"
+#include "base/command_line.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "host/panel.h"
 #include "host/panel_listing.h"
-#include "aircraft/gauges.h"
-#include "base/command_line.h"
+#include "screen/screen.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/fltk_draw.h"
 #include "tools/panel/live_sound.h"
-#include "screen/screen.h"
 #include "tools/panel/window.h"
 
 namespace {
@@ -69,7 +69,9 @@ void report_warnings(const q58::PanelConfig& config, bool strict) {
 
 int run(const Options& o, const fs::path& folder) {
   const fs::path module = o.module.empty() ? folder / "ruk_Q58_v1_0.so" : fs::path(o.module);
-  const fs::path config_file = !o.check.empty() ? fs::path(o.check) : o.panel.empty() ? folder / "panel" / "panel.cfg" : fs::path(o.panel);
+  const fs::path config_file = !o.check.empty()  ? fs::path(o.check)
+                               : o.panel.empty() ? folder / "panel" / "panel.cfg"
+                                                 : fs::path(o.panel);
   q58::Host host(module);
   const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
   const q58::GaugeCatalog catalog = q58::module_catalog(host, module, &aircraft);
@@ -87,10 +89,12 @@ int run(const Options& o, const fs::path& folder) {
   screen.set_size(width, height);
   if (!o.where.empty()) {
     const q58::PanelPlacement* p = panel.find(o.where);
-    if (p == nullptr || p->id == 0) throw UsageError{"the panel places no gauge \"" + o.where + "\" that the module offers"};
+    if (p == nullptr || p->id == 0)
+      throw UsageError{"the panel places no gauge \"" + o.where + "\" that the module offers"};
     const auto a = screen.screen_point(o.where, 0, 0), b = screen.screen_point(o.where, p->own_width, p->own_height);
     if (!a || !b) throw UsageError{"\"" + o.where + "\" is not in a panel window"};
-    std::cout << int(a->first) << " " << int(a->second) << " " << int(b->first - a->first) << " " << int(b->second - a->second) << "\n";
+    std::cout << int(a->first) << " " << int(a->second) << " " << int(b->first - a->first) << " "
+              << int(b->second - a->second) << "\n";
     return 0;
   }
   if (const auto pending = panel.pending(); !pending.empty())
@@ -116,9 +120,10 @@ int run(const Options& o, const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"The Q-58's cockpit in a window: every panel window of panel.cfg with its gauges, clickable and audible,\n"
-               "flown with the keys below. With --check, reads a panel.cfg against the module and lists it.\n"
-               "Exit status: 0 done, 1 the panel.cfg is wrong (FILE:LINE: what), 2 a bad option, 3 the host failed."};
+  CLI::App app{
+      "The Q-58's cockpit in a window: every panel window of panel.cfg with its gauges, clickable and audible,\n"
+      "flown with the keys below. With --check, reads a panel.cfg against the module and lists it.\n"
+      "Exit status: 0 done, 1 the panel.cfg is wrong (FILE:LINE: what), 2 a bad option, 3 the host failed."};
   app.footer(std::string("Keys in the window:\n") + q58::panel::flight_key_help());
   Options o;
   app.add_option("panel", o.panel, "the panel.cfg to open (default: panel/panel.cfg beside this program)");

@@ -5,19 +5,20 @@
 #include <cstdio>
 #include <iostream>
 
+#include "aircraft/gauges.h"
+#include "base/command_line.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "host/panel.h"
 #include "soundlib/fssound_control.h"
-#include "aircraft/gauges.h"
-#include "base/command_line.h"
 #include "tools/panel/recorder.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Runs scenario scripts (the bench's language) on the gauges of a panel.cfg, each gauge placed under its own\n"
-               "name, and records the screen of panel windows as PNG frames and the sounds as one WAV.\n"
-               "Exit status: 0 all passed, 1 an expectation failed or the panel.cfg is wrong, 2 a bad script line or option,\n"
-               "3 the host or the drawing failed."};
+  CLI::App app{
+      "Runs scenario scripts (the bench's language) on the gauges of a panel.cfg, each gauge placed under its own\n"
+      "name, and records the screen of panel windows as PNG frames and the sounds as one WAV.\n"
+      "Exit status: 0 all passed, 1 an expectation failed or the panel.cfg is wrong, 2 a bad script line or option,\n"
+      "3 the host or the drawing failed."};
   std::string module, panel_cfg, size = "1024x768";
   std::vector<std::string> scripts;
   q58::panel::RecordOptions o;
@@ -26,13 +27,16 @@ int main(int argc, char** argv) {
   app.add_option("panel", panel_cfg, "the panel.cfg whose windows are drawn (their pictures beside it)")->required();
   app.add_option("scripts", scripts, "scenario scripts, run in order")->required();
   app.add_option("--frames", frames, "write the screen as frame_NNNNNN.png into this folder");
-  app.add_option("--every", o.every, "a frame every this many updates")->capture_default_str()->check(CLI::Range(1u, 100000u));
+  app.add_option("--every", o.every, "a frame every this many updates")
+      ->capture_default_str()
+      ->check(CLI::Range(1u, 100000u));
   app.add_option("--wav", wav, "mix every sound played into this WAV file");
   app.add_option("--size", size, "the screen's size")->capture_default_str();
   app.add_flag("--night", o.night, "draw the panel at night");
   std::string snapshots;
   app.add_option("--snapshots", snapshots, "write the screen as SCRIPT.png into this folder after each script");
-  app.add_flag("--summary", o.summary, "print a line for each script: its time, events, sounds and what the panel shows");
+  app.add_flag("--summary", o.summary,
+               "print a line for each script: its time, events, sounds and what the panel shows");
   app.add_flag("--quiet,-q", o.scenario.quiet, "print only tooltips and failures");
   app.add_flag("--trace,-t", o.scenario.trace, "print every gauge after every update");
   // 1 an expectation failed or the panel.cfg is wrong, 2 a bad script line or option, 3 the
@@ -56,7 +60,8 @@ int main(int argc, char** argv) {
     q58::check_panel_pictures(config);
     for (const q58::PanelWarning& w : config.warnings) std::cerr << w.message << "\n";
     const std::vector<std::filesystem::path> paths(scripts.begin(), scripts.end());
-    const auto result = q58::panel::record(host, std::move(config), std::filesystem::path(panel_cfg).parent_path(), paths, o, std::cout);
+    const auto result = q58::panel::record(host, std::move(config), std::filesystem::path(panel_cfg).parent_path(),
+                                           paths, o, std::cout);
     std::cout << "q58record: " << result.updates << " updates, " << result.frames.size() << " frames"
               << (frames.empty() ? "" : " in " + frames) << (wav.empty() ? "" : ", sound in " + wav) << "\n";
   } catch (...) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 
 #include "host/panel.h"
 #include "module/sim_ids.h"
-#include "soundlib/fssound_control.h"
 #include "screen/screen.h"
+#include "soundlib/fssound_control.h"
 
 namespace q58::panel {
 
@@ -47,7 +47,8 @@ ScriptHead read_head(const std::filesystem::path& script) {
 std::string lacking(const Host& host, const ScriptHead& head) {
   std::string out;
   for (const std::string& need : head.needs)
-    if (host.find_gauge(need) == nullptr && find_token(std::string_view(need)) == nullptr) out += (out.empty() ? "" : " ") + need;
+    if (host.find_gauge(need) == nullptr && find_token(std::string_view(need)) == nullptr)
+      out += (out.empty() ? "" : " ") + need;
   return out;
 }
 
@@ -81,7 +82,8 @@ std::string readings(Host& host, const Panel& panel) {
 }  // namespace
 
 RecordResult record(Host& host, PanelConfig config, const std::filesystem::path& panel_folder,
-                    const std::vector<std::filesystem::path>& scripts, const RecordOptions& options, std::ostream& out) {
+                    const std::vector<std::filesystem::path>& scripts, const RecordOptions& options,
+                    std::ostream& out) {
   // The summary counts the plays; the calls themselves are kept only for a script that checks
   // them, and the plays on the timeline only for the WAV.
   ScenarioOptions scenario = options.scenario;
@@ -128,13 +130,15 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
       const uint64_t start = host.frame();
       const size_t events = host.events().size();
       const ScenarioSummary done = runner.run_file(script);
-      if (!options.snapshots.empty()) write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
+      if (!options.snapshots.empty())
+        write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
       if (!options.summary) continue;
       char line[160];
       const size_t sent = host.events().size() - events, played = size_t(done.plays);
       std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu %-6s %2zu %-6s ", head.title.c_str(),
-                    double(start - first) / host.updates_per_second(), double(host.frame() - first) / host.updates_per_second(),
-                    sent, sent == 1 ? "event," : "events,", played, played == 1 ? "sound;" : "sounds;");
+                    double(start - first) / host.updates_per_second(),
+                    double(host.frame() - first) / host.updates_per_second(), sent, sent == 1 ? "event," : "events,",
+                    played, played == 1 ? "sound;" : "sounds;");
       out << line << readings(host, panel) << "\n";
     }
   } catch (...) {

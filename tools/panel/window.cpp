@@ -107,7 +107,8 @@ void CockpitWindow::look_for_saves() {
     redraw();
   } else if (auto* error = std::get_if<PanelConfigError>(&seen)) {
     error_ = error->message;
-    std::cerr << error_ << "\n" << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
+    std::cerr << error_ << "\n"
+              << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
     redraw();
   }
 }
@@ -166,10 +167,8 @@ void CockpitWindow::hover() {
   tooltip_ = text;
   tooltip_gauge_ = hit->gauge.id;
   const Placement& b = host_.instance(hit->gauge.id).placement;
-  if (tooltip_.empty())
-    Fl_Tooltip::exit(this);
-  else
-    Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tooltip_.c_str());
+  if (tooltip_.empty()) Fl_Tooltip::exit(this);
+  else Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tooltip_.c_str());
 }
 
 void CockpitWindow::toggle_section(size_t index) {
@@ -220,30 +219,18 @@ bool CockpitWindow::key(int k) {
 
 int CockpitWindow::handle(int event) {
   switch (event) {
-    case FL_PUSH:
-      press(Fl::event_button());
-      return 1;
-    case FL_DRAG:
-      drag();
-      return 1;
-    case FL_RELEASE:
-      release();
-      return 1;
+    case FL_PUSH: press(Fl::event_button()); return 1;
+    case FL_DRAG: drag(); return 1;
+    case FL_RELEASE: release(); return 1;
     case FL_MOVE:
-    case FL_ENTER:
-      hover();
-      return 1;
-    case FL_LEAVE:
-      cursor(FL_CURSOR_DEFAULT);
-      return 1;
+    case FL_ENTER: hover(); return 1;
+    case FL_LEAVE: cursor(FL_CURSOR_DEFAULT); return 1;
     case FL_FOCUS:
-    case FL_UNFOCUS:
-      return 1;
+    case FL_UNFOCUS: return 1;
     case FL_KEYDOWN:
       if (key(Fl::event_key())) return 1;
       break;
-    default:
-      break;
+    default: break;
   }
   return Fl_Window::handle(event);
 }

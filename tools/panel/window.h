@@ -12,11 +12,11 @@
 
 #include "host/host.h"
 #include "host/panel.h"
+#include "screen/presenter.h"
+#include "screen/screen.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
 #include "tools/panel/panel_watch.h"
-#include "screen/presenter.h"
-#include "screen/screen.h"
 
 namespace q58::panel {
 
@@ -66,7 +66,6 @@ class CockpitWindow : public Fl_Window {
   std::optional<PanelWatch> watch_;
   uint64_t next_look_ = 0;  // the update at which the panel's files are looked at again
   std::string error_;       // the last save's error, shown until a good save
-
 };
 
 }  // namespace q58::panel

@@ -10,12 +10,12 @@
 #include <optional>
 #include <sstream>
 
+#include "base/command_line.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "host/host.h"
 #include "render/renderer.h"
 #include "tools/bench/scenario.h"
-#include "base/command_line.h"
 #include "tools/sheet/sheet.h"
 
 namespace {
@@ -150,11 +150,13 @@ void run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Draws a module's gauges as the host shows them and writes a PNG: one gauge, several side by side,\n"
-               "or (with no --gauge) a contact sheet of every gauge with its name under it.\n"
-               "Exit status: 0 written, 2 a bad option, 3 the host or the drawing failed."};
+  CLI::App app{
+      "Draws a module's gauges as the host shows them and writes a PNG: one gauge, several side by side,\n"
+      "or (with no --gauge) a contact sheet of every gauge with its name under it.\n"
+      "Exit status: 0 written, 2 a bad option, 3 the host or the drawing failed."};
   Options o;
-  app.add_option("module", o.module, "the gauge module (the native .so, with its resource script beside it)")->required();
+  app.add_option("module", o.module, "the gauge module (the native .so, with its resource script beside it)")
+      ->required();
   app.add_option("--out,-o", o.out, "the PNG file to write")->required();
   app.add_option("--gauge,-g", o.gauges, "a gauge to draw (repeat for several); none: every gauge");
   app.add_option("--set,-s", o.settings,
@@ -162,19 +164,22 @@ int main(int argc, char** argv) {
                  "a derived token is held there");
   app.add_option("--script", o.script, "a scenario script to run first; its gauges are drawn (with no --gauge)")
       ->excludes(app.get_option("--gauge"));
-  app.add_option("--moment", o.moment, "stop the script at its line \"# moment: NAME\"")->needs(app.get_option("--script"));
+  app.add_option("--moment", o.moment, "stop the script at its line \"# moment: NAME\"")
+      ->needs(app.get_option("--script"));
   app.add_option("--updates,-u", o.updates, "updates to run before drawing, so needles settle")
       ->capture_default_str()
       ->transform(decimal, "", "decimal")
       ->check(CLI::Range(0u, 1000000u));
-  app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")->capture_default_str()->check(CLI::Range(0.05, 8.0));
+  app.add_option("--scale", o.scale, "size of each gauge relative to its own picture")
+      ->capture_default_str()
+      ->check(CLI::Range(0.05, 8.0));
   app.add_option("--width", o.width, "widest row of a sheet, in pixels")
       ->capture_default_str()
       ->transform(decimal, "", "decimal")
       ->check(CLI::Range(100, 20000));
   app.add_option("--language", o.language, "legends of the bilingual bitmaps: czech or english")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, uint16_t>{{"czech", q58::kLangCzech},
-                                                                          {"english", q58::kLangEnglish}}))
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, uint16_t>{{"czech", q58::kLangCzech}, {"english", q58::kLangEnglish}}))
       ->default_str("czech");
   app.add_flag("--night", o.draw.night, "panel darkness: only the bright elements stay lit");
   app.add_flag("--overlay", o.draw.overlay, "outline every mouse area, marked with its cursor");

@@ -29,7 +29,8 @@ std::string FileNameForMessages() {
   std::wstring wide(dir, n);
   if (wide.back() != L'\\') wide += L'\\';
   wide += L"aircraft.cfg";
-  const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  const int size =
+      ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string name(static_cast<size_t>(size), '\0');
   ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), name.data(), size, nullptr, nullptr);
   return name;

@@ -279,12 +279,29 @@ void TForm1::Close_cb(Fl_Widget* /*w*/, void* form) {
 }
 
 std::vector<TForm1::Control> TForm1::Controls() const {
-  return {{"Panel1", Panel1},       {"Image1", Image1},   {"Label1", Label1},   {"Label2", Label2},
-          {"Label3", Label3},       {"Label4", Label4},   {"Label5", Label5},   {"Label6", Label6},
-          {"Label7", Label7},       {"Label8", Label8},   {"Label9", Label9},   {"Label10", Label10},
-          {"Label11", Label11},     {"Label12", Label12}, {"Button1", Button1}, {"Edit1", Edit1},
-          {"Edit2", Edit2},         {"Edit3", Edit3},     {"Edit4", Edit4},     {"Edit5", Edit5},
-          {"GroupBox1", GroupBox1}, {"RadioButton1", RadioButton1}, {"RadioButton2", RadioButton2}};
+  return {{"Panel1", Panel1},
+          {"Image1", Image1},
+          {"Label1", Label1},
+          {"Label2", Label2},
+          {"Label3", Label3},
+          {"Label4", Label4},
+          {"Label5", Label5},
+          {"Label6", Label6},
+          {"Label7", Label7},
+          {"Label8", Label8},
+          {"Label9", Label9},
+          {"Label10", Label10},
+          {"Label11", Label11},
+          {"Label12", Label12},
+          {"Button1", Button1},
+          {"Edit1", Edit1},
+          {"Edit2", Edit2},
+          {"Edit3", Edit3},
+          {"Edit4", Edit4},
+          {"Edit5", Edit5},
+          {"GroupBox1", GroupBox1},
+          {"RadioButton1", RadioButton1},
+          {"RadioButton2", RadioButton2}};
 }
 
 }  // namespace q58lm

@@ -111,13 +111,12 @@ struct WriteResult {
 // writing or that is read-only (on Linux: no write permission bit at all, read-only even for a
 // user who may override permissions), and a file that is no longer the one read (its stamp
 // differs from read_stamp, or it is gone). Then writes the bytes into a new file beside it in
-// the same folder (unnamed until it is complete, where the file system allows), gives it everything that made the old file what it was (owner, group,
-// permission bits, access control list and extended attributes; on Windows its attributes
-// and security), flushes it to the disk and puts it in the old one's place, so that any
-// failure leaves the old file as it was. Where the new file cannot take the old one's place
-// faithfully (the folder refuses a new file, the owner, an attribute or the access list cannot
-// be given, the file has several names), it writes in place: empty the file, write, flush,
-// close; a failure part way then leaves the file incomplete (old_file_kept false).
+// the same folder (unnamed until it is complete, where the file system allows), gives it everything that made the old
+// file what it was (owner, group, permission bits, access control list and extended attributes; on Windows its
+// attributes and security), flushes it to the disk and puts it in the old one's place, so that any failure leaves the
+// old file as it was. Where the new file cannot take the old one's place faithfully (the folder refuses a new file, the
+// owner, an attribute or the access list cannot be given, the file has several names), it writes in place: empty the
+// file, write, flush, close; a failure part way then leaves the file incomplete (old_file_kept false).
 WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, const FileStamp& read_stamp,
                             const Io& io = Io::System());
 

@@ -1,16 +1,16 @@
 #include <acl/libacl.h>
 #include <attr/libattr.h>
 
-#include <cerrno>
-#include <chrono>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 
 #include "loadmanager/src/core/file_io.h"
 #include "loadmanager/src/core/write_results.h"
@@ -19,25 +19,19 @@ namespace q58lm {
 
 std::string IoErrorText(int err) {
   switch (err) {
-    case ENOENT:
-      return "File not found";
+    case ENOENT: return "File not found";
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-      return "File access denied";
+    case ETXTBSY: return "File access denied";
     case ENOSPC:
-    case EDQUOT:
-      return "Disk full";
+    case EDQUOT: return "Disk full";
     case EMFILE:
-    case ENFILE:
-      return "Too many open files";
+    case ENFILE: return "Too many open files";
     case ENAMETOOLONG:
-    case ENOTDIR:
-      return "Invalid filename";
-    default:
-      return "I/O error " + std::to_string(err);
+    case ENOTDIR: return "Invalid filename";
+    default: return "I/O error " + std::to_string(err);
   }
 }
 
@@ -116,18 +110,17 @@ std::string BaseName(const std::string& path) {
 // The file at target is still the one read: same device, inode, size and modification time.
 // Returns 0 when it is, -1 when it changed (or is gone), else the error number of the stat.
 int CheckUnchanged(const Io& io, const std::string& target, const FileStamp& read_stamp) {
-  struct stat st{};
+  struct stat st {};
   if (io.stat(target.c_str(), &st) != 0) return errno == ENOENT ? -1 : errno;
   return StampOf(st) == read_stamp ? 0 : -1;
 }
 
 // The plain write, in place: the same file emptied and written again. Checked once more just
 // before it is emptied, since from then on a failure leaves it incomplete.
-WriteResult WriteInPlace(const std::string& target, std::string_view bytes, const FileStamp& read_stamp,
-                         const Io& io) {
+WriteResult WriteInPlace(const std::string& target, std::string_view bytes, const FileStamp& read_stamp, const Io& io) {
   Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) return IsDenial(errno) ? Denied(errno) : Failed(errno, true);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return Failed(errno, true);
   if (StampOf(st) != read_stamp) return Changed();
   if (int r = CheckUnchanged(io, target, read_stamp); r != 0) return r < 0 ? Changed() : Failed(r, true);
@@ -160,12 +153,11 @@ void RemoveUnfinishedNewFiles(const std::string& dir, const std::string& base, c
     const std::string p = dir + "/" + std::string(name);
     Fd f(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
     if (f.get() < 0) continue;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(f.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
     if (::flock(f.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a Save writing it now
-    struct stat named{};
-    if (io.lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
-      ::unlink(p.c_str());
+    struct stat named {};
+    if (io.lstat(p.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino) ::unlink(p.c_str());
   }
   ::closedir(d);
 }
@@ -196,7 +188,7 @@ int NameUnnamedFile(int fd, std::string& name) {
 // extended attributes. False when any of them cannot be given.
 bool CopyIdentity(const std::string& old_path, int old_fd, const struct stat& old_st, const std::string& new_path,
                   int new_fd) {
-  struct stat tst{};
+  struct stat tst {};
   if (::fstat(new_fd, &tst) != 0) return false;
   if ((tst.st_uid != old_st.st_uid || tst.st_gid != old_st.st_gid) &&
       ::fchown(new_fd, old_st.st_uid, old_st.st_gid) != 0)
@@ -225,12 +217,13 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
   ReadResult result;
   // Anything but an ordinary file is refused before it is opened: opening a FIFO waits for a
   // writer, and opening a device may do something of its own.
-  struct stat pre{};
+  struct stat pre {};
   if (::stat(path.c_str(), &pre) == 0 && !S_ISREG(pre.st_mode))
-    return S_ISDIR(pre.st_mode) ? ReadResult{ReadStatus::Failed, EISDIR, {}} : ReadResult{ReadStatus::NotRegular, 0, {}};
+    return S_ISDIR(pre.st_mode) ? ReadResult{ReadStatus::Failed, EISDIR, {}}
+                                : ReadResult{ReadStatus::NotRegular, 0, {}};
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) return {ReadStatus::Failed, errno, {}};
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, errno, {}};
   if (S_ISDIR(st.st_mode)) return {ReadStatus::Failed, EISDIR, {}};
   if (!S_ISREG(st.st_mode)) return {ReadStatus::NotRegular, 0, {}};
@@ -267,14 +260,14 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
                             const Io& io) {
   // Write through a symbolic link to the file it names, and keep the link.
   std::string target = path;
-  struct stat lst{};
+  struct stat lst {};
   if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) != nullptr) target = resolved;
   }
 
   // Still the file that was read (and still there)? Checked before it is even opened.
-  struct stat st{};
+  struct stat st {};
   if (::stat(target.c_str(), &st) != 0) return errno == ENOENT ? Changed() : Failed(errno, true);
   if (StampOf(st) != read_stamp) return Changed();
 
@@ -306,7 +299,7 @@ WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, con
   }
   // An unnamed new file (no link yet) is named only when it is complete, just before it takes
   // the old one's place: a Save that ends before then leaves nothing behind.
-  struct stat tmp_st{};
+  struct stat tmp_st {};
   if (::fstat(tmp.get(), &tmp_st) != 0) {
     const int err = errno;
     tmp.reset();

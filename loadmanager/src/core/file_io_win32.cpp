@@ -13,21 +13,15 @@ namespace q58lm {
 std::string IoErrorText(int err) {
   switch (err) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return "File not found";
+    case ERROR_PATH_NOT_FOUND: return "File not found";
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-      return "File access denied";
+    case ERROR_WRITE_PROTECT: return "File access denied";
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return "Disk full";
-    case ERROR_TOO_MANY_OPEN_FILES:
-      return "Too many open files";
+    case ERROR_HANDLE_DISK_FULL: return "Disk full";
+    case ERROR_TOO_MANY_OPEN_FILES: return "Too many open files";
     case ERROR_INVALID_NAME:
-    case ERROR_FILENAME_EXCED_RANGE:
-      return "Invalid filename";
-    default:
-      return "I/O error " + std::to_string(err);
+    case ERROR_FILENAME_EXCED_RANGE: return "Invalid filename";
+    default: return "I/O error " + std::to_string(err);
   }
 }
 
@@ -76,7 +70,7 @@ FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
   s.inode = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
   s.size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
   s.mtime = static_cast<int64_t>((static_cast<uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-                                  info.ftLastWriteTime.dwLowDateTime);
+                                 info.ftLastWriteTime.dwLowDateTime);
   return s;
 }
 
@@ -114,8 +108,8 @@ int CheckUnchanged(const Io& io, const std::wstring& target, const FileStamp& re
 // The plain write, in place: the same file emptied and written again.
 WriteResult WriteInPlace(const std::wstring& target, std::string_view bytes, const FileStamp& read_stamp,
                          const Io& io) {
-  Handle h(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle h(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr));
   if (!h.valid()) return IsDenial(LastError()) ? Denied(LastError()) : Failed(LastError(), true);
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(h.get(), &info)) return Failed(LastError(), true);
@@ -142,7 +136,8 @@ bool IsNewFileName(const std::wstring& n) {
   auto lower = [](wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
   if (lower(n[0]) != L'q' || n[1] != L'5' || n[2] != L'8') return false;
   const size_t dot = n.size() - 4;
-  if (n[dot] != L'.' || lower(n[dot + 1]) != L't' || lower(n[dot + 2]) != L'm' || lower(n[dot + 3]) != L'p') return false;
+  if (n[dot] != L'.' || lower(n[dot + 1]) != L't' || lower(n[dot + 2]) != L'm' || lower(n[dot + 3]) != L'p')
+    return false;
   for (size_t i = 3; i < dot; ++i) {
     const wchar_t c = lower(n[i]);
     if (!((c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'))) return false;
@@ -177,7 +172,8 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
     return {ReadStatus::Failed, ERROR_ACCESS_DENIED, {}};
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE)) return {ReadStatus::NotRegular, 0, {}};
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE))
+    return {ReadStatus::NotRegular, 0, {}};
   Handle h(::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!h.valid()) return {ReadStatus::Failed, LastError(), {}};

@@ -64,8 +64,10 @@ SaveResult Save(ConfigLines& table, SaveForm& form, const std::string& path, con
   ReadResult read = ReadConfigFile(path, table);
   if (read.status == ReadStatus::Failed) return Stop(IsNotFound(read.err) ? 1 : 2, IoErrorText(read.err));
   if (read.status == ReadStatus::NotRegular)
-    return Stop(1, "aircraft.cfg is not an ordinary file (it is a FIFO, a device or a socket), so Save does not "
-                   "read or write it.\n" + kUnchanged);
+    return Stop(1,
+                "aircraft.cfg is not an ordinary file (it is a FIFO, a device or a socket), so Save does not "
+                "read or write it.\n" +
+                    kUnchanged);
   if (read.status == ReadStatus::TooManyLines)
     return Stop(2, "aircraft.cfg has more than 999 lines, more than the load manager can handle.\n" + kUnchanged);
   if (read.status == ReadStatus::TooLarge)
@@ -75,8 +77,7 @@ SaveResult Save(ConfigLines& table, SaveForm& form, const std::string& path, con
 
   // Step 3: the key lines, and a layout whose station lines can be written without losing a line.
   const KeyLines keys = FindKeyLines(table);
-  if (keys.s == 0)
-    return Stop(3, "aircraft.cfg has no line beginning with \"station_load.0\".\n" + kUnchanged);
+  if (keys.s == 0) return Stop(3, "aircraft.cfg has no line beginning with \"station_load.0\".\n" + kUnchanged);
   if (keys.e == 0) return Stop(3, "aircraft.cfg has no line beginning with \"eyepoint\".\n" + kUnchanged);
   if (!ConfigLines::Exists(keys.s + kStationCount - 1))
     return Stop(3, "The \"station_load.0\" line of aircraft.cfg is line " + std::to_string(keys.s) +

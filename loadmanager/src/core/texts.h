@@ -22,11 +22,8 @@ inline constexpr std::array<std::string_view, kStationCount> kStationKeys = {
 
 // Rest of record, between the pounds and the closing double quote ("Passanger" as the simulator's files spell it).
 inline constexpr std::array<std::string_view, kStationCount> kStationRests = {
-    ", -0.32, 0, -0.72, Pilot",
-    ", -0.32, 0, -0.72, CoPilot",
-    ", -2.78, 0, -0.94, Left Passanger",
-    ", -2.78, 0, -0.94, Right Passanger",
-    ", -4.18, 0, -1.05, Baggage",
+    ", -0.32, 0, -0.72, Pilot",           ", -0.32, 0, -0.72, CoPilot", ", -2.78, 0, -0.94, Left Passanger",
+    ", -2.78, 0, -0.94, Right Passanger", ", -4.18, 0, -1.05, Baggage",
 };
 
 inline constexpr std::string_view kEyepointPortside = "eyepoint=-0.9,-1.17,1.23";

@@ -87,8 +87,6 @@ std::string StationLine(int station, int32_t kg) {
   return line;
 }
 
-std::string_view EyepointLine(View view) {
-  return view == View::Portside ? kEyepointPortside : kEyepointStarboard;
-}
+std::string_view EyepointLine(View view) { return view == View::Portside ? kEyepointPortside : kEyepointStarboard; }
 
 }  // namespace q58lm

@@ -69,8 +69,8 @@ bool TForm1::Create() {
   credit_font_ = ::CreateFontW(-7, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
 
-  const HICON icon = static_cast<HICON>(
-      ::LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+  const HICON icon =
+      static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
   const HICON small_icon = static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
                                                            ::GetSystemMetrics(SM_CXSMICON),
                                                            ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
@@ -117,11 +117,11 @@ bool TForm1::Create() {
   // created first, so that it lies above the first and its circle is never covered.
   RadioButton2 = Control(L"BUTTON", L"Starboard", BS_AUTORADIOBUTTON | WS_GROUP | WS_CLIPSIBLINGS, 0, 16 + 104,
                          192 + 16, 81, 17, 1022, gui_font);
-  RadioButton1 = Control(L"BUTTON", L"Portside", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 16 + 8,
-                         192 + 16, 113, 17, 1021, gui_font);
+  RadioButton1 = Control(L"BUTTON", L"Portside", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 16 + 8, 192 + 16,
+                         113, 17, 1021, gui_font);
   ::SendMessageW(RadioButton1, BM_SETCHECK, BST_CHECKED, 0);
-  GroupBox1 = Control(L"BUTTON", L"View", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, 0, 16, 192, 193, 41, 1020,
-                      gui_font);
+  GroupBox1 =
+      Control(L"BUTTON", L"View", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, 0, 16, 192, 193, 41, 1020, gui_font);
 
   // WS_GROUP on the labels ends the radio group for the arrow keys.
   const DWORD label = SS_LEFT | SS_NOPREFIX | WS_GROUP;
@@ -131,8 +131,8 @@ bool TForm1::Create() {
   Label4 = Control(L"STATIC", L"Left Pass.:", label, 0, 24, 72, 65, 17, 1034, gui_font);
   Label5 = Control(L"STATIC", L"Baggage:", label, 0, 72, 120, 65, 17, 1035, gui_font);
   Label6 = Control(L"STATIC", L"", SS_CENTER | SS_NOPREFIX, 0, 24, 168, 177, 21, 1036, bold_font_);
-  Label7 = Control(L"STATIC", kCredit, SS_CENTER | SS_NOPREFIX, WS_EX_TRANSPARENT, 128, 352, 97, 13, 1037,
-                   credit_font_);
+  Label7 =
+      Control(L"STATIC", kCredit, SS_CENTER | SS_NOPREFIX, WS_EX_TRANSPARENT, 128, 352, 97, 13, 1037, credit_font_);
   Label8 = Control(L"STATIC", L"kg", label, 0, 96, 48, 25, 17, 1038, gui_font);
   Label9 = Control(L"STATIC", L"kg", label, 0, 96, 96, 25, 17, 1039, gui_font);
   Label10 = Control(L"STATIC", L"kg", label, 0, 192, 48, 25, 17, 1040, gui_font);
@@ -276,8 +276,7 @@ LRESULT CALLBACK TForm1::FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (form) form->Form1 = nullptr;
       ::PostQuitMessage(0);
       return 0;
-    default:
-      break;
+    default: break;
   }
   return ::DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -294,8 +293,7 @@ LRESULT CALLBACK TForm1::PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT TForm1::PanelMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_ERASEBKGND:
-      return 1;  // WM_PAINT fills it
+    case WM_ERASEBKGND: return 1;  // WM_PAINT fills it
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = ::BeginPaint(hwnd, &ps);
@@ -319,8 +317,7 @@ LRESULT TForm1::PanelMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
       if (LOWORD(wp) == kButton1Id && HIWORD(wp) == BN_CLICKED) Button1Click(reinterpret_cast<HWND>(lp));
       return 0;
-    default:
-      return ::DefWindowProcW(hwnd, msg, wp, lp);
+    default: return ::DefWindowProcW(hwnd, msg, wp, lp);
   }
 }
 

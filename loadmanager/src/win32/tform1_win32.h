@@ -7,9 +7,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
 #include <ocidl.h>
 #include <olectl.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@
 namespace q58lm {
 
 // Resource ids of the program (q58lm.rc).
-inline constexpr int kIconResource = 1;       // MAINICON: the 32 x 32, 256-colour window icon
-inline constexpr int kImage1Resource = 101;   // RCDATA: the JPEG picture of Image1
+inline constexpr int kIconResource = 1;      // MAINICON: the 32 x 32, 256-colour window icon
+inline constexpr int kImage1Resource = 101;  // RCDATA: the JPEG picture of Image1
 
 class TForm1 {
  public:
@@ -65,8 +65,8 @@ class TForm1 {
   static LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT PanelMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  HWND Control(const wchar_t* cls, const wchar_t* text, DWORD style, DWORD ex_style, int x, int y, int w, int h,
-               int id, HFONT font);
+  HWND Control(const wchar_t* cls, const wchar_t* text, DWORD style, DWORD ex_style, int x, int y, int w, int h, int id,
+               HFONT font);
   void LoadPicture();
   void PaintPanel(HDC dc);
   bool MoveFocusByTab(bool backwards);

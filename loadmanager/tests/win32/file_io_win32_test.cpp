@@ -47,8 +47,8 @@ std::string g_path;
 
 std::string Read(const std::string& path) {
   std::string bytes;
-  HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+  HANDLE h =
+      ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return "<unreadable>";
   char buf[4096];
   DWORD got = 0;
@@ -125,8 +125,8 @@ BOOL WINAPI ReplaceMovedTheOldFileAside(LPCWSTR replaced, LPCWSTR, LPCWSTR, DWOR
   return FALSE;
 }
 BOOL WINAPI AttributesAfterAnotherWrite(LPCWSTR name, GET_FILEEX_INFO_LEVELS level, LPVOID data) {
-  HANDLE h = ::CreateFileW(name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+  HANDLE h =
+      ::CreateFileW(name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   const char line[] = "; written by another program\r\n";
   DWORD done = 0;
   ::WriteFile(h, line, sizeof line - 1, &done, nullptr);
@@ -186,8 +186,9 @@ void AFileOverTheByteCapIsRefusedUntouched() {
   Write(g_path, big);
   const SaveResult r = SaveNow();
   Check(!r.ok && r.step == 2 &&
-            r.message == "aircraft.cfg is larger than 4 MB, more than the load manager can handle.\n"
-                         "aircraft.cfg was left unchanged.",
+            r.message ==
+                "aircraft.cfg is larger than 4 MB, more than the load manager can handle.\n"
+                "aircraft.cfg was left unchanged.",
         "a file over the byte cap refused", r.message);
   Check(Read(g_path) == big, "the file over the byte cap untouched");
   Check(OnlyTheFile(), "nothing left beside the file over the byte cap", Joined(Entries()));
@@ -221,8 +222,7 @@ void AnotherProgramsChangeIsKept() {
   Io io;
   io.attributes = AttributesAfterAnotherWrite;
   SaveResult r = SaveNow(io);
-  Check(!r.ok && r.message.rfind("aircraft.cfg was changed by another program", 0) == 0, "a change refused",
-        r.message);
+  Check(!r.ok && r.message.rfind("aircraft.cfg was changed by another program", 0) == 0, "a change refused", r.message);
   Check(Read(g_path) == kSmall + "; written by another program\r\n", "the other program's change kept");
   Check(OnlyTheFile(), "the new file removed after the change", Joined(Entries()));
 }
@@ -247,12 +247,12 @@ void HardLinkedFileIsWrittenInPlace() {
   io.write = WriteSomeThenDiskFull;
   r = SaveNow(io);
   Check(!r.ok && r.file_may_be_incomplete, "an in-place failure marked", r.message);
-  Check(r.message == "Disk full\n\naircraft.cfg may be incomplete: the error came while it was being rewritten in place.",
-        "the in-place failure's message", r.message);
+  Check(
+      r.message == "Disk full\n\naircraft.cfg may be incomplete: the error came while it was being rewritten in place.",
+      "the in-place failure's message", r.message);
   Check(Read(g_path) == kSaved.substr(0, 100), "the first 100 bytes written");
   ::DeleteFileA(other.c_str());
 }
-
 
 // --- every system call failing in turn ---------------------------------------------------------
 
@@ -279,13 +279,13 @@ struct Hook {
   void* original;
 };
 
-#define Q58_HOOK(name, fail_value, ret, params, args)                              \
-  ret WINAPI Hooked##name params;                                                   \
-  Hook g_hook_##name = {#name, reinterpret_cast<void*>(Hooked##name), nullptr};     \
-  ret WINAPI Hooked##name params {                                                  \
-    using Fn = ret(WINAPI*) params;                                                 \
-    if (Fails(#name)) return fail_value;                                            \
-    return reinterpret_cast<Fn>(g_hook_##name.original) args;                       \
+#define Q58_HOOK(name, fail_value, ret, params, args)                           \
+  ret WINAPI Hooked##name params;                                               \
+  Hook g_hook_##name = {#name, reinterpret_cast<void*>(Hooked##name), nullptr}; \
+  ret WINAPI Hooked##name params {                                              \
+    using Fn = ret(WINAPI*) params;                                             \
+    if (Fails(#name)) return fail_value;                                        \
+    return reinterpret_cast<Fn>(g_hook_##name.original) args;                   \
   }
 
 Q58_HOOK(CreateFileW, INVALID_HANDLE_VALUE, HANDLE,
@@ -314,11 +314,22 @@ BOOL WINAPI HookedCloseHandle(HANDLE h) {
   return closed;
 }
 
-Hook* const kHooks[] = {&g_hook_CreateFileW, &g_hook_ReadFile, &g_hook_WriteFile, &g_hook_FlushFileBuffers,
-                        &g_hook_SetEndOfFile, &g_hook_GetFileType, &g_hook_GetFileInformationByHandle,
-                        &g_hook_GetFileAttributesW, &g_hook_GetFileAttributesExW, &g_hook_SetFileAttributesW,
-                        &g_hook_GetTempFileNameW, &g_hook_ReplaceFileW, &g_hook_MoveFileExW, &g_hook_DeleteFileW,
-                        &g_hook_FindFirstFileW, &g_hook_CloseHandle_entry};
+Hook* const kHooks[] = {&g_hook_CreateFileW,
+                        &g_hook_ReadFile,
+                        &g_hook_WriteFile,
+                        &g_hook_FlushFileBuffers,
+                        &g_hook_SetEndOfFile,
+                        &g_hook_GetFileType,
+                        &g_hook_GetFileInformationByHandle,
+                        &g_hook_GetFileAttributesW,
+                        &g_hook_GetFileAttributesExW,
+                        &g_hook_SetFileAttributesW,
+                        &g_hook_GetTempFileNameW,
+                        &g_hook_ReplaceFileW,
+                        &g_hook_MoveFileExW,
+                        &g_hook_DeleteFileW,
+                        &g_hook_FindFirstFileW,
+                        &g_hook_CloseHandle_entry};
 
 // Points the program's import table entries of the hooked calls at the hooks. False when one
 // of them is not imported by name.

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "resources/bitmaps/art/basics.h"
 #include "base/cairo_handles.h"
+#include "resources/bitmaps/art/basics.h"
 
 namespace q58art {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/bitmaps/art/basics.h"
 #include "module/bitmap_ids.h"
+#include "resources/bitmaps/art/basics.h"
 #include "resources/bitmaps/art/painter.h"
 
 namespace q58art {
@@ -36,7 +36,7 @@ struct BitmapEntry {
   int id;            // numeric resource id; 0 for the one named bitmap
   const char* name;  // the resource name of the named bitmap, else null
   Size size;
-  bool bilingual;    // also in English beside the Czech version
+  bool bilingual;  // also in English beside the Czech version
   Role role;
   Recipe recipe;
   const char* shows;

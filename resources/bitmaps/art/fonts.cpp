@@ -20,8 +20,8 @@ struct FontFile {
 
 // ORDER Typeface
 constexpr std::array<FontFile, 3> kFontFiles = {{
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},              // Sans
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},         // SansBold
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},                   // Sans
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},              // SansBold
     {"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", "fonts-liberation2"},  // Mono
 }};
 
@@ -42,8 +42,8 @@ void release_ft_face(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 cairo_font_face_t* load(const FontFile& file) {
   FT_Face face = nullptr;
   if (FT_New_Face(freetype(), file.path, 0, &face) != 0)
-    throw ArtError(std::string("cannot read the font ") + file.path + "; install the Debian package " +
-                   file.package + " (scripts/bootstrap.sh does)");
+    throw ArtError(std::string("cannot read the font ") + file.path + "; install the Debian package " + file.package +
+                   " (scripts/bootstrap.sh does)");
   cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);
   // The FreeType face is freed when cairo lets go of the font face, not before.
   cairo_font_face_set_user_data(cairo_face, &kFaceKey, face, release_ft_face);

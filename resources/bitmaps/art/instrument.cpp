@@ -19,8 +19,7 @@ void draw_ticks(const Painter& p, Point c, const AngleOf& angle, const Ticks& t)
 static std::string whole(double v) { return std::to_string(std::lround(v)); }
 
 void draw_numbers(const Painter& p, Point c, const AngleOf& angle, const Numbers& n) {
-  for (double v : n.values)
-    p.number(c, angle(v), n.r, n.label ? n.label(v) : whole(v), n.size, n.colour, n.condense);
+  for (double v : n.values) p.number(c, angle(v), n.r, n.label ? n.label(v) : whole(v), n.size, n.colour, n.condense);
 }
 
 void draw_range(const Painter& p, Point c, const AngleOf& angle, double from, double to, double r_in, double r_out,
@@ -48,7 +47,8 @@ void square_case(const Painter& p, double x, double y, double w, double h, doubl
   p.vertical_gradient_rect(x, y, w, h, corner, Colour{0.20, 0.20, 0.21}, Colour{0.08, 0.08, 0.085});
   p.vertical_gradient_rect(x + 2, y + 2, w - 4, h - 4, corner - 2, Colour{0.13, 0.13, 0.14}, Colour{0.10, 0.10, 0.11});
   const double in = corner * 0.75 + 3, r = std::max(3.0, corner * 0.32);
-  for (Point s : {Point{x + in, y + in}, Point{x + w - in, y + in}, Point{x + in, y + h - in}, Point{x + w - in, y + h - in}})
+  for (Point s :
+       {Point{x + in, y + in}, Point{x + w - in, y + in}, Point{x + in, y + h - in}, Point{x + w - in, y + h - in}})
     screw(p, s, r);
 }
 

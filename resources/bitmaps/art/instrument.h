@@ -52,7 +52,7 @@ struct NeedleShape {
   double width = 5;      // blade width at the pivot
   double tip_width = 1;  // blade width at the tip
   Colour colour = paint::kWhite;
-  double boss = 0;       // radius of the boss on the pivot (0: none)
+  double boss = 0;  // radius of the boss on the pivot (0: none)
   Colour boss_colour = paint::kDarkGrey;
   double tail_width = 0;  // 0: as wide as the blade's root
   double point = 0;       // length of the sharp point after the blade (0: the blade ends square)

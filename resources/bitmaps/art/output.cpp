@@ -49,14 +49,16 @@ void sheet_cell(const Painter& sheet, const Resource& r, int index) {
   const double scale = std::min(1.0, double(kThumb) / std::max(image.size.width, image.size.height));
   sheet.rect(x, y, kThumb, kThumb, Colour{0.33, 0.36, 0.40});
   SavedState s(sheet.cr());
-  cairo_translate(sheet.cr(), x + (kThumb - image.size.width * scale) / 2, y + (kThumb - image.size.height * scale) / 2);
+  cairo_translate(sheet.cr(), x + (kThumb - image.size.width * scale) / 2,
+                  y + (kThumb - image.size.height * scale) / 2);
   cairo_scale(sheet.cr(), scale, scale);
   cairo_set_source_surface(sheet.cr(), thumb.get(), 0, 0);
   cairo_paint(sheet.cr());
 }
 
 void sheet_label(const Painter& sheet, const Resource& r, int index) {
-  const double x = (index % kColumns) * kCell + 9 + kThumb / 2.0, y = (index / kColumns) * (kCell + kLabel) + 9 + kThumb + 10;
+  const double x = (index % kColumns) * kCell + 9 + kThumb / 2.0,
+               y = (index / kColumns) * (kCell + kLabel) + 9 + kThumb + 10;
   const std::string label = r.resource_name() + (r.language == Language::English ? " EN" : "") + "  " +
                             std::to_string(r.entry->size.width) + "x" + std::to_string(r.entry->size.height);
   sheet.text({x, y}, label, 11, Typeface::Sans, paint::kWhite);

@@ -32,8 +32,9 @@ Opaque flatten(cairo_surface_t* surface) {
     for (int x = 0; x < out.size.width; ++x) {
       const uint32_t p = row[x], a = p >> 24;
       const bool painted = a >= 128;
-      Rgb8 c = painted ? Rgb8{unpremultiply(p >> 16 & 255, a), unpremultiply(p >> 8 & 255, a), unpremultiply(p & 255, a)}
-                       : kTransparentBlack;
+      Rgb8 c = painted
+                   ? Rgb8{unpremultiply(p >> 16 & 255, a), unpremultiply(p >> 8 & 255, a), unpremultiply(p & 255, a)}
+                   : kTransparentBlack;
       if (painted && c == kTransparentBlack) c = kNearBlack;
       out.colour.push_back(c);
       out.covered.push_back(painted);
@@ -104,8 +105,8 @@ std::vector<Rgb8> median_cut(std::vector<Entry> entries, size_t colours) {
   std::vector<Box> boxes{{0, entries.size()}};
   measure(boxes[0], entries);
   while (boxes.size() < colours) {
-    auto widest = std::max_element(boxes.begin(), boxes.end(),
-                                   [](const Box& a, const Box& b) { return a.extent < b.extent; });
+    auto widest =
+        std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.extent < b.extent; });
     if (widest->extent <= 0) break;
     Box upper = split(*widest, entries);
     boxes.push_back(upper);
@@ -121,7 +122,8 @@ std::vector<Entry> histogram(const Opaque& picture) {
     if (picture.covered[i]) ++counts[key(picture.colour[i])];
   std::vector<Entry> entries;
   for (auto [k, n] : counts) entries.push_back({from_key(k), n});
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return key(a.colour) < key(b.colour); });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return key(a.colour) < key(b.colour); });
   return entries;
 }
 

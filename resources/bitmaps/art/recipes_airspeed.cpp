@@ -19,9 +19,9 @@ AngleOf along(const Scale& s) {
 constexpr double kAirspeedFace = 141;
 
 // Range limits of the Q-58, km/h.
-constexpr double kFlapsFrom = 80, kFlapsTo = 150;       // white arc
-constexpr double kNormalFrom = 95, kNormalTo = 250;     // green arc
-constexpr double kCautionTo = 320;                      // yellow arc, then the red line
+constexpr double kFlapsFrom = 80, kFlapsTo = 150;    // white arc
+constexpr double kNormalFrom = 95, kNormalTo = 250;  // green arc
+constexpr double kCautionTo = 320;                   // yellow arc, then the red line
 
 // The part of a range that lies on one turn of the scale.
 void range_on_turn(const Painter& p, const Scale& s, double from, double to, double turn_from, double turn_to,

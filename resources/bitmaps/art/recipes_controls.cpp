@@ -76,7 +76,8 @@ void mixture_boss(const Painter& p) {
 // 71 x 193, pivot (34, 59): a flat arm through the pivot, the red handle at its lower end.
 void mixture_lever(const Painter& p) {
   const Point pivot{34.5, 59.5};
-  draw_needle(p, pivot, 90, {.length = 110, .tail = 50, .width = 13, .tip_width = 10, .colour = Colour{0.03, 0.03, 0.03}});
+  draw_needle(p, pivot, 90,
+              {.length = 110, .tail = 50, .width = 13, .tip_width = 10, .colour = Colour{0.03, 0.03, 0.03}});
   draw_needle(p, pivot, 90, {.length = 110, .tail = 48, .width = 10, .tip_width = 7, .colour = kMetalDark});
   p.shaded_circle(pivot, 12, kMetal, kMetalDark);
   p.circle({34.5, 170.5}, 22, Colour{0.02, 0.02, 0.02});
@@ -166,10 +167,16 @@ constexpr double kKeyAngle[] = {52, 18, -18, -52};
 
 void magneto_key(const Painter& p, int position) {
   const double a = kKeyAngle[position] - 90;
-  draw_needle(p, kKeyCentre, a, {.length = 24, .tail = 24, .width = 10, .tip_width = 6,
-                                 .colour = Colour{0.03, 0.03, 0.03}, .tail_width = 10, .point = 3});
-  draw_needle(p, kKeyCentre, a, {.length = 22, .tail = 22, .width = 8, .tip_width = 4, .colour = kMetal,
-                                 .tail_width = 8, .point = 3});
+  draw_needle(p, kKeyCentre, a,
+              {.length = 24,
+               .tail = 24,
+               .width = 10,
+               .tip_width = 6,
+               .colour = Colour{0.03, 0.03, 0.03},
+               .tail_width = 10,
+               .point = 3});
+  draw_needle(p, kKeyCentre, a,
+              {.length = 22, .tail = 22, .width = 8, .tip_width = 4, .colour = kMetal, .tail_width = 8, .point = 3});
   p.circle(polar(kKeyCentre, 17, a + 180), 3, Colour{0.2, 0.2, 0.21});
   p.shaded_circle(kKeyCentre, 5, kMetal, kMetalDark);
 }
@@ -180,7 +187,8 @@ void magneto_plate(const Painter& p) {
   panel_plate(p, 73, 87, 8);
   p.text({36.5, 9}, "MAGNETA", 8, Typeface::SansBold, kWhite);
   const char* marks[] = {"0", "1", "2", "1+2"};
-  for (int i = 0; i < 4; ++i) p.text(polar(kKeyCentre, 31, kKeyAngle[i] - 90), marks[i], 9, Typeface::SansBold, i ? kWhite : kRed);
+  for (int i = 0; i < 4; ++i)
+    p.text(polar(kKeyCentre, 31, kKeyAngle[i] - 90), marks[i], 9, Typeface::SansBold, i ? kWhite : kRed);
   p.shaded_circle(kKeyCentre, 17, kMetal, kMetalDark);
   p.circle(kKeyCentre, 13, Colour{0.20, 0.20, 0.21});
 }
@@ -230,7 +238,9 @@ void rudder_trim_face(const Painter& p) {
   p.text({177, 39}, p.say("P", "R"), 8, Typeface::SansBold, kWhite);
 }
 
-void rudder_trim_index(const Painter& p) { p.rect(1, kRudderWindowTop, 5, kRudderWindowBottom - kRudderWindowTop, kRed); }
+void rudder_trim_index(const Painter& p) {
+  p.rect(1, kRudderWindowTop, 5, kRudderWindowBottom - kRudderWindowTop, kRed);
+}
 void rudder_trim_mask(const Painter& p) {
   p.rect(5.5, kRudderWindowTop, 178, kRudderWindowBottom - kRudderWindowTop, kMask);
 }

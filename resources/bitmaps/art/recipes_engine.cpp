@@ -20,7 +20,6 @@ AngleOf along(ScaleId id) {
 }
 Point centre_of(ScaleId id) { return Scale::of(id).pivot(); }
 
-
 std::string tenth_comma(double hundredths) {  // 50 -> "0,5"
   const long v = std::lround(hundredths / 10);
   return v == 0 ? "0" : "0," + std::to_string(v);
@@ -50,8 +49,9 @@ void rpm_dial(const Painter& p) {
   round_case(p, c, 149.5, 141);
   draw_ticks(p, c, rpm_angle, {0, 3900, 100, 117, 129, 2.0});
   draw_ticks(p, c, rpm_angle, {0, 3500, 500, 106, 129, 4.0});
-  draw_numbers(p, c, rpm_angle, {{0, 500, 1000, 1500, 2000, 2500, 3000, 3500}, 88, 26,
-                                 [](double v) { return std::to_string(std::lround(v / 100)); }});
+  draw_numbers(p, c, rpm_angle, {{0, 500, 1000, 1500, 2000, 2500, 3000, 3500}, 88, 26, [](double v) {
+                                   return std::to_string(std::lround(v / 100));
+                                 }});
   p.text({c.x, c.y - 42}, "ot/min", 13, Typeface::Sans, kWhite);
   p.text({c.x, c.y - 27}, "× 100", 13, Typeface::Sans, kWhite);
   p.text({c.x, c.y + 52}, "OTÁČKOMĚR", 10, Typeface::Sans, kGrey);
@@ -192,7 +192,8 @@ void engine_triple_overlay(const Painter& p) {
 
 namespace {
 
-constexpr ScaleId kTanks[] = {ScaleId::FuelRightMain, ScaleId::FuelLeftMain, ScaleId::FuelRightAux, ScaleId::FuelLeftAux};
+constexpr ScaleId kTanks[] = {ScaleId::FuelRightMain, ScaleId::FuelLeftMain, ScaleId::FuelRightAux,
+                              ScaleId::FuelLeftAux};
 
 void tank_scale(const Painter& p, ScaleId tank) {
   const bool aux = tank == ScaleId::FuelRightAux || tank == ScaleId::FuelLeftAux;
@@ -273,8 +274,9 @@ namespace {
 
 void test_button(const Painter& p, bool pressed) {
   const Point c{23.5, 23.5};
-  p.polygon({polar(c, 23, 0), polar(c, 23, 60), polar(c, 23, 120), polar(c, 23, 180), polar(c, 23, 240),
-             polar(c, 23, 300)}, Colour{0.05, 0.05, 0.05});
+  p.polygon(
+      {polar(c, 23, 0), polar(c, 23, 60), polar(c, 23, 120), polar(c, 23, 180), polar(c, 23, 240), polar(c, 23, 300)},
+      Colour{0.05, 0.05, 0.05});
   p.shaded_circle(c, 20, kMetal, kMetalDark);
   p.circle(c, 16, Colour{0.04, 0.04, 0.04});
   const double r = pressed ? 13 : 15;
@@ -298,8 +300,8 @@ void volt_ammeter_dial(const Painter& p) {
   draw_numbers(p, volts, along(ScaleId::Voltmeter), {{0, 10, 20, 30, 40}, 37, 10});
   draw_ticks(p, amps, along(ScaleId::Ammeter), {-60, 20, 5, 50, 56, 1.3});
   draw_ticks(p, amps, along(ScaleId::Ammeter), {-60, 20, 20, 46, 56, 2.4});
-  draw_numbers(p, amps, along(ScaleId::Ammeter), {{-60, -40, -20, 0, 20}, 37, 10,
-                                                  [](double v) { return std::to_string(std::lround(std::fabs(v))); }});
+  draw_numbers(p, amps, along(ScaleId::Ammeter),
+               {{-60, -40, -20, 0, 20}, 37, 10, [](double v) { return std::to_string(std::lround(std::fabs(v))); }});
   p.line({74, 14}, {74, 40}, 1.5, kGrey);
   p.line({74, 110}, {74, 136}, 1.5, kGrey);
 }

@@ -41,8 +41,8 @@ void altimeter_marks(const Painter& p) {
   draw_ticks(p, c, altimeter_angle, {0, 1000, 20, 122, 133, 1.8});
   draw_ticks(p, c, altimeter_angle, {0, 1000, 100, 112, 133, 4.0});
   draw_ticks(p, c, altimeter_angle, {50, 950, 100, 117, 133, 2.6});
-  draw_numbers(p, c, altimeter_angle, {{0, 100, 200, 300, 400, 500, 600, 700, 800, 900}, 95, 27,
-                                       [](double v) { return digits(v / 100); }});
+  draw_numbers(p, c, altimeter_angle,
+               {{0, 100, 200, 300, 400, 500, 600, 700, 800, 900}, 95, 27, [](double v) { return digits(v / 100); }});
   p.text({c.x, c.y - 44}, "km", 17, Typeface::SansBold, kWhite);
   p.text({c.x, c.y + 46}, "× 100 m", 12, Typeface::Sans, kWhite);
   p.text({c.x, c.y + 64}, "VÝŠKOMĚR", 9, Typeface::Sans, kGrey);
@@ -82,7 +82,7 @@ void altimeter_100m_hand(const Painter& p) {
 namespace {
 
 constexpr Point kHorizonCentre{147.5, 109.5};
-constexpr double kWindow = 89;            // radius of the window the card is seen through
+constexpr double kWindow = 89;                  // radius of the window the card is seen through
 constexpr double kPixelsPerDegree = 1.8666666;  // the card's pitch scale
 constexpr Point kBallTube{147.5, 213.5};
 
@@ -92,7 +92,8 @@ void bank_marks(const Painter& p) {
     p.tick(kHorizonCentre, -90 + bank, kWindow + 1, kWindow + (major ? 11 : 7), major ? 3.2 : 2, kWhite);
   }
   p.polygon({polar(kHorizonCentre, kWindow + 1, -90), polar(kHorizonCentre, kWindow + 11, -95),
-             polar(kHorizonCentre, kWindow + 11, -85)}, kWhite);
+             polar(kHorizonCentre, kWindow + 11, -85)},
+            kWhite);
 }
 
 void ball_tube(const Painter& p) {
@@ -100,7 +101,8 @@ void ball_tube(const Painter& p) {
   p.rounded_rect(kBallTube.x - half - 3, kBallTube.y - 15, 2 * half + 6, 30, 13, Colour{0.03, 0.03, 0.03});
   p.vertical_gradient_rect(kBallTube.x - half, kBallTube.y - 12, 2 * half, 24, 11, Colour{0.93, 0.92, 0.84},
                            Colour{0.70, 0.69, 0.62});
-  for (double dx : {-11.0, 11.0}) p.line({kBallTube.x + dx, kBallTube.y - 12}, {kBallTube.x + dx, kBallTube.y + 12}, 2, kInk);
+  for (double dx : {-11.0, 11.0})
+    p.line({kBallTube.x + dx, kBallTube.y - 12}, {kBallTube.x + dx, kBallTube.y + 12}, 2, kInk);
 }
 
 // The card as a pilot reads it: sky above the horizon, ground below, pitch lines every
@@ -157,8 +159,11 @@ void horizon_ball(const Painter& p) { p.radial_circle({9, 11.5}, 8.5, Colour{0.3
 void horizon_symbol(const Painter& p) {
   const Point c = kHorizonCentre;
   for (double side : {-1.0, 1.0}) {
-    p.polygon({{c.x + side * 12, c.y - 2.5}, {c.x + side * 62, c.y - 2.5}, {c.x + side * 62, c.y + 2.5},
-               {c.x + side * 12, c.y + 2.5}}, kOrange);
+    p.polygon({{c.x + side * 12, c.y - 2.5},
+               {c.x + side * 62, c.y - 2.5},
+               {c.x + side * 62, c.y + 2.5},
+               {c.x + side * 12, c.y + 2.5}},
+              kOrange);
     p.line({c.x + side * 62, c.y - 2.5}, {c.x + side * 62, c.y + 8}, 3, kOrange);
   }
   p.ring(c, 7, 11, kOrange);
@@ -187,8 +192,10 @@ void rose(const Painter& p) {
     const bool cardinal = h % 90 == 0;
     p.number(c, heading_angle(h), 96, rose_label(h), cardinal ? 26 : 20, cardinal ? kOrange : kWhite);
   }
-  for (int h = 45; h < 360; h += 90) p.polygon({polar(c, 133, heading_angle(h)), polar(c, 124, heading_angle(h) - 3),
-                                                polar(c, 124, heading_angle(h) + 3)}, kWhite);
+  for (int h = 45; h < 360; h += 90)
+    p.polygon(
+        {polar(c, 133, heading_angle(h)), polar(c, 124, heading_angle(h) - 3), polar(c, 124, heading_angle(h) + 3)},
+        kWhite);
   p.text({c.x, c.y + 52}, "GYROKOMPAS", 9, Typeface::Sans, kGrey);
 }
 
@@ -411,8 +418,14 @@ void clock_window_stopped(const Painter& p) {
 namespace {
 
 void clock_hand(const Painter& p, Point pivot, double length, double width, Colour colour, double boss) {
-  draw_needle(p, pivot, 0, {.length = length, .tail = pivot.x - 1, .width = width, .tip_width = width * 0.55,
-                            .colour = colour, .tail_width = width * 0.6, .point = width * 1.6});
+  draw_needle(p, pivot, 0,
+              {.length = length,
+               .tail = pivot.x - 1,
+               .width = width,
+               .tip_width = width * 0.55,
+               .colour = colour,
+               .tail_width = width * 0.6,
+               .point = width * 1.6});
   if (boss > 0) p.circle(pivot, boss, colour);
 }
 
@@ -442,8 +455,9 @@ void radio_compass_dial(const Painter& p) {
   round_case(p, c, 124.5, 116);
   draw_ticks(p, c, heading_angle, {0, 355, 5, 101, 111, 1.6});
   draw_ticks(p, c, heading_angle, {0, 350, 10, 95, 111, 2.6});
-  draw_numbers(p, c, heading_angle, {{0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}, 79, 19,
-                                     [](double v) { return digits(v / 10); }});
+  draw_numbers(p, c, heading_angle, {{0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}, 79, 19, [](double v) {
+                                       return digits(v / 10);
+                                     }});
   p.polygon({polar(c, 114, -90), polar(c, 104, -94), polar(c, 104, -86)}, kOrange);
   p.text({c.x, c.y + 36}, "RADIOKOMPAS", 9, Typeface::Sans, kGrey);
   hub_cap(p, c, 9);

@@ -57,8 +57,7 @@ std::string resource_script(const std::vector<Resource>& list) {
   for (const LanguageStatement& lang : kLanguages) {
     rc += "\n" + std::string(lang.statement) + "\n";
     for (const Resource& r : list)
-      if (r.language == lang.language)
-        rc += r.resource_name() + " BITMAP \"bitmaps/" + r.file_name() + "\"\n";
+      if (r.language == lang.language) rc += r.resource_name() + " BITMAP \"bitmaps/" + r.file_name() + "\"\n";
   }
   return rc;
 }

@@ -32,7 +32,8 @@ static_assert(kSources.size() == size_t(ScaleId::Count));
 
 std::vector<TablePoint> table_of(const NeedleElement& needle) {
   std::vector<TablePoint> t;
-  for (uint32_t i = 0; i < needle.point_count; ++i) t.push_back({needle.table[i].x, needle.table[i].y, needle.table[i].value});
+  for (uint32_t i = 0; i < needle.point_count; ++i)
+    t.push_back({needle.table[i].x, needle.table[i].y, needle.table[i].value});
   return t;
 }
 

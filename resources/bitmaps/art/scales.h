@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "resources/bitmaps/art/basics.h"
 #include "module/bitmap_ids.h"
 #include "module/records.h"
+#include "resources/bitmaps/art/basics.h"
 
 namespace q58art {
 
