@@ -22,6 +22,7 @@ struct Case {
 
 inline constexpr std::array<const char*, 5> kDefaults = {"80", "80", "0", "0", "5"};
 
+// clang-format off
 inline const Case kCases[] = {
     // Defaults 80, 80, 0, 0, 5: 165 + 730 = 895, no warning; 176, 176, 0, 0, 11.
     {"defaults", "defaults", "defaults", kDefaults, true, "", nullptr, 0},
@@ -30,14 +31,8 @@ inline const Case kCases[] = {
     {"sum_620", "sum_620", "sum_620", {"80", "80", "200", "200", "60"}, true, "", nullptr, 0},
     {"sum_621", "sum_621", "sum_621", {"80", "80", "200", "200", "61"}, true, "Over Weight!", nullptr, 0},
     // The exact sum counts, without a 32-bit wrap.
-    {"sum_no_wrap",
-     "sum_no_wrap",
-     "sum_no_wrap",
-     {"2147483647", "2147483647", "0", "0", "0"},
-     true,
-     "Over Weight!",
-     nullptr,
-     0},
+    {"sum_no_wrap", "sum_no_wrap", "sum_no_wrap", {"2147483647", "2147483647", "0", "0", "0"}, true,
+     "Over Weight!", nullptr, 0},
     // The four lines after the key line are replaced whatever they hold.
     {"blank_after_key", "blank_after_key", "blank_after_key", kDefaults, true, "", nullptr, 0},
     // Two eyepoint lines: only the later one is replaced.
@@ -51,16 +46,11 @@ inline const Case kCases[] = {
     {"key_second_to_last", "key_second_to_last", "key_second_to_last", kDefaults, true, "", nullptr, 0},
     {"key_last_line", "key_last_line", "key_last_line", kDefaults, true, "", nullptr, 0},
     // The eyepoint line among the station lines is the one that stays.
-    {"eyepoint_among_stations", "eyepoint_among_stations", "eyepoint_among_stations", kDefaults, true, "", nullptr, 0},
+    {"eyepoint_among_stations", "eyepoint_among_stations", "eyepoint_among_stations", kDefaults, true, "",
+     nullptr, 0},
     // Nine digits or more are cut to the first eight characters.
-    {"big_weights",
-     "big_weights",
-     "big_weights",
-     {"2147483647", "-2147483648", "1000000", "-1000000", "50000000"},
-     true,
-     "Over Weight!",
-     nullptr,
-     0},
+    {"big_weights", "big_weights", "big_weights", {"2147483647", "-2147483648", "1000000", "-1000000", "50000000"},
+     true, "Over Weight!", nullptr, 0},
     // A blank before the number, a sign, $ and 0x hexadecimal.
     {"number_forms", "number_forms", "number_forms", {" 80", "+80", "$50", "0x50", "   0X5"}, true, "", nullptr, 0},
     // Half to even, negative weights.
@@ -69,54 +59,18 @@ inline const Case kCases[] = {
     {"eight_bit", "eight_bit", "eight_bit", kDefaults, false, "", nullptr, 0},
 
     // Bad weight texts: the first bad field in the order Edit1 .. Edit5 is quoted; Label6 keeps its text.
-    {"trailing_blank",
-     "defaults",
-     nullptr,
-     {"80 ", "80", "0", "0", "5"},
-     true,
-     "previous",
-     "'80 ' is not a valid integer value",
-     4},
-    {"kg_suffix",
-     "defaults",
-     nullptr,
-     {"80", "80", "80kg", "0", "5"},
-     true,
-     "previous",
-     "'80kg' is not a valid integer value",
-     4},
-    {"first_bad_field_wins",
-     "defaults",
-     nullptr,
-     {"80", "x", "0", "y", "5"},
-     true,
-     "previous",
-     "'x' is not a valid integer value",
-     4},
-    {"empty_text",
-     "defaults",
-     nullptr,
-     {"80", "80", "0", "0", ""},
-     true,
-     "previous",
-     "'' is not a valid integer value",
-     4},
-    {"too_big",
-     "defaults",
-     nullptr,
-     {"80", "2147483648", "0", "0", "5"},
-     true,
-     "previous",
-     "'2147483648' is not a valid integer value",
-     4},
-    {"decimal_point",
-     "defaults",
-     nullptr,
-     {"80", "80", "0", "75.5", "5"},
-     true,
-     "previous",
-     "'75.5' is not a valid integer value",
-     4},
+    {"trailing_blank", "defaults", nullptr, {"80 ", "80", "0", "0", "5"}, true, "previous",
+     "'80 ' is not a valid integer value", 4},
+    {"kg_suffix", "defaults", nullptr, {"80", "80", "80kg", "0", "5"}, true, "previous",
+     "'80kg' is not a valid integer value", 4},
+    {"first_bad_field_wins", "defaults", nullptr, {"80", "x", "0", "y", "5"}, true, "previous",
+     "'x' is not a valid integer value", 4},
+    {"empty_text", "defaults", nullptr, {"80", "80", "0", "0", ""}, true, "previous",
+     "'' is not a valid integer value", 4},
+    {"too_big", "defaults", nullptr, {"80", "2147483648", "0", "0", "5"}, true, "previous",
+     "'2147483648' is not a valid integer value", 4},
+    {"decimal_point", "defaults", nullptr, {"80", "80", "0", "75.5", "5"}, true, "previous",
+     "'75.5' is not a valid integer value", 4},
 
     // Files the Save sequence cannot handle: reported, untouched.
     {"no_station_key", "no_station_key", nullptr, kDefaults, true, "previous",
@@ -135,29 +89,25 @@ inline const Case kCases[] = {
     {"foreign_key", "foreign_key", nullptr, kDefaults, true, "previous",
      "Line 7 of aircraft.cfg, \"station_name.0 = Pilote\", is not a station line, yet Save would write the "
      "baggage station line there and lose it: Save writes the station lines on lines 3 to 7.\n"
-     "aircraft.cfg was left unchanged.",
-     3},
+     "aircraft.cfg was left unchanged.", 3},
     {"comment_among_stations", "comment_among_stations", nullptr, kDefaults, true, "previous",
      "Line 4 of aircraft.cfg, \"; the passengers behind\", is not a station line, yet Save would write the "
      "left passenger's station line there and lose it: Save writes the station lines on lines 2 to 6.\n"
-     "aircraft.cfg was left unchanged.",
-     3},
+     "aircraft.cfg was left unchanged.", 3},
     {"section_among_stations", "section_among_stations", nullptr, kDefaults, true, "previous",
      "Line 5 of aircraft.cfg, \"[Views]\", is not a station line, yet Save would write the right passenger's "
      "station line there and lose it: Save writes the station lines on lines 2 to 6.\n"
-     "aircraft.cfg was left unchanged.",
-     3},
+     "aircraft.cfg was left unchanged.", 3},
     // Near the end of the file the station lines stop at its last line; a comment there is lost too.
     {"comment_near_end", "comment_near_end", nullptr, kDefaults, true, "previous",
      "Line 3 of aircraft.cfg, \"; end of the file\", is not a station line, yet Save would write the copilot's "
      "station line there and lose it: Save writes the station lines on lines 2 to 3.\n"
-     "aircraft.cfg was left unchanged.",
-     3},
+     "aircraft.cfg was left unchanged.", 3},
     {"earlier_eyepoint_among_stations", "earlier_eyepoint_among_stations", nullptr, kDefaults, true, "previous",
      "Line 2 of aircraft.cfg, \"eyepoint = 0, 0, 0\", is not a station line, yet Save would write the copilot's "
      "station line there and lose it: Save writes the station lines on lines 1 to 5.\n"
-     "aircraft.cfg was left unchanged.",
-     3},
+     "aircraft.cfg was left unchanged.", 3},
 };
+// clang-format on
 
 }  // namespace q58lm

@@ -11,34 +11,10 @@ rm -f "$out"/*.png "$out/audio.raw"
 
 fail() { echo "window test: $*" >&2; exit 1; }
 
-xvfb_pid= panel_pid=
-cleanup() {
-  [ -n "$panel_pid" ] && kill "$panel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# A display of our own: Xvfb picks a free number and tells it.
-exec 3> "$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || fail "Xvfb did not start (see $out/xvfb.log)"
-export DISPLAY=":$(head -n1 "$out/display")"
-
+. "$(dirname "$0")/xvfb_window.sh"
+start_display "$out"
 # The disk driver stands in for a sound card: what would be heard is written to a file.
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" \
-  "$panel" --module "$module" --size 1024x768 > "$out/q58panel.log" 2>&1 &
-panel_pid=$!
-wid=
-for _ in $(seq 100); do
-  wid=$(xdotool search --name "^Q-58 panel" 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  kill -0 "$panel_pid" 2>/dev/null || fail "q58panel ended early: $(cat "$out/q58panel.log")"
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "the window did not appear"
-sleep 0.5
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" open_window "$out/q58panel.log" --module "$module" --size 1024x768
 
 where() { "$panel" --module "$module" --size 1024x768 --where "$1"; }
 shot() { import -window "$wid" "$out/$1.png"; }
