@@ -92,6 +92,14 @@ struct ReadResult {
   FileStamp stamp{};  // when Ok: the file as it was read
 };
 
+// After each chunk read (`bytes`: all read so far): Ok while the read may go on; TooManyLines
+// once a 1000th line has begun, TooLarge past the bytes the table takes.
+inline ReadStatus ReadMayGoOn(LineLimitWatch& limit, std::string_view bytes) {
+  if (limit.passed(bytes)) return ReadStatus::TooManyLines;
+  if (bytes.size() > ConfigLines::kMaxBytes) return ReadStatus::TooLarge;
+  return ReadStatus::Ok;
+}
+
 // Steps 1 and 2: opens the file for reading, reads it to its end into the table from line 1,
 // and closes it. A directory is refused as access denied; a FIFO, a device or a socket is
 // refused at once (NotRegular), without waiting on it. Reading stops as soon as a 1000th line

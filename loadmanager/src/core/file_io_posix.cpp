@@ -242,14 +242,7 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
     if (r == 0) break;
     bytes.append(chunk, static_cast<size_t>(r));
     // Stop reading as soon as a 1000th line begins, or the file is too large for the table.
-    if (limit.passed(bytes)) {
-      result.status = ReadStatus::TooManyLines;
-      return result;
-    }
-    if (bytes.size() > ConfigLines::kMaxBytes) {
-      result.status = ReadStatus::TooLarge;
-      return result;
-    }
+    if ((result.status = ReadMayGoOn(limit, bytes)) != ReadStatus::Ok) return result;
   }
   fd.reset();
   if (!FillFromBytes(table, bytes)) result.status = ReadStatus::TooManyLines;
