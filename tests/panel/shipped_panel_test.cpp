@@ -708,7 +708,12 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
     }
     return std::string("no error");
   };
-  EXPECT_EQ(error_of(twice, removes), twice.string() + ":" + line + ": a gauge is already placed as 'Kompas'");
+  // A gauge the file places again is a second instance, addressed as Kompas_2; a script's
+  // "gauge" line of a name the panel took names the panel.cfg line that took it.
+  const auto places = dir / "places.q58";
+  std::ofstream(places) << "run 2\nexpect token compass_heading 0\ntooltip Kompas_2 10 10\nremove Kompas_2\n";
+  EXPECT_EQ(error_of(twice, places), places.string() + ":4: 'Kompas_2' is placed by " + twice.string() + ":" + line +
+                                         " for the whole run; a script cannot remove it");
   EXPECT_EQ(error_of(kShipped, removes), removes.string() + ":2: 'Kompas' is placed by " + kShipped.string() + ":" +
                                              kompas + " for the whole run; a script cannot remove it");
   std::filesystem::remove_all(dir);
