@@ -10,8 +10,7 @@ namespace {
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
-// A whole number and nothing after it, from the start of `text`; what follows the digits
-// goes in `rest`.
+// A whole number at the start of `text`; what follows its digits goes in `rest`.
 std::optional<int> leading_whole(std::string_view text, std::string_view& rest) {
   int n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);

@@ -16,7 +16,6 @@ namespace {
 
 // Files larger than this are not panel configurations (the largest real ones are a few KB).
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
-constexpr int kMaxSectionNumber = 999;
 constexpr double kLeastUnit = -32768, kMostUnit = 32767;  // positions and sizes in panel units
 constexpr int kMostAliases = 16;
 
@@ -660,12 +659,11 @@ std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::p
 
 void check_panel_pictures(PanelConfig& config) {
   const std::filesystem::path folder = config.file.parent_path();
-  const auto check = [&](const PanelWindow& w, const std::string& name, int line, const char* key) {
+  const auto check = [&](const std::string& name, int line, const char* key) {
     const auto fail = [&](const std::string& what) {
       throw PanelConfigError{
           config.file.string() + ":" + std::to_string(line) + ": " + key + "=" + quote_text(name) + ": " + what, line};
     };
-    (void)w;
     const auto found = find_ignoring_case(folder, name);
     if (!found) fail("no such picture in " + folder.string());
     std::ifstream in(*found, std::ios::binary);
@@ -676,8 +674,8 @@ void check_panel_pictures(PanelConfig& config) {
     return *found;
   };
   for (PanelWindow& w : config.windows) {
-    if (!w.file.empty()) w.picture = check(w, w.file, w.file_line, "file");
-    if (!w.file_1024.empty()) w.picture_1024 = check(w, w.file_1024, w.file_1024_line, "file_1024");
+    if (!w.file.empty()) w.picture = check(w.file, w.file_line, "file");
+    if (!w.file_1024.empty()) w.picture_1024 = check(w.file_1024, w.file_1024_line, "file_1024");
   }
 }
 
