@@ -1,8 +1,13 @@
 #include "tools/panel/fltk_draw.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
-#include <X11/Xlib.h>
+#include <FL/x.H>
+
+#include <string>
+#include <utility>
 
 namespace q58::panel {
 
@@ -23,6 +28,18 @@ void show_fixed_width_message(const char* title, const char* text) {
   fl_message_title(title);
   fl_message_font(FL_COURIER, 13);
   fl_message("%s", text);
+}
+
+void name_tooltip_window() {
+  static std::pair<Window, std::string> named;  // the X window named last, and its name
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+    if (!w->tooltip_window() || !w->shown() || w->label() == nullptr) continue;
+    std::pair<Window, std::string> now{fl_xid(w), w->label()};
+    if (now == named) return;
+    named = std::move(now);
+    w->label(w->label());  // the same text; an Fl_Window's label is also its X name
+    return;
+  }
 }
 
 void draw_banner(const char* text, int width) {

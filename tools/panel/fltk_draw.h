@@ -17,6 +17,11 @@ bool display_opens();
 // A message box with the text in a fixed-width font, so that columns line up.
 void show_fixed_width_message(const char* title, const char* text);
 
+// FLTK draws its tooltip window without a name: this names the X window after the text it
+// shows, once per text and window, so that a screen reader or a script finds the tip. Called
+// by the window's frame loop.
+void name_tooltip_window();
+
 // A line of white text on a dark red band across the top of the current window, `width` wide.
 void draw_banner(const char* text, int width);
 

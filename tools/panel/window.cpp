@@ -4,6 +4,7 @@
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_ask.H>
 #include "tools/panel/fltk_draw.h"
+#include "tools/panel/gauge_texts.h"
 
 #include <algorithm>
 #include <iostream>
@@ -60,6 +61,8 @@ void CockpitWindow::tick() {
   }
   sound_.catch_up();
   name_open_windows();
+  follow_tip();
+  name_tooltip_window();
   bring_screen_up_to_date();
   if (presenter_.pending()) damage(FL_DAMAGE_USER1);  // only what changed; FL_DAMAGE_ALL is all of it
 }
@@ -99,7 +102,7 @@ void CockpitWindow::look_for_saves() {
   if (auto* config = std::get_if<PanelConfig>(&seen)) {
     if (held_ != 0) host_.release(held_);
     held_ = 0;
-    tooltip_gauge_ = 0;
+    tip_place_ = {};  // the instances may be new ones at the same addresses
     const std::string file = config->file.string();
     panel_.reload(std::move(*config));
     error_.clear();
@@ -155,20 +158,37 @@ void CockpitWindow::release() {
 
 // The cursor of the area under the pointer, and its tooltip.
 void CockpitWindow::hover() {
-  const auto hit = screen_.hit(Fl::event_x(), Fl::event_y());
-  if (!hit || hit->gauge.id == 0) {
-    cursor(FL_CURSOR_DEFAULT);
-    tooltip_gauge_ = 0;
-    return;
-  }
-  cursor(cursor_shape(host_.pointer(hit->gauge.id, hit->gauge.x, hit->gauge.y).cursor));
-  const std::string text = host_.pointer_text(hit->gauge.id, hit->gauge.x, hit->gauge.y).value_or("");
-  if (text == tooltip_ && hit->gauge.id == tooltip_gauge_) return;
-  tooltip_ = text;
-  tooltip_gauge_ = hit->gauge.id;
-  const Placement& b = host_.instance(hit->gauge.id).placement;
-  if (tooltip_.empty()) Fl_Tooltip::exit(this);
-  else Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tooltip_.c_str());
+  pointer_in_ = true;
+  pointer_x_ = Fl::event_x();
+  pointer_y_ = Fl::event_y();
+  const auto hit = screen_.hit(pointer_x_, pointer_y_);
+  if (!hit || hit->gauge.id == 0) cursor(FL_CURSOR_DEFAULT);
+  else cursor(cursor_shape(host_.pointer(hit->gauge.id, hit->gauge.x, hit->gauge.y).cursor));
+  follow_tip();
+}
+
+// The tooltip belongs to the area under the pointer: a window opened or closed under a still
+// pointer, a reload or a move to another area takes the old one down and puts up the new
+// one's, and no area (the sky, outside the window) shows none. Within one area it keeps the
+// text it had when the pointer came in.
+void CockpitWindow::follow_tip() {
+  TipPlace place;
+  std::optional<ScreenHit> hit;
+  if (pointer_in_) hit = screen_.hit(pointer_x_, pointer_y_);
+  if (hit && hit->gauge.id != 0)
+    place = {hit->gauge.id, tooltip_for(host_.instance(hit->gauge.id).areas, hit->gauge.x, hit->gauge.y)};
+  if (place == tip_place_) return;
+  tip_place_ = place;
+  // FLTK keeps the tip it shows while the widget and the text's address stay the same (and a
+  // string assigned again keeps its buffer), and its own hooks that take a tip down are not
+  // set up while no widget has a tooltip of its own: the tip shown is forgotten and taken down
+  // here, so that every change of area is a new tip.
+  Fl_Tooltip::current(nullptr);
+  if (place.gauge == 0) return;
+  tip_ = shown_text(host_, place.gauge, hit->gauge.x, hit->gauge.y).value_or("");
+  if (tip_.empty()) return;
+  const Placement& b = host_.instance(place.gauge).placement;
+  Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tip_.c_str());
 }
 
 void CockpitWindow::toggle_section(size_t index) {
@@ -224,7 +244,15 @@ int CockpitWindow::handle(int event) {
     case FL_RELEASE: release(); return 1;
     case FL_MOVE:
     case FL_ENTER: hover(); return 1;
-    case FL_LEAVE: cursor(FL_CURSOR_DEFAULT); return 1;
+    case FL_LEAVE:
+      cursor(FL_CURSOR_DEFAULT);
+      pointer_in_ = false;
+      follow_tip();
+      return 1;
+    case FL_HIDE:
+      pointer_in_ = false;
+      follow_tip();
+      break;
     case FL_FOCUS:
     case FL_UNFOCUS: return 1;
     case FL_KEYDOWN:

@@ -42,6 +42,7 @@ class CockpitWindow : public Fl_Window {
   void drag();
   void release();
   void hover();
+  void follow_tip();
   bool key(int key);
   void fly(FlightControl c);
   void toggle_section(size_t index);
@@ -61,8 +62,17 @@ class CockpitWindow : public Fl_Window {
   std::chrono::steady_clock::time_point start_;
   uint64_t updates_done_ = 0;
   InstanceId held_ = 0;  // the gauge a button went down on
-  std::string tooltip_;
-  InstanceId tooltip_gauge_ = 0;
+  // The pointer, while it is in the window; the tooltip's area (the gauge and the module's
+  // tooltip record there, if any) and its text.
+  bool pointer_in_ = false;
+  int pointer_x_ = 0, pointer_y_ = 0;
+  struct TipPlace {
+    InstanceId gauge = 0;
+    const MouseArea* area = nullptr;
+    bool operator==(const TipPlace&) const = default;
+  };
+  TipPlace tip_place_;
+  std::string tip_;
   std::optional<PanelWatch> watch_;
   uint64_t next_look_ = 0;  // the update at which the panel's files are looked at again
   std::string error_;       // the last save's error, shown until a good save
