@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "module/sim_ids.h"
 
 namespace q58::panel {
@@ -90,6 +93,22 @@ TEST(Flight, SlewKeysRepositionAndTheAircraftFliesOnFromThere) {
   f.run(1);
   EXPECT_EQ(f.v.get(kTokenAltitude), 0);
   EXPECT_TRUE(f.a.flight().on_ground());
+}
+
+// F1's list is two columns: every line that is not a blank one between groups has its key in
+// the first (at most 20 characters) and what it does in the second, from column 22, so no line
+// reads as split over both.
+TEST(Flight, KeyHelpLinesStayInTheirColumns) {
+  std::istringstream help(flight_key_help());
+  int lines = 0;
+  for (std::string line; std::getline(help, line); ++lines) {
+    if (line.empty()) continue;
+    ASSERT_GT(line.size(), 22u) << line;
+    EXPECT_EQ(line.substr(20, 2), "  ") << line;
+    EXPECT_NE(line[22], ' ') << line;
+    EXPECT_NE(line[0], ' ') << line;
+  }
+  EXPECT_GT(lines, 10);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The cockpit window's tooltips under a virtual X server, as a pilot meets them: each gauge
+# The cockpit window's tooltips (and its title) under a virtual X server, as a pilot meets them: each gauge
 # pointed at in turn shows its own text (the module's, or the window's own for a gauge the
 # module leaves without one), the sky none; a window opened or closed under a still pointer
 # changes the tip to what is under it now, and the tip goes with the window it belongs to.
@@ -83,7 +83,17 @@ expect_tip "Battery switch" "with the switch panel opened under the pointer" Spi
 xdotool key shift+2
 expect_tip "$below" "with the switch panel closed again"
 
+# With every window closed (Shift+1 closes the main panel) the title says so; no tip is left.
+xdotool key shift+1
+for _ in $(seq 20); do [ "$(xdotool getwindowname "$wid")" = "Q-58 panel - no window open" ] && break; sleep 0.2; done
+[ "$(xdotool getwindowname "$wid")" = "Q-58 panel - no window open" ] ||
+  fail "with every window closed the title reads \"$(xdotool getwindowname "$wid")\""
+expect_tip "" "with every window closed"
+xdotool key shift+1
+point_at Rychlomer
+expect_tip "Airspeed: 0 km/h (0 kts)" "over the airspeed indicator, the main panel open again" Rychlomer
+
 # The cockpit window hidden takes its tip with it.
 xdotool windowunmap --sync "$wid"
 expect_tip "" "with the cockpit window hidden"
-echo "tooltip test: each area's own tip, none over the sky, windows opened and closed under the pointer, gone with the window"
+echo "tooltip test: each area's own tip, none over the sky, windows opened and closed under the pointer, gone with the window; the title with no window open"

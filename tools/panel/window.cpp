@@ -83,12 +83,14 @@ void CockpitWindow::draw() {
   if (!error_.empty()) draw_error_banner();
 }
 
-// The title names the panel windows open now: "Q-58 panel - Main Panel, Switch Panel".
+// The title names the panel windows open now: "Q-58 panel - Main Panel, Switch Panel", or
+// "Q-58 panel - no window open".
 void CockpitWindow::name_open_windows() {
   std::string title = "Q-58 panel -";
   for (size_t s = 0; s < panel_.section_count(); ++s)
     if (panel_.section(s).kind == PanelSectionKind::Window && panel_.is_open(s))
       title += (title.back() == '-' ? " " : ", ") + cp1250_to_utf8(panel_.section(s).title);
+  if (title.back() == '-') title += " no window open";
   if (title == title_) return;
   title_ = title;
   label(title_.c_str());
