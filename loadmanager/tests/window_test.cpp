@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "loadmanager/src/app/tform1.h"
 #include "loadmanager/tests/test_util.h"
@@ -498,6 +499,34 @@ TEST_F(WindowSave, TheRealErrorBox) {
 TEST(AlertText, DoublesAtSigns) {
   EXPECT_EQ(AlertText("a@b@@c"), "a@@b@@@@c");
   EXPECT_EQ(AlertText("File not found"), "File not found");
+}
+
+// Widths in letters (a UTF-8 letter counts once), lines of at most 10.
+TEST(WrapToWidth, BreaksAtSpacesThenAfterSlashesNeverInsideALetter) {
+  const auto letters = [](const std::string& s) {
+    return static_cast<double>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  const struct {
+    const char* text;
+    const char* wrapped;
+  } cases[] = {
+      {"short", "short"},
+      {"one two three four", "one two\nthree four"},
+      {"kept\nbreaks stay where they are", "kept\nbreaks\nstay where\nthey are"},
+      {"in /home/pilot/aircraft.cfg here", "in\n/home/\npilot/\naircraft.c\nfg here"},
+      {"C:\\FS9\\Aircraft\\Q58", "C:\\FS9\\\nAircraft\\\nQ58"},
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghij\nklmnopqrst\nuvwxyz"},
+      {"zátěž a pohled pilota", "zátěž a\npohled\npilota"},
+      {"ěščřžýáíéúůěščřžýáíé", "ěščřžýáíéú\nůěščřžýáíé"},
+      {"a  b", "a  b"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string out = WrapToWidth(c.text, 10, letters);
+    EXPECT_EQ(out, c.wrapped) << c.text;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(letters(line), 10) << line;
+  }
 }
 
 }  // namespace

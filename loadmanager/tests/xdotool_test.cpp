@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -194,6 +195,35 @@ TEST_F(RealProgram, TypeChooseStarboardClickSave) {
   EXPECT_EQ(test::WaitExit(pid, 20), 0) << test::ReadFile(out + "/program.log");
   pid = -1;
   EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), again);
+}
+
+// A long message (a line among the stations that Save would overwrite, quoted) on a 1024x768
+// screen: the box wraps it, so the whole box and its OK button are on the screen.
+TEST_F(RealProgram, LongErrorFitsTheScreen) {
+  test::WriteFile(dir / "aircraft.cfg", test::ReadFile(test::CasesDir() + "/comment_among_stations/aircraft.cfg"));
+  ClickSave();
+  auto r = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Q58LoadManager$"}, 15);
+  ASSERT_EQ(r.exit_code, 0) << "no error box";
+  std::string box;
+  std::istringstream(r.out) >> box;
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(test::Screenshot(xvfb->display(), "root", out + "/long-error-box.png"));
+  r = Xdo({"getwindowgeometry", "--shell", box});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::map<std::string, int> g;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    if (const size_t eq = line.find('='); eq != std::string::npos)
+      g[line.substr(0, eq)] = std::stoi(line.substr(eq + 1));
+  EXPECT_GE(g["X"], 0) << r.out;
+  EXPECT_GE(g["Y"], 0) << r.out;
+  EXPECT_LE(g["X"] + g["WIDTH"], 1024) << r.out;
+  EXPECT_LE(g["Y"] + g["HEIGHT"], 768) << r.out;
+  EXPECT_GT(g["HEIGHT"], 100) << "the message is on more than one line: " << r.out;
+  r = Xdo({"mousemove", "--window", box, "20", "20", "key", "Return"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::this_thread::sleep_for(500ms);
+  EXPECT_NE(Xdo({"search", "--onlyvisible", "--name", "^Q58LoadManager$"}).exit_code, 0) << "the box stayed";
 }
 
 }  // namespace

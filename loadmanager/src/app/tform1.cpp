@@ -264,10 +264,72 @@ std::string AlertText(const std::string& text) {
   return out;
 }
 
+namespace {
+
+// One line of the text (no line break in it) broken at spaces.
+std::string WrapLine(const std::string& line, double width, const std::function<double(const std::string&)>& measure) {
+  std::string out, current;
+  bool started = false;  // `current` holds at least one word, maybe an empty one
+  size_t at = 0;
+  for (;;) {
+    const size_t space = line.find(' ', at);
+    std::string word = line.substr(at, space == std::string::npos ? std::string::npos : space - at);
+    if (started && measure(current + " " + word) <= width) {
+      current += " " + word;
+    } else {
+      if (started) out += current + "\n";
+      // A word wider than a line alone is cut: after a slash or backslash when one fits.
+      while (word.size() > 1 && measure(word) > width) {
+        size_t cut = 1;
+        while (cut < word.size() && measure(word.substr(0, cut + 1)) <= width) ++cut;
+        const auto inside_letter = [&](size_t i) { return (static_cast<unsigned char>(word[i]) & 0xC0) == 0x80; };
+        while (cut > 0 && cut < word.size() && inside_letter(cut)) --cut;
+        if (cut == 0) {  // not even the first letter fits: it goes alone
+          cut = 1;
+          while (cut < word.size() && inside_letter(cut)) ++cut;
+        }
+        if (cut >= word.size()) break;
+        const size_t slash = word.find_last_of("/\\", cut - 1);
+        if (slash != std::string::npos && slash + 1 < cut) cut = slash + 1;
+        out += word.substr(0, cut) + "\n";
+        word.erase(0, cut);
+      }
+      current = word;
+      started = true;
+    }
+    if (space == std::string::npos) break;
+    at = space + 1;
+  }
+  return out + current;
+}
+
+}  // namespace
+
+std::string WrapToWidth(const std::string& text, double width,
+                        const std::function<double(const std::string&)>& measure) {
+  std::string out;
+  size_t at = 0;
+  for (;;) {
+    const size_t end = text.find('\n', at);
+    out += WrapLine(text.substr(at, end == std::string::npos ? std::string::npos : end - at), width, measure);
+    if (end == std::string::npos) return out;
+    out += '\n';
+    at = end + 1;
+  }
+}
+
+// The box wraps its text to five eighths of the screen's work area, as the system's message
+// box does on Windows, so that on a small screen the whole box and its OK button show.
 void TForm1::ShowError(const std::string& text) {
   fl_close = "OK";
   fl_message_title("Q58LoadManager");
-  fl_alert("%s", AlertText(text).c_str());
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  Fl::screen_work_area(sx, sy, sw, sh, x() + w() / 2, y() + h() / 2);
+  // The box's icon and margins take about 80 pixels beside the text.
+  const double width = std::max(200.0, sw * 5.0 / 8.0 - 80);
+  fl_font(fl_message_font_, fl_message_size_ > 0 ? fl_message_size_ : FL_NORMAL_SIZE);
+  const std::string wrapped = WrapToWidth(text, width, [](const std::string& line) { return fl_width(line.c_str()); });
+  fl_alert("%s", AlertText(wrapped).c_str());
 }
 
 void TForm1::Button1Click_cb(Fl_Widget* w, void* form) { static_cast<TForm1*>(form)->Button1Click(w); }

@@ -10,6 +10,7 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Round_Button.H>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ class TImage : public Fl_Box {
 
 // The text for fl_alert that shows exactly the given text ("@" doubled).
 std::string AlertText(const std::string& text);
+
+// The text broken into lines no wider than `width`, as `measure` gives a line's width: at
+// spaces, and a word wider than a line (a long path) after the last slash or backslash that
+// fits, else where it must, never inside a UTF-8 letter. The text's own line breaks stay.
+std::string WrapToWidth(const std::string& text, double width,
+                        const std::function<double(const std::string&)>& measure);
 
 class TForm1 : public Fl_Double_Window {
  public:
