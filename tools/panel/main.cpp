@@ -56,14 +56,9 @@ std::pair<int, int> screen_size(const std::string& text) {
 
 // The file's warnings on the terminal; under --strict each is an error, and the first ends the run.
 void report_warnings(const q58::PanelConfig& config, bool strict) {
-  for (const q58::PanelWarning& w : config.warnings) {
-    if (!strict) {
-      std::cerr << w.message << "\n";
-      continue;
-    }
-    std::string message = w.message;
-    if (const size_t at = message.find(": warning: "); at != std::string::npos) message.erase(at, 9);
-    throw q58::PanelConfigError{message, w.line};
+  for (const q58::Warning& w : config.warnings) {
+    if (strict) throw q58::warning_as_error(w, q58::Error::Kind::Input);
+    std::cerr << q58::warning_message(w) << "\n";
   }
 }
 

@@ -111,7 +111,7 @@ void CockpitWindow::look_for_saves() {
     std::cout << "q58panel: " << file << " saved: the panel as it is now" << std::endl;
     redraw();
   } else if (auto* error = std::get_if<PanelConfigError>(&seen)) {
-    error_ = error->message;
+    error_ = error->what();
     std::cerr << error_ << "\n"
               << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
     redraw();
