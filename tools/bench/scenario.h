@@ -89,8 +89,8 @@
 
 namespace q58 {
 
-// A failed expectation or a bad line, with the place it was found.
-// A script's failure: its line ("path:line: ...") is part of the message.
+// A script's failure (a failed expectation, a bad line, or the host failing under it), with
+// the place it was found: its line ("path:line: ...") is part of the message.
 struct ScenarioError : Error {
   enum class Kind { Script, Expectation, Host };
   ScenarioError(Kind kind, const std::string& message)
