@@ -21,6 +21,7 @@
 #include "benchmarks/empty_callbacks.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
+#include "module/sim_units.h"
 #include "screen/screen.h"
 
 namespace {
@@ -56,7 +57,7 @@ double typical(const std::vector<double>& series) {
 void fly(q58::Host& host) {
   const double t = double(host.frame()) / host.updates_per_second();
   host.variables().set(kTokenAirspeed, 90 + 30 * std::sin(t * 0.7));
-  host.variables().set(kTokenVerticalSpeed, 256 * 4 * std::sin(t * 0.5));
+  host.variables().set(kTokenVerticalSpeed, kVerticalSpeedCountsPerMps * 4 * std::sin(t * 0.5));
 }
 
 // The floor of one update, the host's walk with empty callbacks: the median of the means of a

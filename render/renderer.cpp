@@ -151,8 +151,8 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
 
 // Lays out again the elements whose inputs changed and adds the areas they leave and take to
 // `boxes`; `base_changed` tells whether one of them lies in the base.
-void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed,
-                                 std::vector<PixelBox>& boxes) {
+void GaugePicture::lay_out_changed(const GaugeInstance& gauge, bool night, bool& base_changed,
+                                   std::vector<PixelBox>& boxes) {
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& e = elements_[i];
     if (same_inputs(gauge.elements[i], night, e.inputs)) continue;
@@ -293,17 +293,17 @@ size_t leading_static(const GaugeInstance& gauge) {
 }
 
 const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawOptions& options,
-                                              bool views_counted) {
+                                              ViewCount view_count) {
   const bool resized = resize(gauge);
   bool full = resized || !same_setting(gauge, options);
   std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations
   boxes.clear();
   // The first level, then the second: element by element, an element of the base changed in
   // look drawing everything.
-  const bool views_same = views_counted && views_counted_ && gauge.views_changed == views_seen_;
-  if (!full && !(views_same && same_records())) relay_changed(gauge, options.night, full, boxes);
+  const bool views_same = view_count == ViewCount::Trusted && count_trusted_ && gauge.views_changed == views_seen_;
+  if (!full && !(views_same && same_records())) lay_out_changed(gauge, options.night, full, boxes);
   views_seen_ = gauge.views_changed;
-  views_counted_ = views_counted;
+  count_trusted_ = view_count == ViewCount::Trusted;
   stale_ = false;
   options_ = options;
   definition_ = gauge.definition;
@@ -370,8 +370,8 @@ cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawOptions& o
   return picture_of(gauge.id).draw(gauge, options);
 }
 
-const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
-  return picture_of(gauge.id).update(gauge, options, views_counted);
+const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, ViewCount view_count) {
+  return picture_of(gauge.id).update(gauge, options, view_count);
 }
 
 GaugePicture& Renderer::drawn(InstanceId id) const {

@@ -99,12 +99,16 @@ void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
 // When an element is drawn again. Everything is drawn (a full draw) at first, after invalidate(),
 // and when the options, the definition, the number of elements, the size or the scale changed,
 // or an element of the base changed its look. Otherwise two levels:
-//   1. The gauge: with the host's count of view changes trusted (views_counted) and standing
+//   1. The gauge: with the host's count of view changes trusted (ViewCount::Trusted) and standing
 //      where the last counted update saw it, and every record still holding its `record` fields,
 //      nothing changed and nothing more is read.
 //   2. The element: one whose inputs differ from what its record and view hold now is laid out
 //      again; if its look changed, the device boxes it left and now takes are redrawn (copied
 //      from the base, the layers laid over, the moving parts drawn).
+// Whether an update may trust the host's count of view changes (GaugeInstance::views_changed):
+// the screen's frames keep it; a caller that changes views behind the host's back does not.
+enum class ViewCount : bool { Ignored, Trusted };
+
 class GaugePicture {
  public:
   explicit GaugePicture(ImageCache& images) : images_(images) {}
@@ -116,11 +120,12 @@ class GaugePicture {
   // Works out what changed since the last update (stats()), leaving the painting of the areas a
   // redraw would paint until the picture is next asked for: a picture no one looks at this frame
   // (a gauge under another window) is not painted. A full draw is painted at once.
-  // With `views_counted`, the host's count of view changes (views_changed) is trusted: while it
-  // stands where the last counted update saw it, only the records are compared.
-  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted = false) {
-    if (views_counted && nothing_changed(gauge, options)) return no_changes();
-    return update_changes(gauge, options, views_counted);
+  // With ViewCount::Trusted, the host's count of view changes (views_changed) is trusted: while
+  // it stands where the last counted update saw it, only the records are compared.
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options,
+                          ViewCount view_count = ViewCount::Ignored) {
+    if (view_count == ViewCount::Trusted && nothing_changed(gauge, options)) return no_changes();
+    return update_changes(gauge, options, view_count);
   }
   // The picture up to date with the last update: the areas left from updates since painted now.
   cairo_surface_t* picture(const GaugeInstance& gauge);
@@ -166,7 +171,7 @@ class GaugePicture {
   // The first level: the host's count as the last counted update saw it, over records as they
   // were.
   bool nothing_changed(const GaugeInstance& gauge, const DrawOptions& options) const {
-    return views_counted_ && gauge.views_changed == views_seen_ && same_setting(gauge, options) && same_records();
+    return count_trusted_ && gauge.views_changed == views_seen_ && same_setting(gauge, options) && same_records();
   }
   bool same_records() const {
     for (const Element& e : elements_)
@@ -182,14 +187,14 @@ class GaugePicture {
     }
     return stats_;
   }
-  const DrawStats& update_changes(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted);
+  const DrawStats& update_changes(const GaugeInstance& gauge, const DrawOptions& options, ViewCount view_count);
   // Works out the size and scale again when what they follow changed; true when either moved
   // (the pictures are then made again).
   bool resize(const GaugeInstance& gauge);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
   void lay_out_all(const GaugeInstance& gauge, bool night);
-  void relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
+  void lay_out_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
   std::optional<PixelBox> part_of(size_t i, const PixelBox& box) const;
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();
@@ -204,7 +209,7 @@ class GaugePicture {
   const GaugeDefinition* definition_ = nullptr;
   DrawOptions options_;
   uint64_t views_seen_ = 0;     // the host's count of view changes
-  bool views_counted_ = false;  // the last update trusted the count
+  bool count_trusted_ = false;  // the last update trusted the count
   bool stale_ = false;
   SizedFor sized_for_;
   PixelSize size_;
@@ -229,7 +234,8 @@ class Renderer {
   // The instance's picture, up to date; owned by the renderer until the instance is forgotten.
   cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options = {});
   // GaugePicture::update and picture, for a caller that may not need every picture it updates.
-  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {}, bool views_counted = false);
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {},
+                          ViewCount view_count = ViewCount::Ignored);
   cairo_surface_t* picture(const GaugeInstance& gauge);
   cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
   const DrawStats& stats(InstanceId id) const;

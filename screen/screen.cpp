@@ -476,7 +476,8 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     for (PlacedGauge& g : placed_[s]) {
       if (g.gauge == nullptr || g.covered) continue;
       if (g.picture == nullptr) g.picture = &renderer_.picture_of(g.gauge->id);
-      const std::vector<render::PixelBox>& changed = g.picture->update(*g.gauge, gauge_drawing, true).boxes;
+      const std::vector<render::PixelBox>& changed =
+          g.picture->update(*g.gauge, gauge_drawing, render::ViewCount::Trusted).boxes;
       if (changed.empty()) continue;
       const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
       for (const render::PixelBox& b : changed) add_shown(to_screen(b, gx, gy), s);

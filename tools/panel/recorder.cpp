@@ -11,6 +11,7 @@
 #include "module/sim_ids.h"
 #include "screen/screen.h"
 #include "soundlib/fssound_control.h"
+#include "tools/panel/flight.h"
 
 namespace q58::panel {
 
@@ -68,15 +69,14 @@ bool checks_sound_calls(const std::filesystem::path& script) {
 }
 
 std::string readings(Host& host, const Panel& panel) {
-  char text[200];
-  const auto value = [&](uint32_t token) { return host.variables().get(token).value_or(0); };
   std::string open;
   for (size_t s = 0; s < panel.section_count(); ++s)
     if (panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s))
       open += (open.empty() ? "" : ", ") + cp1250_to_utf8(panel.section(s).title);
+  const FlightReadings r = flight_readings(host.variables(), host.aircraft());
+  char text[200];
   std::snprintf(text, sizeof text, "%4.0f rpm, %3.0f kt, %+4.1f m/s, %5.0f ft, heading %03.0f, bus %2.0f V; open: %s",
-                host.aircraft().engine().rpm(), value(kTokenAirspeed), value(kTokenVerticalSpeed) / 256.0,
-                value(kTokenAltitude), value(kTokenHeading), value(kTokenBusVoltage), open.c_str());
+                r.rpm, r.airspeed_knots, r.climb_mps, r.altimeter, r.heading_degrees, r.bus_volts, open.c_str());
   return text;
 }
 
