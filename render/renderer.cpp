@@ -157,7 +157,6 @@ void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& b
     Element& e = elements_[i];
     if (same_inputs(gauge.elements[i], night, e.inputs)) continue;
     read_inputs(gauge.elements[i], night, e.inputs);
-    e.record = record_fields(gauge.elements[i]);
     DrawnElement now = lay_out(e.inputs, images_);
     if (now.same_look(e.drawn)) continue;
     if (i < base_elements_) base_changed = true;
@@ -175,7 +174,6 @@ void GaugePicture::lay_out_all(const GaugeInstance& gauge, bool night) {
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& e = elements_[i];
     read_inputs(gauge.elements[i], night, e.inputs);
-    e.record = record_fields(gauge.elements[i]);
     e.drawn = lay_out(e.inputs, images_);
     e.device_box = device_box(e.drawn.bounds);
   }

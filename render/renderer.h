@@ -83,8 +83,8 @@ void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
 //               the size or the scale moved the pictures are made again (a full draw).
 //   elements_   one Element per element of the gauge, in drawing order, resized only by a full
 //               draw; each Element holds:
-//     record      its record's fields as its inputs were read (the first level below);
-//     inputs      what it was laid out from: its record's fields and its view's results;
+//     inputs      what it was laid out from: its record's fields (compared alone at the first
+//                 level below) and its view's results;
 //     drawn       its look, lay_out(inputs): valid while the inputs stand;
 //     device_box  the device pixels `drawn` may touch (a pixel of margin for smoothing), at the
 //                 scale of the last full draw;
@@ -100,7 +100,7 @@ void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
 // and when the options, the definition, the number of elements, the size or the scale changed,
 // or an element of the base changed its look. Otherwise two levels:
 //   1. The gauge: with the host's count of view changes trusted (views_counted) and standing
-//      where the last counted update saw it, and every record still holding its `record` fields,
+//      where the last counted update saw it, and every record still holding the fields its inputs keep,
 //      nothing changed and nothing more is read.
 //   2. The element: one whose inputs differ from what its record and view hold now is laid out
 //      again; if its look changed, the device boxes it left and now takes are redrawn (copied
@@ -142,7 +142,6 @@ class GaugePicture {
     DrawnElement look;  // as it was drawn there
   };
   struct Element {
-    RecordFields record;
     ElementInputs inputs;
     DrawnElement drawn;
     std::optional<PixelBox> device_box;
@@ -157,7 +156,7 @@ class GaugePicture {
   bool same_setting(const GaugeInstance& gauge, const DrawOptions& options) const {
     return !stale_ && options == options_ && gauge.definition == definition_ && !gauge.elements.empty() &&
            gauge.elements.size() == elements_.size() &&
-           gauge.elements.front().element == elements_.front().record.element && sized_for(gauge);
+           gauge.elements.front().element == elements_.front().inputs.record.element && sized_for(gauge);
   }
   bool sized_for(const GaugeInstance& gauge) const {
     return surface_ && gauge.elements.front().element->bitmap_id == sized_for_.root &&
@@ -170,7 +169,7 @@ class GaugePicture {
   }
   bool same_records() const {
     for (const Element& e : elements_)
-      if (!same_record(e.record)) return false;
+      if (!same_record(e.inputs.record)) return false;
     return true;
   }
   const DrawStats& no_changes() {
