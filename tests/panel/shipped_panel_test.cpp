@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include <unistd.h>
@@ -99,6 +100,36 @@ TEST(ShippedPanel, GaugesLieInsideTheirWindowsWithoutOverlapping) {
         EXPECT_NEAR(placed / drawn, 1.0, 0.06) << "drawn " << own->width << "x" << own->height;
       }
     }
+  }
+}
+
+// The host keeps each gauge's placement in panel units whatever screen shows it; the screen's
+// boxes are its own, and each gauge's picture is drawn at its box's size.
+TEST(ShippedPanel, AScreenDrawsEachGaugeAtItsBoxAndLeavesItsPlacementInPanelUnits) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  std::map<InstanceId, Placement> before;
+  for (size_t s = 0; s < panel.section_count(); ++s)
+    for (const PanelPlacement& p : panel.placements(s))
+      if (p.id != 0) before[p.id] = l.host.instance(p.id).placement;
+  panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+  screen.set_size(1366, 768);
+  screen.draw();
+  const size_t main = 0;
+  ASSERT_TRUE(panel.is_open(main));
+  for (const PanelPlacement& p : panel.placements(main)) {
+    if (p.id == 0) continue;
+    SCOPED_TRACE(p.line->name);
+    const Placement& now = l.host.instance(p.id).placement;
+    EXPECT_EQ(now.x, p.x);
+    EXPECT_EQ(now.width, p.width);
+    EXPECT_EQ(now.x, before[p.id].x);
+    EXPECT_EQ(now.height, before[p.id].height);
+    const panel::ScreenBox box = screen.layout().box_of(p.id).value();
+    const render::DrawStats& drawn = screen.renderer().stats(p.id);
+    ASSERT_EQ(drawn.boxes.size(), 1u);  // the first draw: the whole picture, at its box's size
+    EXPECT_EQ(drawn.boxes[0].x1, box.x1 - box.x0);
+    EXPECT_EQ(drawn.boxes[0].y1, box.y1 - box.y0);
   }
 }
 
@@ -602,8 +633,8 @@ TEST(ShippedPanel, PopUpsHideNoControlAndEveryClickAreaIsLargeEnough) {
         click_areas(g.areas, p.own_width, p.own_height, areas);
         if (areas.empty()) continue;
         ++controls;
-        const Placement& b = g.placement;
-        const panel::ScreenBox box{int(b.x), int(b.y), int(b.x + b.width), int(b.y + b.height)};
+        const panel::ScreenBox box = screen.layout().box_of(p.id).value();
+        const render::DrawSize b = panel::drawn_size(box);
         for (const size_t popup : {switches, centre}) {
           if (popup == s) continue;
           const panel::WindowRect o = screen.rect(popup);

@@ -90,18 +90,24 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
   ScenarioOptions scenario = options.scenario;
   scenario.sound_calls = std::any_of(scripts.begin(), scripts.end(), checks_sound_calls);
   ScenarioRunner runner(host, out, scenario);
-  // Each gauge goes on the panel as the script's own "gauge" line would place it, so the
-  // scripts address it by its name (a gauge the file places again by NAME_2, NAME_3, ...); an
-  // error names the panel.cfg line. The panel holds it to the end: no script may remove it.
+  // Each gauge goes on the panel through the host, at its panel.cfg place, and the scripts address
+  // it by its name (a gauge the file places again by NAME_2, NAME_3, ...); an error names the
+  // panel.cfg line. The panel holds it to the end: no script may remove it.
   const std::string panel_file = config.file.string();  // the panel takes the configuration
   std::map<std::string, int> placed;
   const auto place = [&](const PanelGauge& gauge, const Placement& placement) {
     const int n = ++placed[gauge.name];
     const std::string alias = n == 1 ? gauge.name : gauge.name + "_" + std::to_string(n);
-    runner.run_text("gauge \"" + gauge.name + "\" as \"" + alias + "\"", panel_file, gauge.line);
-    runner.keep_placed(alias, panel_file + ":" + std::to_string(gauge.line));
-    const InstanceId id = host.instances().back();
-    host.instance(id).placement = placement;
+    const std::string at = panel_file + ":" + std::to_string(gauge.line);
+    InstanceId id = 0;
+    try {
+      id = host.create(gauge.name, placement);
+    } catch (const HostError& e) {
+      throw ScenarioError{ScenarioError::Kind::Host, at + ": " + e.what()};
+    }
+    for (const std::string& error : host.take_errors())
+      throw ScenarioError{ScenarioError::Kind::Host, at + ": " + error};
+    runner.adopt(alias, id, at);
     return id;
   };
   Panel panel(host, std::move(config), place);

@@ -137,14 +137,14 @@ void CockpitWindow::press(int button) {
 // A drag stays with the gauge the button went down on, wherever the pointer goes.
 void CockpitWindow::drag() {
   if (held_ == 0) return;
-  const GaugeInstance& g = host_.instance(held_);
   const PanelPlacement* p = nullptr;
   for (size_t s = 0; s < panel_.section_count() && p == nullptr; ++s)
     for (const PanelPlacement& q : panel_.placements(s))
       if (q.id == held_) p = &q;
-  if (p == nullptr || g.placement.width <= 0 || g.placement.height <= 0) return;
-  const double gx = (Fl::event_x() - g.placement.x) * p->own_width / g.placement.width;
-  const double gy = (Fl::event_y() - g.placement.y) * p->own_height / g.placement.height;
+  const auto box = screen_.layout().box_of(held_);
+  if (p == nullptr || !box) return;
+  const double gx = (Fl::event_x() - box->x0) * p->own_width / (box->x1 - box->x0);
+  const double gy = (Fl::event_y() - box->y0) * p->own_height / (box->y1 - box->y0);
   host_.move(held_, gx, gy);
 }
 
@@ -166,9 +166,9 @@ void CockpitWindow::hover() {
   if (text == tooltip_ && hit->gauge.id == tooltip_gauge_) return;
   tooltip_ = text;
   tooltip_gauge_ = hit->gauge.id;
-  const Placement& b = host_.instance(hit->gauge.id).placement;
+  const ScreenBox b = screen_.layout().box_of(hit->gauge.id).value_or(ScreenBox{});
   if (tooltip_.empty()) Fl_Tooltip::exit(this);
-  else Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tooltip_.c_str());
+  else Fl_Tooltip::enter_area(this, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, tooltip_.c_str());
 }
 
 void CockpitWindow::toggle_section(size_t index) {
