@@ -11,7 +11,7 @@
 #include "render/pixel_rows.h"
 #include "render/text.h"
 
-namespace q58::panel {
+namespace q58::screen {
 
 namespace {
 // A window without a picture of its own.
@@ -602,4 +602,4 @@ void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
                               " (check that its folder exists and is writable)");
 }
 
-}  // namespace q58::panel
+}  // namespace q58::screen

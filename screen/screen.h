@@ -31,7 +31,7 @@
 #include "render/renderer.h"
 #include "screen/screen_layout.h"
 
-namespace q58::panel {
+namespace q58::screen {
 
 struct FrameStats {
   bool full = false;
@@ -159,4 +159,4 @@ class Screen {
 // The screen's picture written as a PNG; throws render::RenderError naming the file.
 void write_png(cairo_surface_t* surface, const std::filesystem::path& file);
 
-}  // namespace q58::panel
+}  // namespace q58::screen

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace q58::panel {
+namespace q58::screen {
 
 WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height) {
   const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
@@ -92,4 +92,4 @@ std::optional<std::pair<double, double>> ScreenLayout::screen_point(const std::s
                    r.y + (p->y + gy * p->height / p->own_height) * r.scale};
 }
 
-}  // namespace q58::panel
+}  // namespace q58::screen

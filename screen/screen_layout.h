@@ -26,7 +26,7 @@
 #include "render/renderer.h"
 #include "render/turned_picture.h"
 
-namespace q58::panel {
+namespace q58::screen {
 
 // Where a window lies on the screen, in screen pixels; `scale` is screen pixels per panel unit.
 struct WindowRect {
@@ -98,4 +98,4 @@ class ScreenLayout {
   bool show_virtual_cockpits_ = false;
 };
 
-}  // namespace q58::panel
+}  // namespace q58::screen

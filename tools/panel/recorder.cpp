@@ -111,7 +111,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
     return id;
   };
   Panel panel(host, std::move(config), place);
-  Screen screen(host, panel, panel_folder);
+  screen::Screen screen(host, panel, panel_folder);
   screen.set_size(options.width, options.height);
   RecordResult result;
   const uint64_t first = host.frame();
@@ -123,7 +123,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
     if (options.wav.empty()) FSSoundForgetPlays(FSSoundClock());
     if (options.frames.empty() || update % std::max<uint32_t>(options.every, 1) != 0) return;
     const std::filesystem::path file = frame_file(options.frames, update);
-    write_png(screen.draw(draw), file);
+    screen::write_png(screen.draw(draw), file);
     result.frames.push_back(file);
   });
   if (!options.snapshots.empty()) std::filesystem::create_directories(options.snapshots);
@@ -141,7 +141,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
       const size_t events = host.events().size();
       const ScenarioSummary done = runner.run_file(script);
       if (!options.snapshots.empty())
-        write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
+        screen::write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
       if (!options.summary) continue;
       char line[160];
       const size_t sent = host.events().size() - events, played = size_t(done.plays);

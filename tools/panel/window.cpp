@@ -29,7 +29,7 @@ Fl_Cursor cursor_shape(int32_t cursor) {
 
 }  // namespace
 
-CockpitWindow::CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height)
+CockpitWindow::CockpitWindow(Host& host, Panel& panel, screen::Screen& screen, LiveSound& sound, int width, int height)
     : Fl_Window(width, height), host_(host), panel_(panel), screen_(screen), sound_(sound) {
   name_open_windows();
   resizable(this);
@@ -74,7 +74,7 @@ void CockpitWindow::draw() {
   // Damage of any other kind than the frame loop's own (the window shown, exposed, resized,
   // redraw()) means what the window shows is lost or stale everywhere.
   if ((damage() & ~FL_DAMAGE_USER1) != 0) presenter_.add_whole();
-  presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const ScreenBox& b) {
+  presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const screen::ScreenBox& b) {
     draw_rgb(rgb, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
   });
   if (!error_.empty()) draw_error_banner();
@@ -166,7 +166,7 @@ void CockpitWindow::hover() {
   if (text == tooltip_ && hit->gauge.id == tooltip_gauge_) return;
   tooltip_ = text;
   tooltip_gauge_ = hit->gauge.id;
-  const ScreenBox b = screen_.layout().box_of(hit->gauge.id).value_or(ScreenBox{});
+  const screen::ScreenBox b = screen_.layout().box_of(hit->gauge.id).value_or(screen::ScreenBox{});
   if (tooltip_.empty()) Fl_Tooltip::exit(this);
   else Fl_Tooltip::enter_area(this, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, tooltip_.c_str());
 }
