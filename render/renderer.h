@@ -1,4 +1,4 @@
-// Draws gauge instances with cairo, at the size they are placed: the element tree in order
+// Draws gauge instances with cairo, at the size they are asked for: the element tree in order
 // (children over parents), with see-through black, night lighting and an optional outline of
 // every mouse area. Each instance keeps its picture and what it last drew, so an update that
 // changed a few elements redraws only their old and new areas.
