@@ -76,6 +76,16 @@ TEST(NeedleDrawing, PlacedAtTwiceItsSizeTheTipMovesWithTheScale) {
   EXPECT_EQ(pixel(out, 41, 66), kGrey);
 }
 
+// A screen asks for the size it shows a gauge at; a size no picture holds (a module's or a
+// panel's wild number) is refused with the gauge's name, not narrowed to some other size.
+TEST(Sizing, ASizeAskedForIsDrawnAndOneNoPictureHoldsIsRefused) {
+  NeedleScene s;
+  Renderer r(s.bitmaps);
+  EXPECT_EQ(cairo_image_surface_get_width(r.draw(s.scene.instance(), DrawSize{80, 0}, {})), 80);
+  for (const double side : {1e12, double(INFINITY), kLargestGaugeSide + 1})
+    EXPECT_THROW(r.draw(s.scene.instance(), DrawSize{side, 40}, {}), RenderError) << side;
+}
+
 // A 30 x 10 face; a 10 x 10 blue picture seen through a mask that opens columns 10 to 19 only.
 struct MaskScene {
   BitmapTable bitmaps;
