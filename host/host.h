@@ -114,12 +114,13 @@ class Host {
  private:
   void update_instance(GaugeInstance& gauge);
   void update_element(GaugeInstance& gauge, ElementView& view);
-  void update_needle(GaugeInstance& gauge, NeedleElement& needle, NeedleView& view);
-  void update_icon(GaugeInstance& gauge, IconElement& icon, IconView& view);
-  void update_slider(GaugeInstance& gauge, SliderElement& slider, SliderView& view);
-  void update_moving(GaugeInstance& gauge, MovingImageElement& moving, MovingView& view);
-  void update_sprite(GaugeInstance& gauge, SpriteElement& sprite, SpriteView& view);
-  void update_string(GaugeInstance& gauge, StringElement& string, StringView& view);
+  // One update of an element's view, for each kind with an update (a static picture has none).
+  void update_view(GaugeInstance& gauge, NeedleElement& needle, NeedleView& view);
+  void update_view(GaugeInstance& gauge, IconElement& icon, IconView& view);
+  void update_view(GaugeInstance& gauge, SliderElement& slider, SliderView& view);
+  void update_view(GaugeInstance& gauge, MovingImageElement& moving, MovingView& view);
+  void update_view(GaugeInstance& gauge, SpriteElement& sprite, SpriteView& view);
+  void update_view(GaugeInstance& gauge, StringElement& string, StringView& view);
   void refresh(const GaugeInstance& gauge, VariableRecord& record);
   void deliver(GaugeInstance& gauge, const MouseArea& child, uint32_t mouse_event);
   void report(std::string message);

@@ -4,12 +4,7 @@
 # windows' pictures), the Release cross build of the module and the load manager, cpack, and the
 # check of what the zip holds. It ends by saying where the zip is.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${Q58_BUILD_DIR:-$root/build}
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
-
-"$root/scripts/bootstrap.sh"
+. "$(dirname "$0")/setup.sh"
 echo "== the files the cross build reads (native generators)"
 cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null
 cmake --build "$build/native" -j "$jobs" --target q58_resources q58lm_win32_assets q58_panel_folder

@@ -15,7 +15,7 @@
 #include "base/error.h"
 #include "host/panel_config.h"
 #include "resources/bitmaps/art/bmp.h"
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "resources/bitmaps/art/indexed_image.h"
 #include "resources/bitmaps/art/painter.h"
 

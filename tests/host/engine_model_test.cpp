@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gauges/engine/engine_shared.h"
 #include "host/aircraft.h"
 #include "module/sim_ids.h"
 
@@ -83,8 +84,8 @@ TEST_F(EngineModelTest, StartsFromTheStarterAndSettlesAtIdle) {
   EXPECT_EQ(rpm(), 190);
   run(200);
   EXPECT_EQ(rpm(), EngineFigures::kIdleRpm);
-  // rpm = 0.25 x scaler x raw / 16000
-  EXPECT_DOUBLE_EQ(0.25 * get(kTokenEngineSpeedScaler) * get(kTokenEngineSpeed) / 16000, 700);
+  // The tachometer's own formula reads the engine's speed back.
+  EXPECT_DOUBLE_EQ(engine_rpm(get(kTokenEngineSpeedScaler), get(kTokenEngineSpeed)), 700);
   EXPECT_GT(get(kTokenOilPressure), 0);
   EXPECT_GT(get(kTokenFuelPressure), 0);
   EXPECT_LT(get(kTokenManifoldPressure), 29.92 * 1024);  // below the air outside

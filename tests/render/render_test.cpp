@@ -76,6 +76,16 @@ TEST(NeedleDrawing, PlacedAtTwiceItsSizeTheTipMovesWithTheScale) {
   EXPECT_EQ(pixel(out, 41, 66), kGrey);
 }
 
+// A screen asks for the size it shows a gauge at; a size no picture holds (a module's or a
+// panel's wild number) is refused with the gauge's name, not narrowed to some other size.
+TEST(Sizing, ASizeAskedForIsDrawnAndOneNoPictureHoldsIsRefused) {
+  NeedleScene s;
+  Renderer r(s.bitmaps);
+  EXPECT_EQ(cairo_image_surface_get_width(r.draw(s.scene.instance(), DrawSize{80, 0}, {})), 80);
+  for (const double side : {1e12, double(INFINITY), kLargestGaugeSide + 1})
+    EXPECT_THROW(r.draw(s.scene.instance(), DrawSize{side, 40}, {}), RenderError) << side;
+}
+
 // A 30 x 10 face; a 10 x 10 blue picture seen through a mask that opens columns 10 to 19 only.
 struct MaskScene {
   BitmapTable bitmaps;
@@ -425,19 +435,19 @@ TEST(Redraw, CountedViewsStillSeeEveryRecordChange) {
       {"box", [&] { label.box_width = 20; }},
   };
   Renderer cached(s.bitmaps);
-  cached.update(gauge, {}, true);
+  cached.update(gauge, {}, ViewCount::Trusted);
   for (const auto& c : cases) {
     c.change();
-    cached.update(gauge, {}, true);
+    cached.update(gauge, {}, ViewCount::Trusted);
     EXPECT_GT(cached.stats(1).rectangles, 0) << c.what;
     Renderer fresh(s.bitmaps);
     EXPECT_EQ(differing_pixels(cached.picture(gauge), fresh.draw(gauge)), 0) << c.what;
   }
   // The count is what decides for the views: one it does not tell of waits for the next it does.
   s.turn(200);
-  EXPECT_EQ(cached.update(gauge, {}, true).rectangles, 0);
+  EXPECT_EQ(cached.update(gauge, {}, ViewCount::Trusted).rectangles, 0);
   ++gauge.views_changed;
-  EXPECT_GT(cached.update(gauge, {}, true).rectangles, 0);
+  EXPECT_GT(cached.update(gauge, {}, ViewCount::Trusted).rectangles, 0);
 }
 
 // A picture asked for within an area is up to date there and, outside it, still shows the last
@@ -483,17 +493,17 @@ TEST(Sizing, ARootPictureOfAnotherSizeAtTheSamePlacedSizeIsScaledAgain) {
   s.bitmaps.add(kLargeFace, solid(80, 80, kGreen));
   GaugeInstance& gauge = s.scene.instance();
   gauge.placement = Placement{0, 0, 40, 40};
-  for (bool counted : {false, true}) {
+  for (ViewCount count : {ViewCount::Ignored, ViewCount::Trusted}) {
     s.scene.root().common.bitmap_id = kFace;
     Renderer cached(s.bitmaps);
-    cached.update(gauge, {}, counted);
+    cached.update(gauge, {}, count);
     s.scene.root().common.bitmap_id = kLargeFace;
-    cached.update(gauge, {}, counted);
-    EXPECT_TRUE(cached.stats(1).full) << "counted " << counted;
+    cached.update(gauge, {}, count);
+    EXPECT_TRUE(cached.stats(1).full) << "count trusted " << (count == ViewCount::Trusted);
     Renderer fresh(s.bitmaps);
     cairo_surface_t* now = fresh.draw(gauge);
     ASSERT_EQ(cairo_image_surface_get_width(now), 40);
-    EXPECT_EQ(differing_pixels(cached.picture(gauge), now), 0) << "counted " << counted;
+    EXPECT_EQ(differing_pixels(cached.picture(gauge), now), 0) << "count trusted " << (count == ViewCount::Trusted);
   }
 }
 

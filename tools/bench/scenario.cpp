@@ -299,7 +299,12 @@ void ScenarioRunner::place(const Words& w) {
   aliases_[alias] = host_.create(w[1]);
 }
 
-void ScenarioRunner::keep_placed(const std::string& alias, const std::string& placed_at) { kept_[alias] = placed_at; }
+void ScenarioRunner::adopt(const std::string& alias, InstanceId id, const std::string& placed_at) {
+  if (aliases_.count(alias))
+    throw ScenarioError{ScenarioError::Kind::Script, placed_at + ": a gauge is already placed as '" + alias + "'"};
+  aliases_[alias] = id;
+  kept_[alias] = placed_at;
+}
 
 void ScenarioRunner::remove(const Words& w) {
   if (auto kept = kept_.find(w[1]); kept != kept_.end())

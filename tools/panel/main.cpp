@@ -80,7 +80,7 @@ int run(const Options& o, const fs::path& folder) {
   const auto [width, height] = screen_size(o.size);
   const fs::path panel_folder = config.file.parent_path();
   q58::Panel panel(host, std::move(config));
-  q58::panel::Screen screen(host, panel, panel_folder);
+  q58::screen::Screen screen(host, panel, panel_folder);
   screen.set_size(width, height);
   if (!o.where.empty()) {
     const q58::PanelPlacement* p = panel.find(o.where);

@@ -30,7 +30,7 @@ Fl_Cursor cursor_shape(int32_t cursor) {
 
 }  // namespace
 
-CockpitWindow::CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height)
+CockpitWindow::CockpitWindow(Host& host, Panel& panel, screen::Screen& screen, LiveSound& sound, int width, int height)
     : Fl_Window(width, height), host_(host), panel_(panel), screen_(screen), sound_(sound) {
   name_open_windows();
   resizable(this);
@@ -77,7 +77,7 @@ void CockpitWindow::draw() {
   // Damage of any other kind than the frame loop's own (the window shown, exposed, resized,
   // redraw()) means what the window shows is lost or stale everywhere.
   if ((damage() & ~FL_DAMAGE_USER1) != 0) presenter_.add_whole();
-  presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const ScreenBox& b) {
+  presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const screen::ScreenBox& b) {
     draw_rgb(rgb, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
   });
   if (!error_.empty()) draw_error_banner();
@@ -142,14 +142,14 @@ void CockpitWindow::press(int button) {
 // A drag stays with the gauge the button went down on, wherever the pointer goes.
 void CockpitWindow::drag() {
   if (held_ == 0) return;
-  const GaugeInstance& g = host_.instance(held_);
   const PanelPlacement* p = nullptr;
   for (size_t s = 0; s < panel_.section_count() && p == nullptr; ++s)
     for (const PanelPlacement& q : panel_.placements(s))
       if (q.id == held_) p = &q;
-  if (p == nullptr || g.placement.width <= 0 || g.placement.height <= 0) return;
-  const double gx = (Fl::event_x() - g.placement.x) * p->own_width / g.placement.width;
-  const double gy = (Fl::event_y() - g.placement.y) * p->own_height / g.placement.height;
+  const auto box = screen_.layout().box_of(held_);
+  if (p == nullptr || !box) return;
+  const double gx = (Fl::event_x() - box->x0) * p->own_width / (box->x1 - box->x0);
+  const double gy = (Fl::event_y() - box->y0) * p->own_height / (box->y1 - box->y0);
   host_.move(held_, gx, gy);
 }
 
@@ -175,7 +175,7 @@ void CockpitWindow::hover() {
 // text it had when the pointer came in.
 void CockpitWindow::follow_tip() {
   TipPlace place;
-  std::optional<ScreenHit> hit;
+  std::optional<screen::ScreenHit> hit;
   if (pointer_in_) hit = screen_.hit(pointer_x_, pointer_y_);
   if (hit && hit->gauge.id != 0)
     place = {hit->gauge.id, tooltip_for(host_.instance(hit->gauge.id).areas, hit->gauge.x, hit->gauge.y)};
@@ -189,8 +189,8 @@ void CockpitWindow::follow_tip() {
   if (place.gauge == 0) return;
   tip_ = shown_text(host_, place.gauge, hit->gauge.x, hit->gauge.y).value_or("");
   if (tip_.empty()) return;
-  const Placement& b = host_.instance(place.gauge).placement;
-  Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tip_.c_str());
+  const screen::ScreenBox b = screen_.layout().box_of(place.gauge).value_or(screen::ScreenBox{});
+  Fl_Tooltip::enter_area(this, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, tip_.c_str());
 }
 
 void CockpitWindow::toggle_section(size_t index) {

@@ -3,7 +3,7 @@
 #include <numbers>
 #include <string>
 
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "resources/bitmaps/art/catalogue.h"
 #include "resources/bitmaps/art/module_records.h"
 #include "resources/bitmaps/art/output.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "resources/bitmaps/art/bmp.h"
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "resources/bitmaps/art/painter.h"
 
 namespace q58art {
