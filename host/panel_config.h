@@ -101,6 +101,9 @@ struct PanelWindow {
   std::vector<PanelGauge> gauges;            // in drawing order
 };
 
+// The panel light's colour at night in a panel.cfg that names none.
+constexpr uint32_t kDefaultNightColour = 0xFFC896;  // 255, 200, 150
+
 struct PanelConfig {
   std::filesystem::path file;                       // the panel.cfg read (at the end of any aliases)
   std::vector<std::filesystem::path> aliased_from;  // the files whose [fltsim] alias led here, in order
@@ -108,7 +111,8 @@ struct PanelConfig {
   std::vector<PanelWindow> virtual_cockpits;
   // What the simulator passes over but a panel designer wants to know, in line order.
   std::vector<Warning> warnings;
-  // [Color], 0xRRGGBB: the panel's tint by day, at night and of its lit parts.
+  // [Color], 0xRRGGBB: the panel's tint by day, at night (with the panel light on; without a
+  // Night= the simulator's warm default, kDefaultNightColour) and of its lit parts.
   std::optional<uint32_t> day_colour, night_colour, luminous_colour;
   std::vector<std::string> forward_windows;        // [Views] VIEW_FORWARD_WINDOWS: idents, as written
   std::optional<std::array<int, 4>> default_view;  // [Default View] X, Y, SIZE_X, SIZE_Y

@@ -15,7 +15,7 @@ namespace {
 
 uint32_t argb(Rgb c, bool see_through, Look look) {
   if (see_through && c == kSeeThrough) return 0;
-  if (look == Look::Night) c = Rgb{darkened(c.r), darkened(c.g), darkened(c.b)};
+  c = look.apply(c);
   return 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
 
@@ -65,7 +65,7 @@ Image to_mask(const IndexedBitmap& b) {
 }  // namespace
 
 const Image* ImageCache::image(int32_t id, bool see_through, Look look) {
-  const uint64_t key = uint64_t(uint32_t(id)) << 2 | uint64_t(see_through) << 1 | uint64_t(look == Look::Night);
+  const uint64_t key = uint64_t(uint32_t(id)) << 27 | uint64_t(see_through) << 26 | look.key();
   if (auto it = images_.find(key); it != images_.end()) return &it->second;
   const IndexedBitmap* b = source_.find(id);
   if (b == nullptr) return nullptr;

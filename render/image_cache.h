@@ -1,5 +1,5 @@
 // The module's pictures as cairo surfaces, made once per way they are drawn: with or without
-// see-through black, lit or darkened for night, and as masks.
+// see-through black, as they are, darkened for night or in a tint, and as masks.
 #pragma once
 
 #include <cstdint>
@@ -25,13 +25,43 @@ struct Image {
   Box ink;  // the part of the picture that is not see-through
 };
 
-enum class Look { Lit, Night };
-
 // How much of its colour a picture keeps at night unless it is flagged bright.
 constexpr double kNightLight = 0.28;
 
 // One colour channel as drawn at night.
 inline uint8_t darkened(uint8_t channel) { return uint8_t(channel * kNightLight + 0.5); }
+
+// One colour channel times a tint's share of it (0 to 255), rounded as cairo multiplies.
+inline uint8_t tinted(uint8_t channel, uint8_t share) {
+  const uint32_t t = uint32_t(channel) * share + 0x80;
+  return uint8_t((t + (t >> 8)) >> 8);
+}
+
+// The light a picture is drawn in: as it is (Lit), darkened to the night light (Night), or in
+// a tint (0xRRGGBB), each colour channel times the tint's share of it: the panel light's colour
+// at night, the panel's own colour by day.
+struct Look {
+  enum class Light : uint8_t { AsIs, Dark, Tinted };
+  Light light = Light::AsIs;
+  uint32_t tint = 0xFFFFFF;  // for Tinted
+
+  static const Look Lit, Night;
+  static constexpr Look in_tint(uint32_t rgb) { return Look{Light::Tinted, rgb & 0xFFFFFFu}; }
+  Rgb apply(Rgb c) const {
+    switch (light) {
+      case Light::Dark: return Rgb{darkened(c.r), darkened(c.g), darkened(c.b)};
+      case Light::Tinted:
+        return Rgb{tinted(c.r, uint8_t(tint >> 16)), tinted(c.g, uint8_t(tint >> 8)), tinted(c.b, uint8_t(tint))};
+      case Light::AsIs: break;
+    }
+    return c;
+  }
+  // 26 bits that tell one look from another.
+  uint32_t key() const { return uint32_t(light) << 24 | (light == Light::Tinted ? tint : 0); }
+  bool operator==(const Look& o) const { return key() == o.key(); }
+};
+inline constexpr Look Look::Lit{};
+inline constexpr Look Look::Night{Look::Light::Dark};
 
 class ImageCache {
  public:

@@ -132,10 +132,7 @@ DrawnElement look(Context& c, const StringKind::Own& own, const StringKind::Draw
   d.text.style = TextStyle{windows_colour(own.text_colour), own.draw_flags, std::max<uint32_t>(own.max_length, 1)};
   d.text.background = windows_colour(own.background_colour);
   d.text.opaque_background = !(c.see_through && d.text.background == kSeeThrough);
-  if (c.look == Look::Night) {
-    for (Rgb* rgb : {&d.text.style.colour, &d.text.background})
-      *rgb = Rgb{darkened(rgb->r), darkened(rgb->g), darkened(rgb->b)};
-  }
+  for (Rgb* rgb : {&d.text.style.colour, &d.text.background}) *rgb = c.look.apply(*rgb);
   d.bounds = d.text.box;
   return d;
 }
@@ -169,9 +166,9 @@ bool DrawnElement::same_look(const DrawnElement& o) const {
          mask_y == o.mask_y && has_text == o.has_text && text == o.text;
 }
 
-void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
+void read_inputs(const ElementView& view, Look light, ElementInputs& out) {
   out.record = record_fields(*view.element);
-  out.night = night;
+  out.light = light;
   with_kind(view.element->kind, [&]<typename Kind>(Kind) {
     const typename Kind::View& v = view.get<typename Kind::View>();  // throws for a view of another kind
     auto* drawn = std::get_if<row_index<Kind>()>(&out.drawn);
@@ -180,9 +177,9 @@ void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
   });
 }
 
-bool same_inputs(const ElementView& view, bool night, const ElementInputs& inputs) {
+bool same_inputs(const ElementView& view, Look light, const ElementInputs& inputs) {
   const ElementCommon& e = *view.element;
-  if (inputs.night != night || !same_common(e, inputs.record) || !same_own(e, inputs.record.own)) return false;
+  if (!(inputs.light == light) || !same_common(e, inputs.record) || !same_own(e, inputs.record.own)) return false;
   return with_kind(e.kind, [&]<typename Kind>(Kind) {
     const auto* v = view.as<typename Kind::View>();
     const auto* drawn = std::get_if<row_index<Kind>()>(&inputs.drawn);
@@ -192,7 +189,7 @@ bool same_inputs(const ElementView& view, bool night, const ElementInputs& input
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
   const RecordFields& r = inputs.record;
-  const Look look_of = inputs.night && !(r.image_flags & kImageBright) ? Look::Night : Look::Lit;
+  const Look look_of = r.image_flags & kImageBright ? Look::Lit : inputs.light;
   Context c{r.head.bitmap_id, r.head.x, r.head.y, r.offsets.x,
             r.offsets.y,      images,   look_of,  (r.image_flags & kImageTransparent) != 0};
   return with_kind(r.head.kind, [&]<typename Kind>(Kind) {
@@ -202,9 +199,9 @@ DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
   });
 }
 
-DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night) {
+DrawnElement lay_out(const ElementView& view, ImageCache& images, Look light) {
   ElementInputs inputs;
-  read_inputs(view, night, inputs);
+  read_inputs(view, light, inputs);
   return lay_out(inputs, images);
 }
 

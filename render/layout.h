@@ -100,21 +100,21 @@ inline bool same_record(const RecordFields& f) {
 // here) and what the last update derived for it (its kind's Drawn).
 struct ElementInputs {
   RecordFields record;
-  bool night = false;  // darkened unless flagged bright
+  Look light;  // how the element is lit unless it is flagged bright
   KindDrawn drawn;
 };
 
 // Reads the element's inputs into `out` (a text reusing the room it has).
-void read_inputs(const ElementView& view, bool night, ElementInputs& out);
+void read_inputs(const ElementView& view, Look light, ElementInputs& out);
 
 // True when read_inputs would read exactly `in` now: compared field by field where they stand,
 // without copying them (most elements of a panel change nothing from one frame to the next).
 // False for a view of another kind than its element, which read_inputs reports.
-bool same_inputs(const ElementView& view, bool night, const ElementInputs& in);
+bool same_inputs(const ElementView& view, Look light, const ElementInputs& in);
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 
-// The element as drawn; `night` darkens every element not flagged bright.
-DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night);
+// The element as drawn, in `light` unless it is flagged bright.
+DrawnElement lay_out(const ElementView& view, ImageCache& images, Look light = Look::Lit);
 
 }  // namespace q58::render

@@ -215,12 +215,12 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
 
 // Lays out again the elements whose inputs changed and adds the areas they leave and take to
 // `boxes`; `base_changed` tells whether one of them lies in the base.
-void GaugePicture::lay_out_changed(const GaugeInstance& gauge, bool night, bool& base_changed,
+void GaugePicture::lay_out_changed(const GaugeInstance& gauge, Look light, bool& base_changed,
                                    std::vector<PixelBox>& boxes) {
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& e = elements_[i];
-    if (same_inputs(gauge.elements[i], night, e.inputs)) continue;
-    read_inputs(gauge.elements[i], night, e.inputs);
+    if (same_inputs(gauge.elements[i], light, e.inputs)) continue;
+    read_inputs(gauge.elements[i], light, e.inputs);
     DrawnElement now = lay_out(e.inputs, images_);
     if (now.same_look(e.drawn)) continue;
     if (i < base_elements_) base_changed = true;
@@ -233,11 +233,11 @@ void GaugePicture::lay_out_changed(const GaugeInstance& gauge, bool night, bool&
 }
 
 // Every element laid out from what its record and view hold now.
-void GaugePicture::lay_out_all(const GaugeInstance& gauge, bool night) {
+void GaugePicture::lay_out_all(const GaugeInstance& gauge, Look light) {
   elements_.resize(gauge.elements.size());
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& e = elements_[i];
-    read_inputs(gauge.elements[i], night, e.inputs);
+    read_inputs(gauge.elements[i], light, e.inputs);
     e.drawn = lay_out(e.inputs, images_);
     e.device_box = device_box(e.drawn.bounds);
   }
@@ -361,14 +361,14 @@ const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const 
   // The first level, then the second: element by element, an element of the base changed in
   // look drawing everything.
   const bool views_same = view_count == ViewCount::Trusted && count_trusted_ && gauge.views_changed == views_seen_;
-  if (!full && !(views_same && same_records())) lay_out_changed(gauge, options.night, full, boxes);
+  if (!full && !(views_same && same_records())) lay_out_changed(gauge, panel_look(options), full, boxes);
   views_seen_ = gauge.views_changed;
   count_trusted_ = view_count == ViewCount::Trusted;
   stale_ = false;
   options_ = options;
   definition_ = gauge.definition;
   if (full) {
-    lay_out_all(gauge, options.night);  // a layer still showing what its element shows is kept
+    lay_out_all(gauge, panel_look(options));  // a layer still showing what its element shows is kept
     boxes.assign(1, PixelBox{0, 0, size_.width, size_.height});
     base_elements_ = leading_static(gauge);
     paint_base();

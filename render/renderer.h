@@ -79,8 +79,16 @@ namespace q58::render {
 struct DrawOptions {
   bool night = false;    // panel darkness: only elements flagged bright stay lit
   bool overlay = false;  // outline every mouse area, marked with its cursor
+  // The light on the panel (0xRRGGBB): every element not flagged bright drawn in this tint, in
+  // place of the night's darkness (the panel light on) or of its own colours (a day tint).
+  std::optional<uint32_t> tint = std::nullopt;
   bool operator==(const DrawOptions&) const = default;
 };
+
+// How the options light the elements not flagged bright.
+inline Look panel_look(const DrawOptions& o) {
+  return o.tint ? Look::in_tint(*o.tint) : o.night ? Look::Night : Look::Lit;
+}
 
 // What the last draw of an instance did.
 struct DrawStats {
@@ -174,8 +182,8 @@ class GaugePicture {
   bool resize(const GaugeInstance& gauge, const DrawSize& size);
   // The device pixels a box in gauge coordinates may touch, with a pixel of margin for smoothing.
   std::optional<PixelBox> device_box(const Box& gauge_box) const;
-  void lay_out_all(const GaugeInstance& gauge, bool night);
-  void lay_out_changed(const GaugeInstance& gauge, bool night, bool& base_changed, std::vector<PixelBox>& boxes);
+  void lay_out_all(const GaugeInstance& gauge, Look light);
+  void lay_out_changed(const GaugeInstance& gauge, Look light, bool& base_changed, std::vector<PixelBox>& boxes);
   std::optional<PixelBox> part_of(size_t i, const PixelBox& box) const;
   void draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const;
   void paint_base();

@@ -109,10 +109,10 @@ SurfaceHandle window_picture(const std::vector<uint8_t>& bytes, const std::files
   return s;
 }
 
-// A copy of a window's picture as the night shows it. With a night tint (0x00RRGGBB), each
+// A copy of a window's picture in a light other than its own. In a tint (0x00RRGGBB), each
 // colour of the picture times the tint's share of it, as cairo multiplies; without one, darkened
 // to the night light as the gauges are. Its see-through parts stay see-through either way.
-SurfaceHandle night_tinted(cairo_surface_t* lit, std::optional<uint32_t> tint) {
+SurfaceHandle in_light(cairo_surface_t* lit, std::optional<uint32_t> tint) {
   const int width = cairo_image_surface_get_width(lit), height = cairo_image_surface_get_height(lit);
   SurfaceHandle out = make_surface(CAIRO_FORMAT_ARGB32, width, height);
   ContextHandle cr(cairo_create(out.get()));
@@ -127,10 +127,8 @@ SurfaceHandle night_tinted(cairo_surface_t* lit, std::optional<uint32_t> tint) {
       auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
       for (int x = 0; x < width; ++x) {
         uint32_t p = row[x] & 0xFF000000u;
-        for (int c = 0; c < 3; ++c) {
-          const uint32_t t = (row[x] >> (16 - 8 * c) & 0xFF) * share[c] + 0x80;
-          p |= ((t + (t >> 8)) >> 8) << (16 - 8 * c);
-        }
+        for (int c = 0; c < 3; ++c)
+          p |= uint32_t(render::tinted(uint8_t(row[x] >> (16 - 8 * c)), uint8_t(share[c]))) << (16 - 8 * c);
         row[x] = p;
       }
     }
@@ -174,7 +172,7 @@ void Screen::set_size(int width, int height) {
 void Screen::lay_out() {
   layout_.lay_out(width_, height_);
   backgrounds_.clear();
-  night_backgrounds_.clear();
+  lit_backgrounds_.clear();
   see_through_.assign(panel_.section_count(), SeeThrough{});
   view_parts_found_ = false;
 }
@@ -311,13 +309,14 @@ void Screen::draw_view(const std::vector<ScreenBox>& boxes) {
   cairo_surface_flush(view_.get());
 }
 
-// The window's picture as the night shows it: tinted by the panel's night colour ([Color]
-// Night=), or without one darkened as a full draw darkens the gauges.
-cairo_surface_t* Screen::night_background(size_t section) {
-  auto it = night_backgrounds_.find(section);
-  if (it != night_backgrounds_.end()) return it->second.get();
-  SurfaceHandle out = night_tinted(background(section), panel_.config().night_colour);
-  return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
+cairo_surface_t* Screen::picture_in_light(size_t section, const render::DrawOptions& options) {
+  const render::Look look = render::panel_look(options);
+  if (look == render::Look::Lit) return background(section);
+  const auto key = std::make_pair(section, look.key());
+  auto it = lit_backgrounds_.find(key);
+  if (it != lit_backgrounds_.end()) return it->second.get();
+  SurfaceHandle out = in_light(background(section), options.tint);
+  return lit_backgrounds_.emplace(key, std::move(out)).first->second.get();
 }
 
 // True when it found them again.
@@ -412,7 +411,7 @@ void Screen::draw_gauge(cairo_t* cr, size_t section, size_t placement) {
 // Everything of one window inside the current clip: its background, then its gauges in order.
 void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options) {
   const WindowRect& r = layout_.rect(section);
-  cairo_set_source_surface(cr, options.night ? night_background(section) : background(section), r.x, r.y);
+  cairo_set_source_surface(cr, picture_in_light(section, options), r.x, r.y);
   cairo_paint(cr);
   for (size_t i = 0; i < panel_.placements(section).size(); ++i) draw_gauge(cr, section, i);
 }
@@ -422,7 +421,20 @@ cairo_t* Screen::context() {
   return context_.get();
 }
 
-cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
+render::DrawOptions Screen::lighting(const render::DrawOptions& asked) const {
+  render::DrawOptions o = asked;
+  if (o.tint) return o;
+  const PanelConfig& c = panel_.config();
+  if (!asked.night) {
+    if (c.day_colour && *c.day_colour != 0xFFFFFF) o.tint = c.day_colour;
+  } else if (host_.variables().get(kTokenLightPanel).value_or(0) != 0) {
+    o.tint = c.night_colour.value_or(kDefaultNightColour);
+  }
+  return o;
+}
+
+cairo_surface_t* Screen::draw(const render::DrawOptions& asked) {
+  const render::DrawOptions options = lighting(asked);
   if (!surface_) set_size(1024, 768);
   const Frame frame = begin_frame(options);
   if (frame.full) {
@@ -548,7 +560,7 @@ bool Screen::lay_window_picture(size_t section, const ScreenBox& part, size_t fi
                                 const render::DrawOptions& options) {
   const WindowRect& r = layout_.rect(section);
   cairo_surface_t* screen = surface_.get();
-  cairo_surface_t* under = options.night ? night_background(section) : background(section);
+  cairo_surface_t* under = picture_in_light(section, options);
   const bool has_first = first < panel_.placements(section).size();
   const ScreenBox first_box = has_first ? intersect(part, placed_box(section, first)) : ScreenBox{};
   cairo_surface_t* first_picture = has_first ? picture_shown(section, first, first_box) : nullptr;

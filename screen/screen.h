@@ -57,8 +57,13 @@ class Screen {
   // Drawn now: an open window, or a virtual-cockpit texture while they are shown.
   bool shown(size_t section) const { return layout_.shown(section); }
 
-  // Brings the screen picture up to date with the panel and returns it (owned here).
+  // Brings the screen picture up to date with the panel and returns it (owned here). The
+  // panel is lit as lighting() says.
   cairo_surface_t* draw(const render::DrawOptions& options = {});
+  // The options as the panel's lighting makes them: by day the panel in its [Color] day tint;
+  // at night, with the panel light off (token 10 at 0), dark but for its bright parts, and with
+  // it on, in its [Color] night tint (the default one without it). A tint asked for is kept.
+  render::DrawOptions lighting(const render::DrawOptions& asked) const;
   const FrameStats& stats() const { return stats_; }
   // The next draw draws everything.
   void invalidate() { stale_ = true; }
@@ -77,7 +82,8 @@ class Screen {
   void lay_out();
   render::DrawOptions gauge_options(size_t section) const;
   cairo_surface_t* background(size_t section);
-  cairo_surface_t* night_background(size_t section);
+  // The window's picture in the light of `options`: as it is, darkened, or in their tint.
+  cairo_surface_t* picture_in_light(size_t section, const render::DrawOptions& options);
   void find_see_through(size_t section, cairo_surface_t* picture);
   bool find_gauges();
   void find_covered();
@@ -114,9 +120,10 @@ class Screen {
   render::Renderer renderer_;
   int width_ = 0, height_ = 0;
   ScreenLayout layout_;
-  std::vector<bool> open_, drawn_open_;                // shown this frame, and at the last draw
-  std::map<size_t, SurfaceHandle> backgrounds_;        // scaled to the window: in window pixels
-  std::map<size_t, SurfaceHandle> night_backgrounds_;  // and darkened for the night
+  std::vector<bool> open_, drawn_open_;          // shown this frame, and at the last draw
+  std::map<size_t, SurfaceHandle> backgrounds_;  // scaled to the window: in window pixels
+  // ... and in other lights: by section and look (render::Look::key()).
+  std::map<std::pair<size_t, uint32_t>, SurfaceHandle> lit_backgrounds_;
   // Where a window's picture lets the view through (pixels not wholly opaque), found with its
   // picture: none for an opaque one; else a count of such pixels in each rectangle from the
   // picture's top left, in window pixels (one row and column more than the window), and the tiles

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -445,7 +446,8 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
   EXPECT_NE(pixel(kept.draw(), 175, 45), sky);
   EXPECT_TRUE(view_through(45));
   EXPECT_TRUE(as_fresh());
-  // At night, the tint leaves the holes see-through.
+  // At night with the panel light on, the tint leaves the holes see-through.
+  host.variables().set(kTokenLightPanel, 1);
   kept.draw({true, false});
   host.variables().set(kTokenAttitudePitch, -5);
   host.variables().set(kTokenAirspeed, 80);
@@ -455,6 +457,96 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
   }
   EXPECT_EQ(pixel(kept.draw({true, false}), 175, 45), pixel(kept.draw({true, false}), 300, 45));
   EXPECT_TRUE(as_fresh({true, false}));
+  std::filesystem::remove_all(dir);
+}
+
+// The panel's light: by day as painted, or in a [Color] Day= tint; at night dark but for its
+// bright parts while the panel light (token 10) is off, and in the [Color] Night= tint, or the
+// warm default without one, while it is on. A window's grey picture shows each.
+TEST(ScreenLighting, DayNightAndThePanelLight) {
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_lighting_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  write_picture(dir / "grey.bmp", 200, 100, 120, {});
+  const auto grey_in = [](uint32_t tint) {
+    uint32_t rgb = 0;
+    for (int c = 0; c < 3; ++c) rgb |= uint32_t(render::tinted(120, uint8_t(tint >> (16 - 8 * c)))) << (16 - 8 * c);
+    return rgb;
+  };
+  const uint32_t dark = 0x212121;  // 120 at the night light (0.28), as cairo rounds it
+  const struct {
+    const char* colour;  // the panel.cfg's [Color] section
+    bool night;
+    double panel_light;
+    uint32_t expected;
+  } cases[] = {
+      {"", false, 0, 0x787878},
+      {"", false, 1, 0x787878},
+      {"[Color]\nDay=200,220,255\n", false, 0, grey_in(0xC8DCFF)},
+      {"", true, 0, dark},
+      {"[Color]\nNight=200,120,60\n", true, 0, dark},
+      {"", true, 1, grey_in(kDefaultNightColour)},
+      {"[Color]\nNight=200,120,60\n", true, 1, grey_in(0xC8783C)},
+      {"[Color]\nDay=200,220,255\nNight=200,120,60\n", true, 1, grey_in(0xC8783C)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.colour) + (c.night ? " night" : " day") + " light " + std::to_string(c.panel_light));
+    std::ofstream(dir / "panel.cfg") << "[Window Titles]\nwindow00=Main\n"
+                                     << c.colour
+                                     << "[Window00]\nfile=grey.bmp\nsize_mm=200,100\nposition=0\n"
+                                        "window_size_ratio=0.5\nvisible=1\n";
+    Host host(Q58_MODULE_PATH);
+    const std::vector<std::string> names = aircraft_gauge_names();
+    Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
+    screen::Screen s(host, panel, dir);
+    s.set_size(400, 300);
+    host.variables().set(kTokenLightPanel, c.panel_light);
+    EXPECT_EQ(pixel(s.draw({c.night, false}), 100, 50), c.expected);
+    // The light turned on or off between two frames lights the whole screen anew.
+    host.variables().set(kTokenLightPanel, 1 - c.panel_light);
+    s.draw({c.night, false});
+    host.variables().set(kTokenLightPanel, c.panel_light);
+    EXPECT_EQ(pixel(s.draw({c.night, false}), 100, 50), c.expected);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A recording at night with the left dimmer turned up on the switch panel: the frames before it
+// show the panel dark, those after it lit in the panel's warm night light.
+TEST(ShippedPanel, ANightRecordingShowsThePanelLightComingOn) {
+  Loaded l;
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_night_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "light.q58")
+      << "# The panel light\nrun 4\nclick Panel_spinace 9 8\nrun 4\n"
+         "click Osvetleni_L 150 100\nclick Osvetleni_L 150 100\nclick Osvetleni_L 150 100\n"
+         "run 8\nexpect token panel_light 1\n";
+  panel::RecordOptions o;
+  o.frames = dir / "frames";
+  o.every = 8;
+  o.night = true;
+  o.scenario.quiet = true;
+  std::ostringstream out;
+  const auto result = panel::record(l.host, std::move(l.config), Q58_PANEL_FOLDER, {dir / "light.q58"}, o, out);
+  ASSERT_EQ(result.frames.size(), 2u) << out.str();
+  // The mean colour of the main panel right of the switch panel, in each frame.
+  const auto mean = [](const std::filesystem::path& png) {
+    SurfaceHandle s(cairo_image_surface_create_from_png(png.c_str()));
+    std::array<double, 3> sum{};
+    int n = 0;
+    for (int y = 300; y < 760; y += 2)
+      for (int x = 600; x < 1000; x += 2, ++n) {
+        const uint32_t p = pixel(s.get(), x, y);
+        for (int c = 0; c < 3; ++c) sum[size_t(c)] += double(p >> (16 - 8 * c) & 0xFF);
+      }
+    for (double& v : sum) v /= n;
+    return sum;
+  };
+  const auto unlit = mean(result.frames[0]), lit = mean(result.frames[1]);
+  const double unlit_all = unlit[0] + unlit[1] + unlit[2], lit_all = lit[0] + lit[1] + lit[2];
+  EXPECT_GT(lit_all, 2 * unlit_all) << "unlit " << unlit_all << ", lit " << lit_all;
+  EXPECT_GT(lit[0], 1.3 * lit[2]) << "the light is warm: red " << lit[0] << ", blue " << lit[2];
   std::filesystem::remove_all(dir);
 }
 
