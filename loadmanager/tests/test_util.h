@@ -1,6 +1,8 @@
 // Helpers shared by the load manager's tests: temporary folders, files, child processes, Xvfb.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sys/types.h>
 #include <functional>
 #include <map>
@@ -12,6 +14,11 @@ namespace q58lm::test {
 // The folders and programs the build tells the tests (compile definitions).
 std::string CasesDir();                               // loadmanager/tests/cases
 std::string FixturesDir();                            // ../shared/fixtures/aircraft-cfg beside the repository
+// Empty when that folder holds at least one .cfg file; otherwise what is missing, naming the folder.
+std::string FixturesMissing();
+// Q58_REQUIRE_FIXTURES=1 in the environment (CI): a test that needs the real files then fails
+// without them instead of skipping.
+bool FixturesRequired();
 std::string OutputDir(const std::string& test_name);  // build/.../test-output/<name>, created
 std::string ProgramPath();                            // the built Q58LoadManager
 std::string WindowsProgramPath();                     // Q58LoadManager.exe of the Windows build (empty: none)
@@ -114,3 +121,14 @@ struct Rgb {
 bool ReadPpm(const std::string& path, Rgb& image);
 
 }  // namespace q58lm::test
+
+// At the start of a test (or its SetUp) over the real aircraft.cfg files: skips the test when
+// they are not there, or fails it when they are required.
+#define Q58LM_NEED_FIXTURES()                                                             \
+  do {                                                                                    \
+    const std::string q58lm_missing = ::q58lm::test::FixturesMissing();                   \
+    if (!q58lm_missing.empty()) {                                                         \
+      if (::q58lm::test::FixturesRequired()) GTEST_FAIL() << q58lm_missing;               \
+      GTEST_SKIP() << q58lm_missing << " (Q58_REQUIRE_FIXTURES=1 makes this a failure)"; \
+    }                                                                                     \
+  } while (0)
