@@ -12,8 +12,8 @@
 namespace q58lm::test {
 
 // The folders and programs the build tells the tests (compile definitions).
-std::string CasesDir();                               // loadmanager/tests/cases
-std::string FixturesDir();                            // ../shared/fixtures/aircraft-cfg beside the repository
+std::string CasesDir();     // loadmanager/tests/cases
+std::string FixturesDir();  // ../shared/fixtures/aircraft-cfg beside the repository
 // Empty when that folder holds at least one .cfg file; otherwise what is missing, naming the folder.
 std::string FixturesMissing();
 // Q58_REQUIRE_FIXTURES=1 in the environment (CI): a test that needs the real files then fails
@@ -124,11 +124,11 @@ bool ReadPpm(const std::string& path, Rgb& image);
 
 // At the start of a test (or its SetUp) over the real aircraft.cfg files: skips the test when
 // they are not there, or fails it when they are required.
-#define Q58LM_NEED_FIXTURES()                                                             \
-  do {                                                                                    \
-    const std::string q58lm_missing = ::q58lm::test::FixturesMissing();                   \
-    if (!q58lm_missing.empty()) {                                                         \
-      if (::q58lm::test::FixturesRequired()) GTEST_FAIL() << q58lm_missing;               \
+#define Q58LM_NEED_FIXTURES()                                                            \
+  do {                                                                                   \
+    const std::string q58lm_missing = ::q58lm::test::FixturesMissing();                  \
+    if (!q58lm_missing.empty()) {                                                        \
+      if (::q58lm::test::FixturesRequired()) GTEST_FAIL() << q58lm_missing;              \
       GTEST_SKIP() << q58lm_missing << " (Q58_REQUIRE_FIXTURES=1 makes this a failure)"; \
-    }                                                                                     \
+    }                                                                                    \
   } while (0)
