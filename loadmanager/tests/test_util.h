@@ -12,19 +12,21 @@
 namespace q58lm::test {
 
 // The folders and programs the build tells the tests (compile definitions).
-std::string CasesDir();     // loadmanager/tests/cases
-std::string FixturesDir();  // ../shared/fixtures/aircraft-cfg beside the repository
-// Empty when that folder holds at least one .cfg file; otherwise what is missing, naming the folder.
-std::string FixturesMissing();
-// Q58_REQUIRE_FIXTURES=1 in the environment (CI): a test that needs the real files then fails
-// without them instead of skipping.
-bool FixturesRequired();
+std::string CasesDir();                               // loadmanager/tests/cases
+std::string FixturesDir();                            // ../shared/fixtures/aircraft-cfg beside the repository
 std::string OutputDir(const std::string& test_name);  // build/.../test-output/<name>, created
 std::string ProgramPath();                            // the built Q58LoadManager
 std::string WindowsProgramPath();                     // Q58LoadManager.exe of the Windows build (empty: none)
 // WINEPREFIX (a prefix of the load manager's tests) and WINEDEBUG=-all; no display unless
 // one is given.
 std::map<std::string, std::string> WineEnvironment(const std::string& display = "");
+
+// Empty when the fixtures folder holds at least one .cfg file; otherwise what is missing,
+// naming the folder.
+std::string FixturesMissing();
+// Q58_REQUIRE_FIXTURES=1 in the environment (CI): a test that needs the real files then fails
+// without them instead of skipping.
+bool FixturesRequired();
 
 // Keeps the Wine server of that prefix running between the programs a test starts (each
 // start then takes a tenth of a second, not one or two), and ends it and all its programs.
