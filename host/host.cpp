@@ -373,6 +373,7 @@ uint32_t Host::on_send_event(uint32_t id, uint32_t value) {
 }
 
 void Host::on_bind_variable(VariableRecord* record) {
+  ++bind_calls_;
   bound_.insert(record);
   if (find_token(record->token) == nullptr)
     report("the module binds token " + std::to_string(record->token) +
