@@ -38,6 +38,7 @@ class Error : public std::runtime_error {
     Expectation,  // a scenario's expectation does not hold
     Host,         // the simulator's part failed: the module, its resources, the display
     Drawing,      // a picture cannot be made, drawn or written
+    Output,       // a file the program makes cannot be made or written
   };
   // A failure of no particular place; printed after the program's name.
   Error(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}

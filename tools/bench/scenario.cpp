@@ -5,13 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <utility>
 
+#include "base/file.h"
 #include "base/text.h"
 #include "module/sound_library.h"
 #include "soundlib/fssound_control.h"
@@ -218,11 +218,9 @@ ScenarioRunner::ScenarioRunner(Host& host, std::ostream& out, ScenarioOptions op
 }
 
 ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
-  std::ifstream in(script, std::ios::binary);
-  if (!in) throw ScenarioError{Error::Kind::Script, "cannot read scenario " + script.string()};
-  std::stringstream text;
-  text << in.rdbuf();
-  return run_text(text.str(), script.string());
+  const std::optional<std::string> text = read_text(script);
+  if (!text) throw ScenarioError{Error::Kind::Script, "cannot read scenario " + script.string()};
+  return run_text(*text, script.string());
 }
 
 ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name, int first_line) {
