@@ -297,11 +297,12 @@ void ScenarioRunner::place(const Words& w) {
   aliases_[alias] = host_.create(w[1]);
 }
 
-void ScenarioRunner::keep_placed(const std::string& alias, const std::string& placed_at) { kept_[alias] = placed_at; }
+void ScenarioRunner::keep_placed(const std::string& alias, const Place& placed_at) { kept_[alias] = placed_at; }
 
 void ScenarioRunner::remove(const Words& w) {
   if (auto kept = kept_.find(w[1]); kept != kept_.end())
-    script_error("'" + w[1] + "' is placed by " + kept->second + " for the whole run; a script cannot remove it");
+    script_error("'" + w[1] + "' is placed by " + place_text(kept->second) +
+                 " for the whole run; a script cannot remove it");
   host_.remove(gauge_id(w[1]));
   aliases_.erase(w[1]);
   traced_elements_.erase(w[1]);

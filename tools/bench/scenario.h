@@ -124,7 +124,7 @@ class ScenarioRunner {
 
   // A gauge placed as `alias` for good (by a panel): `remove` refuses it, saying where it was
   // placed ("panel.cfg:12").
-  void keep_placed(const std::string& alias, const std::string& placed_at);
+  void keep_placed(const std::string& alias, const Place& placed_at);
 
   // Every command, "expect" ones as "expect WHAT", with its usage: for help and the tests.
   struct Command;
@@ -192,7 +192,7 @@ class ScenarioRunner {
   std::ostream& out_;
   ScenarioOptions options_;
   std::map<std::string, InstanceId> aliases_;
-  std::map<std::string, std::string> kept_;       // alias -> where it was placed for good
+  std::map<std::string, Place> kept_;             // alias -> where it was placed for good
   std::map<uint32_t, uint32_t> sound_resources_;  // library handle -> SOUND resource id
   std::vector<std::string> unchecked_sounds_;     // taken from the library, not yet checked
   size_t events_seen_ = 0;

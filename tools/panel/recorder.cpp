@@ -99,7 +99,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
     const int n = ++placed[gauge.name];
     const std::string alias = n == 1 ? gauge.name : gauge.name + "_" + std::to_string(n);
     runner.run_text("gauge \"" + gauge.name + "\" as \"" + alias + "\"", panel_file, gauge.line);
-    runner.keep_placed(alias, panel_file + ":" + std::to_string(gauge.line));
+    runner.keep_placed(alias, {panel_file, gauge.line});
     const InstanceId id = host.instances().back();
     host.instance(id).placement = placement;
     return id;
