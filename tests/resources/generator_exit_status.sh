@@ -3,22 +3,8 @@
 # message, a failure to make or write what they make is exit 1 with the program's name.
 set -u
 bitmaps=$1 sounds=$2 panel_art=$3 work=$4
+. "$(dirname "$0")/../expect_status.sh"
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-failures=0
-
-# expect STATUS TEXT COMMAND...: the command exits with STATUS and prints TEXT (on either stream).
-expect() {
-  local want=$1 text=$2
-  shift 2
-  "$@" >out.txt 2>&1
-  local got=$?
-  if [ "$got" != "$want" ] || ! grep -qF -- "$text" out.txt; then
-    echo "FAILED: $* exited $got (wanted $want) and printed:"
-    sed 's/^/  /' out.txt
-    echo "  (wanted it to print: $text)"
-    failures=$((failures + 1))
-  fi
-}
 
 : >a_file
 expect 2 "--frobnicate" "$bitmaps" --out out --frobnicate
