@@ -67,7 +67,7 @@ int run(const Options& o, const fs::path& folder) {
     std::cout << q58::panel_listing(config);
     return 0;
   }
-  const auto [width, height] = q58::screen_size_option(o.size, {320, 240});  // the least the window is usable at
+  const auto [width, height] = q58::screen_size_option(o.size, q58::panel::kLeastWindowSize);
   const fs::path panel_folder = config.file.parent_path();
   q58::Panel panel(host, std::move(config));
   q58::panel::Screen screen(host, panel, panel_folder);
