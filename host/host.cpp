@@ -47,7 +47,7 @@ ModuleResources load_resources(const ModuleLibrary& library, const HostConfig& c
   try {
     return ModuleResources::from_script(script);
   } catch (const ResourceError& e) {
-    throw HostError(e.message);
+    throw HostError(e.what());
   }
 #endif
 }
@@ -130,7 +130,7 @@ InstanceId Host::create(std::string_view gauge_name, Placement placement) {
     gauge->elements = element_views(*def);
     gauge->areas = parse_mouse_areas(def->mouse_areas);
   } catch (const MouseListError& e) {
-    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.message);
+    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   } catch (const HostError& e) {
     throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   }

@@ -92,7 +92,7 @@ TEST(ResourceScript, ALineItCannotReadIsRefusedWithItsPlace) {
       q58::ModuleResources::from_script(script);
       ADD_FAILURE() << "accepted: " << c.script;
     } catch (const q58::ResourceError& e) {
-      EXPECT_NE(e.message.find(c.says), std::string::npos) << c.script << "\n" << e.message;
+      EXPECT_NE(std::string_view(e.what()).find(c.says), std::string::npos) << c.script << "\n" << e.what();
     }
   }
   Folder f;
@@ -101,7 +101,7 @@ TEST(ResourceScript, ALineItCannotReadIsRefusedWithItsPlace) {
     q58::ModuleResources::from_script(f.write("top.rc", "#include \"loop.rc\"\n"));
     ADD_FAILURE() << "a script including itself through another was read";
   } catch (const q58::ResourceError& e) {
-    EXPECT_NE(e.message.find("includes itself"), std::string::npos) << e.message;
+    EXPECT_NE(std::string_view(e.what()).find("includes itself"), std::string::npos) << e.what();
   }
 }
 
