@@ -80,25 +80,27 @@ DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
 
 // ---- each kind's look, from its row's Own and Drawn ------------------------------------------
 
-DrawnElement look(Context& c, const StaticKind::Own&, const StaticKind::Drawn&) { return flat(c, c.bitmap_id, 0, 0); }
+DrawnElement look(StaticKind, Context& c, const StaticKind::Own&, const StaticKind::Drawn&) {
+  return flat(c, c.bitmap_id, 0, 0);
+}
 
-DrawnElement look(Context& c, const NeedleKind::Own&, const NeedleKind::Drawn& d) {
+DrawnElement look(NeedleKind, Context& c, const NeedleKind::Own&, const NeedleKind::Drawn& d) {
   return picture(c, c.bitmap_id, turned_about(c.x, c.y, c.offset_x, c.offset_y, d.angle));
 }
 
-DrawnElement look(Context& c, const SliderKind::Own&, const SliderKind::Drawn& d) {
+DrawnElement look(SliderKind, Context& c, const SliderKind::Own&, const SliderKind::Drawn& d) {
   return flat(c, c.bitmap_id, d.offset_x, d.offset_y);
 }
 
 // The image the icon's index selects, when the index is one of its images; none otherwise,
 // and none when the module has no bitmap for that image: the parent shows through.
-DrawnElement look(Context& c, const IconKind::Own& own, const IconKind::Drawn& d) {
+DrawnElement look(IconKind, Context& c, const IconKind::Own& own, const IconKind::Drawn& d) {
   const int32_t image = d.image;
   const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(own.image_count, 1);
   return in_range ? flat(c, c.bitmap_id + image, 0, 0) : DrawnElement{};
 }
 
-DrawnElement look(Context& c, const MovingKind::Own& own, const MovingKind::Drawn& d) {
+DrawnElement look(MovingKind, Context& c, const MovingKind::Own& own, const MovingKind::Drawn& d) {
   const Image* mask = c.images.mask(c.bitmap_id + 1);
   const Image* pic = c.images.image(c.bitmap_id, c.see_through, c.look);
   if (mask == nullptr || pic == nullptr) return {};
@@ -111,7 +113,7 @@ DrawnElement look(Context& c, const MovingKind::Own& own, const MovingKind::Draw
 // The sprite's picture is stored turned half a turn; its centre stands on the offset point
 // (relative to the position), moved by the X and Y offsets along the picture's own axes and
 // turned clockwise by the rotation, all seen through the mask placed on the position.
-DrawnElement look(Context& c, const SpriteKind::Own& own, const SpriteKind::Drawn& d) {
+DrawnElement look(SpriteKind, Context& c, const SpriteKind::Own& own, const SpriteKind::Drawn& d) {
   const Image* pic = c.images.image(c.bitmap_id, c.see_through, c.look);
   if (pic == nullptr) return {};
   cairo_matrix_t m = translation(c.x + c.offset_x + 0.5, c.y + c.offset_y + 0.5);
@@ -123,7 +125,7 @@ DrawnElement look(Context& c, const SpriteKind::Own& own, const SpriteKind::Draw
   return through_mask(c, picture(c, c.bitmap_id, m), c.x, c.y);
 }
 
-DrawnElement look(Context& c, const StringKind::Own& own, const StringKind::Drawn& d_in) {
+DrawnElement look(StringKind, Context& c, const StringKind::Own& own, const StringKind::Drawn& d_in) {
   DrawnElement d;
   d.has_text = true;
   const double x = c.x - c.offset_x, y = c.y - c.offset_y;
@@ -140,7 +142,7 @@ DrawnElement look(Context& c, const StringKind::Own& own, const StringKind::Draw
   return d;
 }
 
-DrawnElement look(Context&, const UnknownKind::Own&, const UnknownKind::Drawn&) { return {}; }
+DrawnElement look(UnknownKind, Context&, const UnknownKind::Own&, const UnknownKind::Drawn&) { return {}; }
 
 // The record's fields every kind has, compared with `f` (the record `e` need not be f's own).
 bool same_common(const ElementCommon& e, const RecordFields& f) {
@@ -198,7 +200,7 @@ DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
   return with_kind(r.head.kind, [&]<typename Kind>(Kind) {
     const auto* own = std::get_if<row_index<Kind>()>(&r.own);
     const auto* drawn = std::get_if<row_index<Kind>()>(&inputs.drawn);
-    return own != nullptr && drawn != nullptr ? look(c, *own, *drawn) : DrawnElement{};
+    return own != nullptr && drawn != nullptr ? look(Kind{}, c, *own, *drawn) : DrawnElement{};
   });
 }
 
