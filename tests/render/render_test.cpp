@@ -435,19 +435,19 @@ TEST(Redraw, CountedViewsStillSeeEveryRecordChange) {
       {"box", [&] { label.box_width = 20; }},
   };
   Renderer cached(s.bitmaps);
-  cached.update(gauge, {}, true);
+  cached.update(gauge, {}, Views::Counted);
   for (const auto& c : cases) {
     c.change();
-    cached.update(gauge, {}, true);
+    cached.update(gauge, {}, Views::Counted);
     EXPECT_GT(cached.stats(1).rectangles, 0) << c.what;
     Renderer fresh(s.bitmaps);
     EXPECT_EQ(differing_pixels(cached.picture(gauge), fresh.draw(gauge)), 0) << c.what;
   }
   // The count is what decides for the views: one it does not tell of waits for the next it does.
   s.turn(200);
-  EXPECT_EQ(cached.update(gauge, {}, true).rectangles, 0);
+  EXPECT_EQ(cached.update(gauge, {}, Views::Counted).rectangles, 0);
   ++gauge.views_changed;
-  EXPECT_GT(cached.update(gauge, {}, true).rectangles, 0);
+  EXPECT_GT(cached.update(gauge, {}, Views::Counted).rectangles, 0);
 }
 
 // A picture asked for within an area is up to date there and, outside it, still shows the last
@@ -496,9 +496,9 @@ TEST(Sizing, ARootPictureOfAnotherSizeAtTheSamePlacedSizeIsScaledAgain) {
   for (bool counted : {false, true}) {
     s.scene.root().common.bitmap_id = kFace;
     Renderer cached(s.bitmaps);
-    cached.update(gauge, {}, counted);
+    cached.update(gauge, {}, counted ? Views::Counted : Views::Compared);
     s.scene.root().common.bitmap_id = kLargeFace;
-    cached.update(gauge, {}, counted);
+    cached.update(gauge, {}, counted ? Views::Counted : Views::Compared);
     EXPECT_TRUE(cached.stats(1).full) << "counted " << counted;
     Renderer fresh(s.bitmaps);
     cairo_surface_t* now = fresh.draw(gauge);
