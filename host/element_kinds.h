@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -253,6 +254,14 @@ void read_drawn(const typename Kind::View& view, typename Kind::Drawn& out) {
 template <typename Kind>
 bool same_drawn(const typename Kind::View& view, const typename Kind::Drawn& d) {
   return std::apply([&](const auto&... f) { return ((d.*(f.first) == view.*(f.second)) && ...); }, Kind::drawn_fields);
+}
+
+// The bitmap `index` places after `first` (an icon's image, a mask after its picture), summed in
+// 64 bits: none when the sum is no bitmap id at all.
+inline std::optional<int32_t> bitmap_after(int32_t first, int64_t index) {
+  const int64_t id = int64_t(first) + index;
+  if (id < INT32_MIN || id > INT32_MAX) return std::nullopt;
+  return int32_t(id);
 }
 
 const char* element_kind_name(uint32_t kind);

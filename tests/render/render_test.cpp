@@ -208,6 +208,26 @@ TEST(IconDrawing, AnIndexWithNoBitmapShowsTheParent) {
   }
 }
 
+// A module's numbers at the ends of 32 bits: an icon's image or a mask past the last bitmap id is
+// no bitmap, and a position less its offset past 32 bits is where it is; nothing wraps round.
+TEST(EdgeNumbers, BitmapIdsAndPositionsAtTheEndsOfInt32DrawWithoutWrapping) {
+  BitmapTable bitmaps;
+  bitmaps.add(kFace, solid(10, 10, kGrey));
+  bitmaps.add(INT32_MIN, solid(10, 10, kBlue));  // what a wrapped sum would find
+  Scene scene(kFace);
+  IconElement icon = record<IconElement>(common(kElementIcon, INT32_MAX, kImageTransparent));
+  icon.image_count = 2;
+  ElementCommon& e = scene.add(icon).common;
+  MovingImageElement moving = record<MovingImageElement>(common(kElementMovingImage, INT32_MAX, kImageTransparent));
+  moving.max_x = 1;
+  scene.add(moving);
+  scene.add(record<SliderElement>(common(kElementSlider, kFace, kImageTransparent, INT32_MAX, INT32_MIN, -1, 1)));
+  Renderer r(bitmaps);
+  scene.view(e).get<IconView>().image = 1;
+  cairo_surface_t* out = r.draw(scene.instance());
+  EXPECT_EQ(pixel(out, 5, 5), kGrey);
+}
+
 TEST(Lighting, BlackIsSeeThroughUnderTheFlagAndNightDarkensAllButBright) {
   struct Case {
     uint32_t flags;
