@@ -237,8 +237,8 @@ void Host::update_view(GaugeInstance& gauge, IconElement& ic, IconView& v) {
   // An icon without an update callback is a fixed overlay: it shows its image 0.
   if (call_update(ic.update, &ic, r) && finite_or_keep(r, v.value)) v.image = truncate_to_int32(v.value);
   const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic.image_count, 1);
-  const int32_t bitmap = in_range ? ic.common.bitmap_id + v.image : -1;
-  v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;
+  const std::optional<int32_t> bitmap = in_range ? bitmap_after(ic.common.bitmap_id, v.image) : std::nullopt;
+  v.shown_bitmap = bitmap && resources_.has_bitmap(*bitmap) ? *bitmap : -1;
 }
 
 void Host::update_view(GaugeInstance& gauge, SliderElement& s, SliderView& v) {

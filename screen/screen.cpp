@@ -483,7 +483,7 @@ void Screen::update_gauges() {
       if (g.picture == nullptr) g.picture = &renderer_.picture_of(g.gauge->id);
       const ScreenBox at = placed_box(s, i);
       const std::vector<render::PixelBox>& changed =
-          g.picture->update(*g.gauge, drawn_size(at), gauge_drawing, render::ViewCount::Trusted).boxes;
+          g.picture->update(*g.gauge, drawn_size(at), gauge_drawing, render::Views::Counted).boxes;
       for (const render::PixelBox& b : changed) add_shown(to_screen(b, at.x0, at.y0), s);
     }
   }
