@@ -361,10 +361,10 @@ const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const 
   // The first level, then the second: element by element, an element of the base changed in
   // look drawing everything.
   const bool counted = views == Views::Counted;
-  const bool views_same = counted && last_update_trusted_count_ && gauge.views_changed == views_seen_;
+  const bool views_same = counted && count_trusted_ && gauge.views_changed == views_seen_;
   if (!full && !(views_same && same_records())) lay_out_changed(gauge, options.night, full, boxes);
   views_seen_ = gauge.views_changed;
-  last_update_trusted_count_ = counted;
+  count_trusted_ = counted;
   stale_ = false;
   options_ = options;
   definition_ = gauge.definition;

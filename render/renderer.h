@@ -116,10 +116,6 @@ constexpr double kLargestGaugeSide = 32767;
 // drawn twice and the list stays short.
 void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
 
-// Whether an update may trust the host's count of view changes (GaugeInstance::views_changed):
-// the screen's frames keep it; a caller that changes views behind the host's back does not.
-enum class ViewCount : bool { Ignored, Trusted };
-
 // The picture of one instance, kept up to date by draw(); what it keeps: at the top.
 class GaugePicture {
  public:

@@ -513,7 +513,7 @@ TEST(Sizing, ARootPictureOfAnotherSizeAtTheSamePlacedSizeIsScaledAgain) {
   s.bitmaps.add(kLargeFace, solid(80, 80, kGreen));
   GaugeInstance& gauge = s.scene.instance();
   gauge.placement = Placement{0, 0, 40, 40};
-  for (ViewCount count : {ViewCount::Ignored, ViewCount::Trusted}) {
+  for (bool counted : {false, true}) {
     s.scene.root().common.bitmap_id = kFace;
     Renderer cached(s.bitmaps);
     cached.update(gauge, {}, counted ? Views::Counted : Views::Compared);
@@ -523,7 +523,7 @@ TEST(Sizing, ARootPictureOfAnotherSizeAtTheSamePlacedSizeIsScaledAgain) {
     Renderer fresh(s.bitmaps);
     cairo_surface_t* now = fresh.draw(gauge);
     ASSERT_EQ(cairo_image_surface_get_width(now), 40);
-    EXPECT_EQ(differing_pixels(cached.picture(gauge), now), 0) << "count trusted " << (count == ViewCount::Trusted);
+    EXPECT_EQ(differing_pixels(cached.picture(gauge), now), 0) << "counted " << counted;
   }
 }
 
