@@ -23,7 +23,7 @@ q58::GaugeAvailability lookup(std::string_view name) {
 
 // The box --where prints for a gauge, at the default window size and at the largest.
 void where_boxes(const q58::PanelWindow& w, const q58::PanelGauge& g) {
-  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{8192, 8192}}) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{8192, 8192}}) {
     const q58::screen::WindowRect r = q58::screen::window_rect(w, width, height);
     const double gw = g.width.value_or(64), gh = g.height.value_or(gw);
     char line[128];

@@ -6,16 +6,19 @@
 //                 value, field by field, in own())
 //   Drawn         the results of its view that its drawing reads, and `drawn_fields`, where
 //                 each stands in the view
-// Everything else is made from the rows: the views an instance keeps (ElementState), the host's
-// count of view changes (a change of Drawn), the renderer's comparison of records and inputs
-// (Own and Drawn as read now against as kept) and the layout, which gets a kind's Own and Drawn.
-// A field added to a row's Own (and read in own()) or to its Drawn (and named in drawn_fields)
-// reaches all of them; only the kind's look in render/layout.cpp says what it does with it.
+// A row that names no Own or Drawn has none (KindRow's NoFields). Everything else is made from
+// the rows: the views an instance keeps (ElementState), the host's count of view changes (a
+// change of Drawn), the renderer's comparison of records and inputs (Own and Drawn as read now
+// against as kept) and the layout, which gets a kind's Own and Drawn. A field added to a row's
+// Own (and read in own()) or to its Drawn (and named in drawn_fields) reaches all of them; only
+// the kind's look in render/layout.cpp says what it does with it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -67,30 +70,30 @@ constexpr std::pair<T Drawn::*, T View::*> field(T Drawn::*drawn, T View::*view)
 
 // ---- the rows ------------------------------------------------------------------------------
 
-struct StaticKind {
-  static constexpr uint32_t kind = kElementStaticImage;
-  static constexpr const char* name = "static";
-  using Record = StaticImageElement;
-  using View = StaticView;
-  struct Own {
-    bool operator==(const Own&) const = default;
-  };
+// Nothing of a record or a view beyond what every element has.
+struct NoFields {
+  bool operator==(const NoFields&) const = default;
+};
+
+// What every row starts from: its kind, record and view, and neither fields of its own that the
+// drawing reads nor results; a row declares its own Own and own(), or Drawn and drawn_fields.
+template <uint32_t Kind, typename RecordType, typename ViewType>
+struct KindRow {
+  static constexpr uint32_t kind = Kind;
+  using Record = RecordType;
+  using View = ViewType;
+  using Own = NoFields;
   static Own own(const Record&) { return {}; }
-  struct Drawn {
-    bool operator==(const Drawn&) const = default;
-  };
+  using Drawn = NoFields;
   static constexpr std::tuple<> drawn_fields{};
 };
 
-struct NeedleKind {
-  static constexpr uint32_t kind = kElementNeedle;
+struct StaticKind : KindRow<kElementStaticImage, StaticImageElement, StaticView> {
+  static constexpr const char* name = "static";
+};
+
+struct NeedleKind : KindRow<kElementNeedle, NeedleElement, NeedleView> {
   static constexpr const char* name = "needle";
-  using Record = NeedleElement;
-  using View = NeedleView;
-  struct Own {
-    bool operator==(const Own&) const = default;
-  };
-  static Own own(const Record&) { return {}; }
   struct Drawn {
     double angle = 0;
     bool operator==(const Drawn&) const = default;
@@ -98,11 +101,8 @@ struct NeedleKind {
   static constexpr auto drawn_fields = std::make_tuple(field(&Drawn::angle, &View::angle));
 };
 
-struct StringKind {
-  static constexpr uint32_t kind = kElementString;
+struct StringKind : KindRow<kElementString, StringElement, StringView> {
   static constexpr const char* name = "string";
-  using Record = StringElement;
-  using View = StringView;
   struct Own {
     int32_t box_width = 0, box_height = 0;
     uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;
@@ -118,15 +118,8 @@ struct StringKind {
   static constexpr auto drawn_fields = std::make_tuple(field(&Drawn::text, &View::text));
 };
 
-struct SliderKind {
-  static constexpr uint32_t kind = kElementSlider;
+struct SliderKind : KindRow<kElementSlider, SliderElement, SliderView> {
   static constexpr const char* name = "slider";
-  using Record = SliderElement;
-  using View = SliderView;
-  struct Own {
-    bool operator==(const Own&) const = default;
-  };
-  static Own own(const Record&) { return {}; }
   struct Drawn {
     double offset_x = 0, offset_y = 0;
     bool operator==(const Drawn&) const = default;
@@ -135,11 +128,8 @@ struct SliderKind {
       std::make_tuple(field(&Drawn::offset_x, &View::offset_x), field(&Drawn::offset_y, &View::offset_y));
 };
 
-struct IconKind {
-  static constexpr uint32_t kind = kElementIcon;
+struct IconKind : KindRow<kElementIcon, IconElement, IconView> {
   static constexpr const char* name = "icon";
-  using Record = IconElement;
-  using View = IconView;
   struct Own {
     uint32_t image_count = 0;
     bool operator==(const Own&) const = default;
@@ -152,11 +142,8 @@ struct IconKind {
   static constexpr auto drawn_fields = std::make_tuple(field(&Drawn::image, &View::image));
 };
 
-struct MovingKind {
-  static constexpr uint32_t kind = kElementMovingImage;
+struct MovingKind : KindRow<kElementMovingImage, MovingImageElement, MovingView> {
   static constexpr const char* name = "moving";
-  using Record = MovingImageElement;
-  using View = MovingView;
   struct Own {
     double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
     bool operator==(const Own&) const = default;
@@ -170,11 +157,8 @@ struct MovingKind {
       std::make_tuple(field(&Drawn::position_x, &View::position_x), field(&Drawn::position_y, &View::position_y));
 };
 
-struct SpriteKind {
-  static constexpr uint32_t kind = kElementSprite;
+struct SpriteKind : KindRow<kElementSprite, SpriteElement, SpriteView> {
   static constexpr const char* name = "sprite";
-  using Record = SpriteElement;
-  using View = SpriteView;
   struct Own {
     float texture_scale_x = 0, texture_scale_y = 0;
     bool operator==(const Own&) const = default;
@@ -190,24 +174,14 @@ struct SpriteKind {
 };
 
 // A kind this host does not know: nothing of its record is read, nothing updated or drawn.
-struct UnknownKind {
-  static constexpr uint32_t kind = UINT32_MAX;
+struct UnknownKind : KindRow<UINT32_MAX, ElementCommon, UnknownView> {
   static constexpr const char* name = "unknown";
-  using Record = ElementCommon;
-  using View = UnknownView;
-  struct Own {
-    bool operator==(const Own&) const = default;
-  };
-  static Own own(const Record&) { return {}; }
-  struct Drawn {
-    bool operator==(const Drawn&) const = default;
-  };
-  static constexpr std::tuple<> drawn_fields{};
 };
 
 // ---- made from the rows --------------------------------------------------------------------
 
-// ORDER: ElementKind (each row's index is its kind), then the unknown kind.
+// ORDER: ElementKind (each row's index is its kind), then the unknown kind. Rows without fields
+// of their own share NoFields, so the variants below are taken by index, never by type.
 template <typename... Kinds>
 struct KindList {
   using States = std::variant<typename Kinds::View...>;
@@ -280,6 +254,14 @@ void read_drawn(const typename Kind::View& view, typename Kind::Drawn& out) {
 template <typename Kind>
 bool same_drawn(const typename Kind::View& view, const typename Kind::Drawn& d) {
   return std::apply([&](const auto&... f) { return ((d.*(f.first) == view.*(f.second)) && ...); }, Kind::drawn_fields);
+}
+
+// The bitmap `index` places after `first` (an icon's image, a mask after its picture), summed in
+// 64 bits: none when the sum is no bitmap id at all.
+inline std::optional<int32_t> bitmap_after(int32_t first, int64_t index) {
+  const int64_t id = int64_t(first) + index;
+  if (id < INT32_MIN || id > INT32_MAX) return std::nullopt;
+  return int32_t(id);
 }
 
 const char* element_kind_name(uint32_t kind);

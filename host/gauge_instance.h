@@ -19,9 +19,9 @@
 
 namespace q58 {
 
-// Where a gauge is drawn. The panel sets it in its window's panel units; a screen that shows
-// the panel (screen/screen_layout.h) overwrites it with the gauge's box in screen pixels, which
-// is what the renderer draws at.
+// Where a gauge lies on its panel window, in the window's panel units, as the panel (or a script)
+// places it. A screen that shows the panel keeps its own boxes in screen pixels
+// (screen/screen_layout.h) and never writes this.
 struct Placement {
   double x = 0, y = 0;
   double width = 0, height = 0;  // 0: the gauge's own size

@@ -47,7 +47,7 @@ ModuleResources load_resources(const ModuleLibrary& library, const HostConfig& c
   try {
     return ModuleResources::from_script(script);
   } catch (const ResourceError& e) {
-    throw HostError(e.message);
+    throw HostError(e.what());
   }
 #endif
 }
@@ -130,7 +130,7 @@ InstanceId Host::create(std::string_view gauge_name, Placement placement) {
     gauge->elements = element_views(*def);
     gauge->areas = parse_mouse_areas(def->mouse_areas);
   } catch (const MouseListError& e) {
-    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.message);
+    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   } catch (const HostError& e) {
     throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   }
@@ -237,8 +237,8 @@ void Host::update_view(GaugeInstance& gauge, IconElement& ic, IconView& v) {
   // An icon without an update callback is a fixed overlay: it shows its image 0.
   if (call_update(ic.update, &ic, r) && finite_or_keep(r, v.value)) v.image = truncate_to_int32(v.value);
   const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic.image_count, 1);
-  const int32_t bitmap = in_range ? ic.common.bitmap_id + v.image : -1;
-  v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;
+  const std::optional<int32_t> bitmap = in_range ? bitmap_after(ic.common.bitmap_id, v.image) : std::nullopt;
+  v.shown_bitmap = bitmap && resources_.has_bitmap(*bitmap) ? *bitmap : -1;
 }
 
 void Host::update_view(GaugeInstance& gauge, SliderElement& s, SliderView& v) {
@@ -373,6 +373,7 @@ uint32_t Host::on_send_event(uint32_t id, uint32_t value) {
 }
 
 void Host::on_bind_variable(VariableRecord* record) {
+  ++bind_calls_;
   bound_.insert(record);
   if (find_token(record->token) == nullptr)
     report("the module binds token " + std::to_string(record->token) +

@@ -100,7 +100,8 @@ class Host {
   // the aircraft as it starts, and the records of events sent and list services called emptied.
   // The module's own state is left as it is.
   void restart_flight();
-  size_t bound_variables() const { return bound_.size(); }
+  size_t bound_variables() const { return bound_.size(); }  // distinct records bound
+  uint64_t bind_calls() const { return bind_calls_; }       // every bind, a record bound again counted again
 
   // Problems found while running the module (unknown tokens, for example), oldest first.
   std::vector<std::string> take_errors();
@@ -142,6 +143,7 @@ class Host {
   std::vector<SentEvent> events_;
   std::vector<ListServiceCall> list_calls_;
   std::set<VariableRecord*> bound_;
+  uint64_t bind_calls_ = 0;
   std::vector<std::string> errors_;
   std::set<std::string> reported_;
   std::function<void(uint64_t)> observer_;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/bitmap_header.h"
+#include "base/file.h"
 
 namespace q58 {
 
@@ -67,8 +68,6 @@ std::vector<std::string_view> split_commas(std::string_view s) {
     s.remove_prefix(comma + 1);
   }
 }
-
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string fmt(double v) {
   std::ostringstream s;
@@ -662,8 +661,7 @@ void check_panel_pictures(PanelConfig& config) {
     };
     const auto found = find_ignoring_case(folder, name);
     if (!found) fail("no such picture in " + folder.string());
-    std::ifstream in(*found, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes = read_bytes(*found).value_or(std::vector<uint8_t>{});
     if (bytes.empty()) fail("the picture is empty or cannot be read");
     if (const std::string problem = window_picture_problem(bytes); !problem.empty())
       fail("cannot be drawn: " + problem);

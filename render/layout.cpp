@@ -50,7 +50,8 @@ double travel(double position, double lo, double hi, int32_t mask_size, int32_t 
 
 // What every kind's look reads: the record's placing, the pictures, and how they are shown.
 struct Context {
-  int32_t bitmap_id, x, y, offset_x, offset_y;
+  int32_t bitmap_id;
+  double x, y, offset_x, offset_y;  // the record's, as doubles: their sums cannot overflow
   ImageCache& images;
   Look look;
   bool see_through;
@@ -68,9 +69,15 @@ DrawnElement flat(Context& c, int32_t bitmap, double dx, double dy) {
   return picture(c, bitmap, translation(c.x - c.offset_x + dx, c.y - c.offset_y + dy));
 }
 
+// The mask of a moving image or sprite: the bitmap after its picture, if there is one.
+const Image* mask_of(Context& c) {
+  const std::optional<int32_t> id = bitmap_after(c.bitmap_id, 1);
+  return id ? c.images.mask(*id) : nullptr;
+}
+
 // Limits a picture to what shows through the mask at id + 1 placed at (x, y); no mask, nothing shows.
 DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
-  d.mask = c.images.mask(c.bitmap_id + 1);
+  d.mask = mask_of(c);
   d.mask_x = x, d.mask_y = y;
   if (d.mask == nullptr) return DrawnElement{};
   const Box ink = d.mask->ink;
@@ -80,26 +87,29 @@ DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
 
 // ---- each kind's look, from its row's Own and Drawn ------------------------------------------
 
-DrawnElement look(Context& c, const StaticKind::Own&, const StaticKind::Drawn&) { return flat(c, c.bitmap_id, 0, 0); }
+DrawnElement look(StaticKind, Context& c, const StaticKind::Own&, const StaticKind::Drawn&) {
+  return flat(c, c.bitmap_id, 0, 0);
+}
 
-DrawnElement look(Context& c, const NeedleKind::Own&, const NeedleKind::Drawn& d) {
+DrawnElement look(NeedleKind, Context& c, const NeedleKind::Own&, const NeedleKind::Drawn& d) {
   return picture(c, c.bitmap_id, turned_about(c.x, c.y, c.offset_x, c.offset_y, d.angle));
 }
 
-DrawnElement look(Context& c, const SliderKind::Own&, const SliderKind::Drawn& d) {
+DrawnElement look(SliderKind, Context& c, const SliderKind::Own&, const SliderKind::Drawn& d) {
   return flat(c, c.bitmap_id, d.offset_x, d.offset_y);
 }
 
 // The image the icon's index selects, when the index is one of its images; none otherwise,
 // and none when the module has no bitmap for that image: the parent shows through.
-DrawnElement look(Context& c, const IconKind::Own& own, const IconKind::Drawn& d) {
+DrawnElement look(IconKind, Context& c, const IconKind::Own& own, const IconKind::Drawn& d) {
   const int32_t image = d.image;
   const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(own.image_count, 1);
-  return in_range ? flat(c, c.bitmap_id + image, 0, 0) : DrawnElement{};
+  const std::optional<int32_t> bitmap = in_range ? bitmap_after(c.bitmap_id, image) : std::nullopt;
+  return bitmap ? flat(c, *bitmap, 0, 0) : DrawnElement{};
 }
 
-DrawnElement look(Context& c, const MovingKind::Own& own, const MovingKind::Drawn& d) {
-  const Image* mask = c.images.mask(c.bitmap_id + 1);
+DrawnElement look(MovingKind, Context& c, const MovingKind::Own& own, const MovingKind::Drawn& d) {
+  const Image* mask = mask_of(c);
   const Image* pic = c.images.image(c.bitmap_id, c.see_through, c.look);
   if (mask == nullptr || pic == nullptr) return {};
   const double x = c.x - c.offset_x, y = c.y - c.offset_y;
@@ -111,7 +121,7 @@ DrawnElement look(Context& c, const MovingKind::Own& own, const MovingKind::Draw
 // The sprite's picture is stored turned half a turn; its centre stands on the offset point
 // (relative to the position), moved by the X and Y offsets along the picture's own axes and
 // turned clockwise by the rotation, all seen through the mask placed on the position.
-DrawnElement look(Context& c, const SpriteKind::Own& own, const SpriteKind::Drawn& d) {
+DrawnElement look(SpriteKind, Context& c, const SpriteKind::Own& own, const SpriteKind::Drawn& d) {
   const Image* pic = c.images.image(c.bitmap_id, c.see_through, c.look);
   if (pic == nullptr) return {};
   cairo_matrix_t m = translation(c.x + c.offset_x + 0.5, c.y + c.offset_y + 0.5);
@@ -123,7 +133,7 @@ DrawnElement look(Context& c, const SpriteKind::Own& own, const SpriteKind::Draw
   return through_mask(c, picture(c, c.bitmap_id, m), c.x, c.y);
 }
 
-DrawnElement look(Context& c, const StringKind::Own& own, const StringKind::Drawn& d_in) {
+DrawnElement look(StringKind, Context& c, const StringKind::Own& own, const StringKind::Drawn& d_in) {
   DrawnElement d;
   d.has_text = true;
   const double x = c.x - c.offset_x, y = c.y - c.offset_y;
@@ -137,7 +147,7 @@ DrawnElement look(Context& c, const StringKind::Own& own, const StringKind::Draw
   return d;
 }
 
-DrawnElement look(Context&, const UnknownKind::Own&, const UnknownKind::Drawn&) { return {}; }
+DrawnElement look(UnknownKind, Context&, const UnknownKind::Own&, const UnknownKind::Drawn&) { return {}; }
 
 // The record's fields every kind has, compared with `f` (the record `e` need not be f's own).
 bool same_common(const ElementCommon& e, const RecordFields& f) {
@@ -190,12 +200,12 @@ bool same_inputs(const ElementView& view, Look light, const ElementInputs& input
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
   const RecordFields& r = inputs.record;
   const Look look_of = r.image_flags & kImageBright ? Look::Lit : inputs.light;
-  Context c{r.head.bitmap_id, r.head.x, r.head.y, r.offsets.x,
-            r.offsets.y,      images,   look_of,  (r.image_flags & kImageTransparent) != 0};
+  Context c{r.head.bitmap_id,    double(r.head.x), double(r.head.y), double(r.offsets.x),
+            double(r.offsets.y), images,           look_of,          (r.image_flags & kImageTransparent) != 0};
   return with_kind(r.head.kind, [&]<typename Kind>(Kind) {
     const auto* own = std::get_if<row_index<Kind>()>(&r.own);
     const auto* drawn = std::get_if<row_index<Kind>()>(&inputs.drawn);
-    return own != nullptr && drawn != nullptr ? look(c, *own, *drawn) : DrawnElement{};
+    return own != nullptr && drawn != nullptr ? look(Kind{}, c, *own, *drawn) : DrawnElement{};
   });
 }
 

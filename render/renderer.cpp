@@ -127,9 +127,9 @@ cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawSize& 
 }
 
 const DrawStats& GaugePicture::update(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options,
-                                      ViewCount view_count) {
-  if (view_count == ViewCount::Trusted && nothing_changed(gauge, size, options)) return no_changes();
-  return update_changes(gauge, size, options, view_count);
+                                      Views views) {
+  if (views == Views::Counted && nothing_changed(gauge, size, options)) return no_changes();
+  return update_changes(gauge, size, options, views);
 }
 
 const DrawStats& GaugePicture::stats() const { return stats_; }
@@ -353,17 +353,18 @@ size_t leading_static(const GaugeInstance& gauge) {
 }
 
 const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawSize& size,
-                                              const DrawOptions& options, ViewCount view_count) {
+                                              const DrawOptions& options, Views views) {
   const bool resized = resize(gauge, size);
   bool full = resized || !same_setting(gauge, size, options);
   std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations
   boxes.clear();
   // The first level, then the second: element by element, an element of the base changed in
   // look drawing everything.
-  const bool views_same = view_count == ViewCount::Trusted && count_trusted_ && gauge.views_changed == views_seen_;
+  const bool counted = views == Views::Counted;
+  const bool views_same = counted && count_trusted_ && gauge.views_changed == views_seen_;
   if (!full && !(views_same && same_records())) lay_out_changed(gauge, panel_look(options), full, boxes);
   views_seen_ = gauge.views_changed;
-  count_trusted_ = view_count == ViewCount::Trusted;
+  count_trusted_ = counted;
   stale_ = false;
   options_ = options;
   definition_ = gauge.definition;
@@ -434,8 +435,8 @@ cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawSize& size
   return picture_of(gauge.id).draw(gauge, size, options);
 }
 
-const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, ViewCount view_count) {
-  return picture_of(gauge.id).update(gauge, placement_size(gauge), options, view_count);
+const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, Views views) {
+  return picture_of(gauge.id).update(gauge, placement_size(gauge), options, views);
 }
 
 GaugePicture& Renderer::drawn(InstanceId id) const {

@@ -32,7 +32,7 @@
 // When an element is drawn again. Everything is drawn (a full draw) at first, after invalidate(),
 // and when the options, the definition, the number of elements, the size or the scale changed,
 // or an element of the base changed its look. Otherwise two levels:
-//   1. The gauge: with the host's count of view changes trusted (ViewCount::Trusted) and standing
+//   1. The gauge: with the host's count of view changes trusted (Views::Counted) and standing
 //      where the last counted update saw it, and every record still holding the fields its inputs
 //      keep, nothing changed and nothing more is read.
 //   2. The element: one whose inputs differ from what its record and view hold now is laid out
@@ -90,6 +90,11 @@ inline Look panel_look(const DrawOptions& o) {
   return o.tint ? Look::in_tint(*o.tint) : o.night ? Look::Night : Look::Lit;
 }
 
+// How an update learns which views changed: by comparing every element's view with what it
+// was laid out from, or, Counted, by trusting the host's count of view changes (views_changed):
+// while that count stands where the last counted update saw it, only the records are compared.
+enum class Views { Compared, Counted };
+
 // What the last draw of an instance did.
 struct DrawStats {
   bool full = false;            // the whole picture was drawn
@@ -119,10 +124,6 @@ constexpr double kLargestGaugeSide = 32767;
 // drawn twice and the list stays short.
 void add_merged(std::vector<PixelBox>& boxes, PixelBox box);
 
-// Whether an update may trust the host's count of view changes (GaugeInstance::views_changed):
-// the screen's frames keep it; a caller that changes views behind the host's back does not.
-enum class ViewCount : bool { Ignored, Trusted };
-
 // The picture of one instance, kept up to date by draw(); what it keeps: at the top.
 class GaugePicture {
  public:
@@ -133,10 +134,8 @@ class GaugePicture {
   // Works out what changed since the last update (stats()), leaving the painting of the areas a
   // redraw would paint until the picture is next asked for: a picture no one looks at this frame
   // (a gauge under another window) is not painted. A full draw is painted at once.
-  // With ViewCount::Trusted, the host's count of view changes (views_changed) is trusted: while
-  // it stands where the last counted update saw it, only the records are compared.
   const DrawStats& update(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options,
-                          ViewCount view_count = ViewCount::Ignored);
+                          Views views = Views::Compared);
   // The picture up to date with the last update: the areas left from updates since painted now.
   cairo_surface_t* picture(const GaugeInstance& gauge);
   // The picture up to date within `area` (its own pixels): the rest of the areas left from
@@ -176,7 +175,7 @@ class GaugePicture {
   bool same_records() const;
   const DrawStats& no_changes();
   const DrawStats& update_changes(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options,
-                                  ViewCount view_count);
+                                  Views views);
   // Works out the size and scale again when what they follow changed; true when either moved
   // (the pictures are then made again).
   bool resize(const GaugeInstance& gauge, const DrawSize& size);
@@ -226,8 +225,7 @@ class Renderer {
   cairo_surface_t* draw(const GaugeInstance& gauge, const DrawOptions& options = {});
   cairo_surface_t* draw(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options);
   // GaugePicture::update and picture, for a caller that may not need every picture it updates.
-  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {},
-                          ViewCount view_count = ViewCount::Ignored);
+  const DrawStats& update(const GaugeInstance& gauge, const DrawOptions& options = {}, Views views = Views::Compared);
   cairo_surface_t* picture(const GaugeInstance& gauge);
   cairo_surface_t* picture(const GaugeInstance& gauge, const PixelBox& area);
   const DrawStats& stats(InstanceId id) const;

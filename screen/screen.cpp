@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "base/bitmap_colours.h"
 #include "base/bitmap_header.h"
+#include "base/file.h"
 #include "module/sim_ids.h"
 #include "render/pixel_rows.h"
 #include "render/text.h"
@@ -142,11 +141,6 @@ SurfaceHandle in_light(cairo_surface_t* lit, std::optional<uint32_t> tint) {
   return out;
 }
 
-std::vector<uint8_t> read_bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 Screen::Screen(Host& host, Panel& panel, std::filesystem::path folder)
@@ -202,7 +196,7 @@ cairo_surface_t* Screen::background(size_t section) {
   } else {
     const std::filesystem::path& found = wide ? w.picture_1024 : w.picture;
     const std::filesystem::path file = found.empty() ? folder_ / name : found;
-    const std::vector<uint8_t> bytes = read_bytes(file);
+    const std::vector<uint8_t> bytes = q58::read_bytes(file).value_or(std::vector<uint8_t>{});
     if (bytes.empty()) throw render::RenderError("the window picture " + file.string() + " is missing or empty");
     const SurfaceHandle picture = window_picture(bytes, file);
     cairo_scale(cr.get(), double(r.width) / cairo_image_surface_get_width(picture.get()),
@@ -501,7 +495,7 @@ void Screen::update_gauges() {
       if (g.picture == nullptr) g.picture = &renderer_.picture_of(g.gauge->id);
       const ScreenBox at = placed_box(s, i);
       const std::vector<render::PixelBox>& changed =
-          g.picture->update(*g.gauge, drawn_size(at), gauge_drawing, render::ViewCount::Trusted).boxes;
+          g.picture->update(*g.gauge, drawn_size(at), gauge_drawing, render::Views::Counted).boxes;
       for (const render::PixelBox& b : changed) add_shown(to_screen(b, at.x0, at.y0), s);
     }
   }
@@ -605,13 +599,6 @@ void Screen::lay_gauges(size_t section, const ScreenBox& part, size_t first) {
     render::over_pixels(surface_.get(), picture, to_picture(g, at.x0, at.y0), at.x0, at.y0,
                         &placed_[section][i].picture->opaque());
   }
-}
-
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw render::RenderError("cannot write " + file.string() + ": " + cairo_status_to_string(status) +
-                              " (check that its folder exists and is writable)");
 }
 
 }  // namespace q58::screen

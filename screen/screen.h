@@ -163,7 +163,4 @@ class Screen {
   bool stale_ = true;
 };
 
-// The screen's picture written as a PNG; throws render::RenderError naming the file.
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file);
-
 }  // namespace q58::screen

@@ -13,6 +13,7 @@
 #include "aircraft/gauges.h"
 #include "base/command_line.h"
 #include "base/error.h"
+#include "base/file.h"
 #include "host/panel_config.h"
 #include "resources/bitmaps/art/bmp.h"
 #include "resources/bitmaps/art/canvas.h"
@@ -157,9 +158,9 @@ int main(int argc, char** argv) {
     const q58::PanelConfig panel = q58::read_panel_config(config, any_aircraft_gauge);
     std::filesystem::create_directories(out);
     for (const q58::PanelWindow& w : panel.windows)
-      if (!w.file.empty()) write_file(std::filesystem::path(out) / w.file, encode_bmp(paint_window(w)));
+      if (!w.file.empty()) q58::write_file(std::filesystem::path(out) / w.file, encode_bmp(paint_window(w)));
   } catch (...) {
-    return q58::report_failure("q58_panel_art", q58::ExitStatuses{[](q58::Error::Kind) { return 1; }, 1},
+    return q58::report_failure("q58_panel_art", q58::generator_statuses(),
                                [&app] { return q58::command_line_status(app); });
   }
   return 0;

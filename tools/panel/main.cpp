@@ -21,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using q58::UsageError;
 
 struct Options {
   std::string module;
@@ -33,10 +34,6 @@ struct Options {
   bool strict = false;
 };
 
-struct UsageError : q58::Error {
-  explicit UsageError(const std::string& message) : Error(Kind::Usage, message) {}
-};
-
 struct DisplayError : q58::Error {
   DisplayError() : Error(Kind::Host, "cannot open the display (is DISPLAY set?)") {}
 };
@@ -45,13 +42,6 @@ fs::path program_folder(const char* argv0) {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::absolute(argv0).parent_path() : self.parent_path();
-}
-
-std::pair<int, int> screen_size(const std::string& text) {
-  const auto size = q58::width_by_height(text);
-  if (!size || size->first < 320 || size->second < 240 || size->first > 8192 || size->second > 8192)
-    throw UsageError{"--size wants WIDTHxHEIGHT from 320x240 to 8192x8192, not \"" + text + "\""};
-  return *size;
 }
 
 // The file's warnings on the terminal; under --strict each is an error, and the first ends the run.
@@ -77,7 +67,7 @@ int run(const Options& o, const fs::path& folder) {
     std::cout << q58::panel_listing(config);
     return 0;
   }
-  const auto [width, height] = screen_size(o.size);
+  const auto [width, height] = q58::screen_size_option(o.size, q58::panel::kLeastWindowSize);
   const fs::path panel_folder = config.file.parent_path();
   q58::Panel panel(host, std::move(config));
   q58::screen::Screen screen(host, panel, panel_folder);

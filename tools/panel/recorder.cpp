@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/cairo_handles.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "screen/screen.h"
@@ -89,15 +90,14 @@ Panel::GaugeCreator placer(Host& host, ScenarioRunner& runner, const std::string
                                                                              const Placement& placement) mutable {
     const int n = ++placed[gauge.name];
     const std::string alias = n == 1 ? gauge.name : gauge.name + "_" + std::to_string(n);
-    const std::string at = panel_file + ":" + std::to_string(gauge.line);
+    const Place at{panel_file, gauge.line};
     InstanceId id = 0;
     try {
       id = host.create(gauge.name, placement);
     } catch (const HostError& e) {
-      throw ScenarioError{ScenarioError::Kind::Host, at + ": " + e.what()};
+      throw ScenarioError{Error::Kind::Host, at, e.what()};
     }
-    for (const std::string& error : host.take_errors())
-      throw ScenarioError{ScenarioError::Kind::Host, at + ": " + error};
+    for (const std::string& error : host.take_errors()) throw ScenarioError{Error::Kind::Host, at, error};
     runner.adopt(alias, id, at);
     return id;
   };
@@ -155,7 +155,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
       if (options.wav.empty()) FSSoundForgetPlays(FSSoundClock());
       if (options.frames.empty() || update % std::max<uint32_t>(options.every, 1) != 0) return;
       const std::filesystem::path file = frame_file(options.frames, update);
-      screen::write_png(screen.draw(draw), file);
+      q58::write_png(screen.draw(draw), file);
       result.frames.push_back(file);
     });
     if (!options.snapshots.empty()) std::filesystem::create_directories(options.snapshots);
@@ -172,7 +172,7 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
       const size_t events = host.events().size();
       const ScenarioSummary done = runner.run_file(script);
       if (!options.snapshots.empty())
-        screen::write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
+        q58::write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
       if (options.summary)
         out << summary_line(host, panel, head.title, first, start, host.events().size() - events, done.plays);
     }

@@ -34,7 +34,7 @@ CockpitWindow::CockpitWindow(Host& host, Panel& panel, screen::Screen& screen, L
     : Fl_Window(width, height), host_(host), panel_(panel), screen_(screen), sound_(sound) {
   name_open_windows();
   resizable(this);
-  size_range(320, 240);
+  size_range(kLeastWindowSize.first, kLeastWindowSize.second);
   screen_.set_size(width, height);
   start_ = std::chrono::steady_clock::now();
   Fl::add_timeout(1.0 / host_.updates_per_second(), on_tick, this);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
@@ -19,6 +20,9 @@
 #include "tools/panel/panel_watch.h"
 
 namespace q58::panel {
+
+// The least the window can be made (width, height): the panel still reads at it.
+inline constexpr std::pair<int, int> kLeastWindowSize{320, 240};
 
 class CockpitWindow : public Fl_Window {
  public:
