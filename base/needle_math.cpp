@@ -7,7 +7,8 @@
 namespace q58 {
 
 double point_angle(int32_t pivot_x, int32_t pivot_y, int32_t x, int32_t y) {
-  return std::atan2(double(y - pivot_y), double(x - pivot_x)) * 180.0 / std::numbers::pi;
+  // Differences of doubles: a module's points and pivot may lie further apart than 32 bits hold.
+  return std::atan2(double(y) - pivot_y, double(x) - pivot_x) * 180.0 / std::numbers::pi;
 }
 
 static double normalise_signed(double degrees) {  // into (-180, 180]

@@ -6,6 +6,7 @@
 //                 value, field by field, in own())
 //   Drawn         the results of its view that its drawing reads, and `drawn_fields`, where
 //                 each stands in the view
+//   fresh_view()  the view an instance starts with
 // A row that names no Own or Drawn has none (KindRow's NoFields). Everything else is made from
 // the rows: the views an instance keeps (ElementState), the host's count of view changes (a
 // change of Drawn), the renderer's comparison of records and inputs (Own and Drawn as read now
@@ -86,6 +87,8 @@ struct KindRow {
   static Own own(const Record&) { return {}; }
   using Drawn = NoFields;
   static constexpr std::tuple<> drawn_fields{};
+  // The view an instance starts with (host/gauge_instance.cpp for the rows that make their own).
+  static View fresh_view(Record&) { return {}; }
 };
 
 struct StaticKind : KindRow<kElementStaticImage, StaticImageElement, StaticView> {
@@ -94,6 +97,7 @@ struct StaticKind : KindRow<kElementStaticImage, StaticImageElement, StaticView>
 
 struct NeedleKind : KindRow<kElementNeedle, NeedleElement, NeedleView> {
   static constexpr const char* name = "needle";
+  static View fresh_view(Record& needle);  // its table unwrapped about its pivot
   struct Drawn {
     double angle = 0;
     bool operator==(const Drawn&) const = default;
@@ -103,6 +107,9 @@ struct NeedleKind : KindRow<kElementNeedle, NeedleElement, NeedleView> {
 
 struct StringKind : KindRow<kElementString, StringElement, StringView> {
   static constexpr const char* name = "string";
+  // Its text buffer sized for its maximum length and a terminator; throws HostError for a
+  // length past kLongestText.
+  static View fresh_view(Record& string);
   struct Own {
     int32_t box_width = 0, box_height = 0;
     uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;

@@ -66,6 +66,11 @@ TEST(NeedleTable, ReadsOnlyThePointsThatHaveAnAngle) {
   EXPECT_DOUBLE_EQ(table_angle(t, std::vector<double>{}, 25), 25);
 }
 
+TEST(NeedleTable, APointFurtherFromThePivotThan32BitsHoldHasItsAngle) {
+  EXPECT_DOUBLE_EQ(q58::point_angle(INT32_MIN, 0, INT32_MAX, 0), 0);
+  EXPECT_DOUBLE_EQ(q58::point_angle(0, INT32_MAX, 0, INT32_MIN), -90);
+}
+
 TEST(NeedleTable, StepOfMoreThanHalfATurnFollowsTheScalesDirection) {
   // Mostly clockwise steps, one of 200 degrees: it must still go clockwise.
   const std::vector<NeedlePoint> t = {{10, 0, 0, 0}, {0, 10, 1, 0}, {-10, 0, 2, 0}, {7, -7, 3, 0}};
