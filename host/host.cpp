@@ -129,9 +129,7 @@ InstanceId Host::create(std::string_view gauge_name, Placement placement) {
   try {
     gauge->elements = element_views(*def);
     gauge->areas = parse_mouse_areas(def->mouse_areas);
-  } catch (const MouseListError& e) {
-    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
-  } catch (const HostError& e) {
+  } catch (const Error& e) {  // the module's records refused: a HostError or a MouseListError
     throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   }
   GaugeInstance& g = *gauge;
