@@ -411,6 +411,7 @@ class Reader {
         fail(key + ": unknown gauge name " + quote_text(g.name) + " in " + catalog_.module +
              did_you_mean(g.name, catalog_.names));
       g.offered = a == GaugeAvailability::Offered;
+      if (g.offered && catalog_.own_size) g.own = catalog_.own_size(g.name);
       if (!g.offered)
         warn(line_, key + ": " + quote_text(g.name) + " is not in this build of " + catalog_.module +
                         ": drawn as a labelled box");
@@ -438,10 +439,14 @@ class Reader {
     return *v;
   }
 
+  // Whether the gauge's size is known here: written, or its own (not the stand-in square).
+  static bool size_known(const PanelGauge& g) { return (g.width && g.height) || g.own; }
+
   // A gauge wholly off its window could never be seen nor clicked.
   void check_inside(const PanelWindow& w, const PanelGauge& g) const {
-    const bool left_of = g.width && g.x + *g.width <= 0;
-    const bool above = g.height && g.y + *g.height <= 0;
+    const GaugeSize size = drawn_size(g);
+    const bool left_of = (g.width || size_known(g)) && g.x + size.width <= 0;
+    const bool above = (g.height || size_known(g)) && g.y + size.height <= 0;
     const bool right_of = w.width > 0 && g.x >= w.width;
     const bool below = w.height && g.y >= *w.height;
     if (left_of || above || right_of || below)
@@ -470,8 +475,9 @@ class Reader {
     for (size_t j = 0; j < w.gauges.size(); ++j)
       for (size_t i = 0; i < j; ++i) {
         const PanelGauge &a = w.gauges[i], &b = w.gauges[j];
-        if (!a.width || !a.height || !b.width || !b.height) continue;
-        if (a.x < b.x + *b.width && b.x < a.x + *a.width && a.y < b.y + *b.height && b.y < a.y + *a.height)
+        if (!size_known(a) || !size_known(b)) continue;
+        const GaugeSize as = drawn_size(a), bs = drawn_size(b);
+        if (a.x < b.x + bs.width && b.x < a.x + as.width && a.y < b.y + bs.height && b.y < a.y + as.height)
           warn(b.line, b.key + " (" + quote_text(b.name) + ") overlaps " + a.key + " (" + quote_text(a.name) +
                            ", line " + std::to_string(a.line) + ")");
       }

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/gauge_size.h"
 #include "base/text.h"
 
 namespace q58 {
@@ -58,6 +59,8 @@ struct GaugeCatalog {
   std::string module;
   std::function<GaugeAvailability(std::string_view name)> lookup;
   std::vector<std::string> names;
+  // An offered gauge's own size (its root picture's), where the module is loaded; else none.
+  std::function<std::optional<GaugeSize>(std::string_view name)> own_size = nullptr;
 };
 
 struct PanelGauge {
@@ -70,7 +73,11 @@ struct PanelGauge {
   std::string parameter;                // a sixth field, which some other gauge files take
   bool ours = true;                     // a gauge of the module the panel is read against
   bool offered = true;                  // ours and the module offers it (else it shows as a labelled box)
+  std::optional<GaugeSize> own;         // its own size, where the catalogue knows it
 };
+
+// The size the gauge is drawn at, in its window's panel units (base/gauge_size.h).
+inline GaugeSize drawn_size(const PanelGauge& g) { return gauge_size(g.width, g.height, g.own); }
 
 enum class PanelSectionKind { Window, VirtualCockpit };
 

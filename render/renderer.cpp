@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/gauge_size.h"
 #include "render/overlay.h"
 #include "render/pixel_rows.h"
 #include "render/text.h"
@@ -96,10 +97,11 @@ PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
                       std::to_string(root ? root->bitmap_id : -1) +
                       ") is not among the module's bitmaps, so the gauge has no size to draw at");
   }
-  double w = gauge.placement.width, h = gauge.placement.height;
-  if (w <= 0 && h > 0) w = h * own->width / own->height;
-  if (h <= 0 && w > 0) h = w * own->height / own->width;
-  return PixelSize{side(w, own->width), side(h, own->height)};
+  // A side not given (0 or less) follows the gauge's own proportions.
+  const double w = gauge.placement.width, h = gauge.placement.height;
+  const GaugeSize size = gauge_size(w > 0 ? std::optional(w) : std::nullopt, h > 0 ? std::optional(h) : std::nullopt,
+                                    GaugeSize{double(own->width), double(own->height)});
+  return PixelSize{side(size.width, own->width), side(size.height, own->height)};
 }
 
 bool GaugePicture::resize(const GaugeInstance& gauge) {

@@ -33,6 +33,13 @@
 
 namespace q58::panel {
 
+// A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
+// (a window's picture at its WindowRect's corner, a gauge's at its Placement's), and back.
+inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) {
+  return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y};
+}
+inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
+
 struct FrameStats {
   bool full = false;
   int64_t pixels = 0;            // screen pixels brought up to date

@@ -77,6 +77,18 @@ std::optional<ScreenHit> ScreenLayout::hit(double x, double y) const {
   return ScreenHit{*s, *g};
 }
 
+const PanelPlacement* ScreenLayout::box_at(double x, double y) const {
+  const auto s = window_at(x, y);
+  if (!s) return nullptr;
+  const auto& list = panel_.placements(*s);
+  for (size_t i = list.size(); i-- > 0;) {
+    const ScreenBox& b = gauge_boxes_.at(*s).at(i);
+    if (list[i].width <= 0 || list[i].height <= 0 || x < b.x0 || y < b.y0 || x >= b.x1 || y >= b.y1) continue;
+    return list[i].id == 0 ? &list[i] : nullptr;
+  }
+  return nullptr;
+}
+
 std::optional<std::pair<double, double>> ScreenLayout::screen_point(const std::string& gauge, double gx,
                                                                     double gy) const {
   const PanelPlacement* p = panel_.find(gauge);

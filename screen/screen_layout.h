@@ -12,6 +12,7 @@
 //                  and give, and each placed gauge's Placement, which lay_out() writes.
 // A gauge's own picture is in its own pixels (render::PixelBox, render/renderer.h): screen pixels
 // less its Placement's x and y.
+// The layout is arithmetic alone, with no drawing library: the Windows checker uses it too.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +22,6 @@
 #include <vector>
 
 #include "host/panel.h"
-#include "render/turned_picture.h"
 
 namespace q58::panel {
 
@@ -36,13 +36,6 @@ struct ScreenBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
-
-// A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
-// (a window's picture at its WindowRect's corner, a gauge's at its Placement's), and back.
-inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) {
-  return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y};
-}
-inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
 
 // Where a panel window or virtual-cockpit texture lies on a screen of that size: a window takes
 // window_size_ratio of the screen's width, keeping its proportions (and fitting the screen's
@@ -82,6 +75,9 @@ class ScreenLayout {
   // The topmost shown window under a screen point, and the gauge there, if any.
   std::optional<size_t> window_at(double x, double y) const;
   std::optional<ScreenHit> hit(double x, double y) const;
+  // The topmost gauge drawn as a labelled box (another file's, or one the module lacks) under a
+  // screen point, in the topmost shown window there; none where a placed gauge or nothing is.
+  const PanelPlacement* box_at(double x, double y) const;
   // A point of a gauge (in its own units) on the screen: where a pointer must go to reach it.
   std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const;
 

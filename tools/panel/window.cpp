@@ -9,6 +9,8 @@
 #include <iostream>
 #include <variant>
 
+#include "base/error.h"
+
 namespace q58::panel {
 
 namespace {
@@ -93,7 +95,9 @@ void CockpitWindow::name_open_windows() {
 
 void CockpitWindow::watch(PanelWatch watch) { watch_.emplace(std::move(watch)); }
 
-// A saved panel taken: the gauges it keeps go on as they were; a held button is let go.
+// A saved panel taken: the gauges it keeps go on as they were; a held button is let go. The
+// new panel is placed and drawn on trial: any error there (a gauge that cannot be created or
+// drawn, a picture that cannot be made) puts the last good panel back, with the error shown.
 void CockpitWindow::look_for_saves() {
   auto seen = watch_->look();
   if (auto* config = std::get_if<PanelConfig>(&seen)) {
@@ -101,16 +105,31 @@ void CockpitWindow::look_for_saves() {
     held_ = 0;
     tooltip_gauge_ = 0;
     const std::string file = config->file.string();
-    panel_.reload(std::move(*config));
+    try {
+      panel_.try_reload(std::move(*config));
+      bring_screen_up_to_date();
+      panel_.keep();
+    } catch (const std::exception& e) {
+      if (panel_.on_trial()) panel_.roll_back();
+      screen_.invalidate();
+      const auto* located = dynamic_cast<const Error*>(&e);
+      return show_save_error(SaveError{(located && located->located() ? "" : "q58panel: ") + std::string(e.what())});
+    }
+    watch_->kept(panel_.config());
     error_.clear();
     std::cout << "q58panel: " << file << " saved: the panel as it is now" << std::endl;
     redraw();
-  } else if (auto* error = std::get_if<PanelConfigError>(&seen)) {
-    error_ = error->message;
-    std::cerr << error_ << "\n"
-              << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
-    redraw();
+  } else if (auto* error = std::get_if<SaveError>(&seen)) {
+    show_save_error(*error);
   }
+}
+
+void CockpitWindow::show_save_error(const SaveError& error) {
+  error_ = error.first;
+  if (error.count > 1) error_ += "  (and " + std::to_string(error.count - 1) + " more)";
+  std::cerr << error.first << "\n"
+            << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
+  redraw();
 }
 
 // The save's error across the top of the window, over the panel it left as it was.
@@ -159,6 +178,14 @@ void CockpitWindow::hover() {
   if (!hit || hit->gauge.id == 0) {
     cursor(FL_CURSOR_DEFAULT);
     tooltip_gauge_ = 0;
+    // A labelled box: its whole FILE!NAME, which the box may have no room for.
+    const PanelPlacement* box = screen_.layout().box_at(Fl::event_x(), Fl::event_y());
+    const std::string text = box ? cp1250_to_utf8(box->line->module + "!" + box->line->name) : std::string();
+    if (text == tooltip_) return;
+    tooltip_ = text;
+    if (tooltip_.empty()) return Fl_Tooltip::exit(this);
+    const ScreenBox b = gauge_box(screen_.rect(screen_.window_at(Fl::event_x(), Fl::event_y()).value_or(0)), *box);
+    Fl_Tooltip::enter_area(this, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, tooltip_.c_str());
     return;
   }
   cursor(cursor_shape(host_.pointer(hit->gauge.id, hit->gauge.x, hit->gauge.y).cursor));

@@ -47,6 +47,7 @@ class CockpitWindow : public Fl_Window {
   void toggle_section(size_t index);
   void show_help() const;
   void look_for_saves();
+  void show_save_error(const SaveError& error);
   void name_open_windows();
   void draw_error_banner();
 

@@ -1,0 +1,37 @@
+// What q58panel does without a window, on Linux and on Windows alike: a panel.cfg read and
+// checked against the module as the window would open it (--check, --strict), and the screen
+// box of a gauge the panel places (--where), worked out by the screen's layout arithmetic with
+// no drawing library.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "base/error.h"
+#include "host/host.h"
+#include "host/panel_config.h"
+
+namespace q58::panel {
+
+struct UsageError : Error {
+  explicit UsageError(const std::string& message) : Error(Kind::Usage, message) {}
+};
+
+// --size WIDTHxHEIGHT, from 320x240 to 8192x8192.
+std::pair<int, int> screen_size(const std::string& text);
+
+// What the window needs of a panel it opens, checked: its pictures are there and can be drawn
+// (check_panel_pictures), and its warnings printed to `warnings`; under `strict` the first
+// warning is an error instead. Throws PanelConfigError.
+void check_for_window(PanelConfig& config, bool strict, std::ostream& warnings);
+
+// The screen box of a gauge the panel places, on a screen of that size: "X Y WIDTH HEIGHT" in
+// screen pixels, where the window draws it (in a closed window too: where it will be). `gauge`
+// is its name or FILE!NAME, the first placement of it counting; a gauge of another file or one
+// the module lacks has the box drawn for it. Throws UsageError for a gauge the panel does not
+// place or does not draw.
+std::string where(Host& host, PanelConfig config, const std::string& gauge, int width, int height);
+
+}  // namespace q58::panel
