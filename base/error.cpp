@@ -15,6 +15,33 @@ void print(std::string_view program, std::string_view message, bool located) noe
 
 }  // namespace
 
+std::string place_text(const Place& place) {
+  return place.line > 0 ? place.file + ":" + std::to_string(place.line) : place.file;
+}
+
+std::string placed_message(const Place& place, std::string_view text) {
+  std::string out = place_text(place);
+  out += ": ";
+  out += text;
+  return out;
+}
+
+namespace {
+
+std::string with_suggestion(const Warning& warning) {
+  return warning.suggestion.empty() ? warning.text : warning.text + ": " + warning.suggestion;
+}
+
+}  // namespace
+
+std::string warning_message(const Warning& warning) {
+  return placed_message(warning.place, "warning: " + with_suggestion(warning));
+}
+
+Error warning_as_error(const Warning& warning, Error::Kind kind) {
+  return Error(kind, warning.place, with_suggestion(warning));
+}
+
 int report_failure(std::string_view program, const ExitStatuses& statuses,
                    const std::function<int()>& foreign) noexcept {
   std::fflush(stdout);
@@ -23,7 +50,7 @@ int report_failure(std::string_view program, const ExitStatuses& statuses,
       if (foreign) return foreign();
       throw;
     } catch (const Error& e) {
-      print(program, e.what(), e.located());
+      print(program, e.what(), e.place().has_value());
       return statuses.of_kind(e.kind());
     } catch (const std::bad_alloc&) {
       print(program, "out of memory", false);

@@ -1,17 +1,33 @@
 // The one error every program of this project reports. A failure is thrown as a q58::Error (or
 // a type derived from it, named where the failure belongs: HostError, PanelConfigError, ...),
-// carrying what kind of failure it is, which decides the program's exit status, and the text a
-// user reads: "what is wrong", or "FILE:LINE: what is wrong" when a line of a file is at fault.
+// carrying what kind of failure it is, which decides the program's exit status, the place at
+// fault when a line of a file is ("FILE:LINE"), and the text a user reads. The message is held
+// once, in what(): "what is wrong", or "FILE:LINE: what is wrong" for a placed failure.
+// Something a user should hear of that is no failure is a Warning: a value (place, text,
+// suggestion) printed by warning_message().
 // Each program's main catches once, with report_failure(), which also turns anything else that
 // escaped (no memory, a library's own exception) into a message and a status.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace q58 {
+
+// Where in a file something lies: the file as the user named it, and the line (1 onwards; 0
+// when the whole file is meant).
+struct Place {
+  std::string file;
+  int line = 0;
+};
+
+// The one spelling of a place in messages: "FILE:LINE", or "FILE" for the whole file.
+std::string place_text(const Place& place);
+// "FILE:LINE: TEXT".
+std::string placed_message(const Place& place, std::string_view text);
 
 class Error : public std::runtime_error {
  public:
@@ -22,19 +38,40 @@ class Error : public std::runtime_error {
     Expectation,  // a scenario's expectation does not hold
     Host,         // the simulator's part failed: the module, its resources, the display
     Drawing,      // a picture cannot be made, drawn or written
-    Save,         // the load manager could not save (the file is as it was)
   };
-  // `located`: the message begins with the place at fault ("FILE:LINE: ..."), and is printed
-  // as it stands; any other is printed after the program's name.
-  Error(Kind kind, const std::string& message, bool located = false)
-      : std::runtime_error(message), kind_(kind), located_(located) {}
+  // A failure of no particular place; printed after the program's name.
+  Error(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  // A failure at a place of a file; printed as "FILE:LINE: text", without the program's name.
+  Error(Kind kind, const Place& place, std::string_view text)
+      : std::runtime_error(placed_message(place, text)),
+        kind_(kind),
+        place_(place),
+        text_at_(std::string_view(what()).size() - text.size()) {}
   Kind kind() const { return kind_; }
-  bool located() const { return located_; }
+  // The place at fault, if the failure has one.
+  const std::optional<Place>& place() const { return place_; }
+  // What is wrong, without the place.
+  std::string_view text() const { return std::string_view(what()).substr(text_at_); }
 
  private:
   Kind kind_;
-  bool located_;
+  std::optional<Place> place_;
+  size_t text_at_ = 0;
 };
+
+// Something the program goes on after but a user wants to know: where, what, and, when one is
+// near, what may have been meant ("did you mean position?").
+struct Warning {
+  Place place;
+  std::string text;
+  std::string suggestion;
+};
+
+// The one printed form of a warning: "FILE:LINE: warning: TEXT" (then ": SUGGESTION").
+std::string warning_message(const Warning& warning);
+// The warning as the failure it is where warnings count as errors: "FILE:LINE: TEXT" (then
+// ": SUGGESTION").
+Error warning_as_error(const Warning& warning, Error::Kind kind);
 
 // A program's exit status for each kind of failure; every other failure (no memory, an
 // exception of a library) is reported with `other`.
@@ -44,8 +81,9 @@ struct ExitStatuses {
 };
 
 // The one catch of a main: called inside `catch (...)`, it prints the failure being handled to
-// standard error ("PROGRAM: what", or a located message as it stands) and returns its status.
-// `foreign` may handle an exception of another library first (returning its status), or rethrow.
+// standard error ("PROGRAM: what", or a placed failure's "FILE:LINE: what") and returns its
+// status. `foreign` may handle an exception of another library first (returning its status), or
+// rethrow.
 int report_failure(std::string_view program, const ExitStatuses& statuses,
                    const std::function<int()>& foreign = nullptr) noexcept;
 

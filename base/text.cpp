@@ -76,7 +76,7 @@ size_t edit_distance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string did_you_mean(std::string_view word, const std::vector<std::string>& candidates) {
+std::string suggestion_for(std::string_view word, const std::vector<std::string>& candidates) {
   const std::string w = lower(word);
   const size_t reach = std::max<size_t>(2, w.size() / 3);
   size_t best = reach + 1;
@@ -87,9 +87,14 @@ std::string did_you_mean(std::string_view word, const std::vector<std::string>& 
     if (d == best && nearest.size() < 3) nearest.push_back(c);
   }
   if (nearest.empty()) return "";
-  std::string out = "; did you mean " + nearest[0];
+  std::string out = "did you mean " + nearest[0];
   for (size_t i = 1; i < nearest.size(); ++i) out += (i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
   return out + "?";
+}
+
+std::string did_you_mean(std::string_view word, const std::vector<std::string>& candidates) {
+  const std::string suggestion = suggestion_for(word, candidates);
+  return suggestion.empty() ? suggestion : "; " + suggestion;
 }
 
 std::string cp1250_to_utf8(std::string_view text) {

@@ -25,7 +25,9 @@ std::optional<double> decimal_or_hex(std::string_view text);
 std::optional<std::pair<int, int>> width_by_height(std::string_view text);
 
 // The candidates nearest to a misspelt word (ignoring case, so a difference of case alone comes
-// first), at most three, as "; did you mean A, B or C?", or nothing when none is near.
+// first), at most three, as "did you mean A, B or C?", or nothing when none is near.
+std::string suggestion_for(std::string_view word, const std::vector<std::string>& candidates);
+// The same to end a message with: "; did you mean A, B or C?", or nothing.
 std::string did_you_mean(std::string_view word, const std::vector<std::string>& candidates);
 
 // Text of the Czech Windows code page (1250), which panel files and titles are written in, as

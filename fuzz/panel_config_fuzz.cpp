@@ -50,11 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (char c : listing)
       if ((unsigned char)c < 0x20 && c != '\n') std::abort();  // a control byte of the file reached the terminal
   } catch (const q58::PanelConfigError& e) {
-    if (e.message.rfind("fuzz.cfg:", 0) != 0) std::abort();  // every error names the file
+    const std::string_view message = e.what();
+    if (!e.place() || e.place()->file != "fuzz.cfg" || !message.starts_with("fuzz.cfg:"))
+      std::abort();  // every error names the file
     size_t lines = 1;
     for (char c : text) lines += c == '\n';
-    if (e.line < 0 || size_t(e.line) > lines) std::abort();  // and a line that is there
-    for (char c : e.message)
+    if (e.place()->line < 0 || size_t(e.place()->line) > lines) std::abort();  // and a line that is there
+    for (char c : message)
       if ((unsigned char)c < 0x20) std::abort();  // and shows none of its control bytes raw
   }
   return 0;

@@ -137,12 +137,10 @@ class Reader {
     }
   }
 
-  [[noreturn]] void fail(int line, const std::string& what) const {
-    throw PanelConfigError{source_ + ":" + std::to_string(line) + ": " + what, line};
-  }
+  [[noreturn]] void fail(int line, const std::string& what) const { throw PanelConfigError{{source_, line}, what}; }
   [[noreturn]] void fail(const std::string& what) const { fail(line_, what); }
-  void warn(int line, const std::string& what) {
-    warnings_.push_back({line, source_ + ":" + std::to_string(line) + ": warning: " + what});
+  void warn(int line, std::string text, std::string suggestion = {}) {
+    warnings_.push_back({{source_, line}, std::move(text), std::move(suggestion)});
   }
 
   // An [fltsim] section's alias= line: the file then stands for another panel folder, and
@@ -249,8 +247,10 @@ class Reader {
     if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
       fail("duplicate key " + safe_text(key_text) + " (first at line " + std::to_string(it->second) + ")");
     if (std::find(known.begin(), known.end(), key) != known.end()) return true;
-    const std::string near = did_you_mean(key, known);
-    warn(line_, quote_text(key_text) + (near.empty() ? ": a key nobody reads here" : ":" + near.substr(1)));
+    // With a near key, the suggestion says it: "positon": did you mean position?
+    std::string near = suggestion_for(key, known);
+    std::string text = quote_text(key_text) + (near.empty() ? ": a key nobody reads here" : "");
+    warn(line_, std::move(text), std::move(near));
     return false;
   }
 
@@ -540,10 +540,10 @@ class Reader {
     check_idents();
     for (auto& [n, w] : vcockpits_) check_window(w);
     if (windows_.empty() && vcockpits_.empty())
-      throw PanelConfigError{source_ + ": no panel window, virtual cockpit or alias: not a panel configuration"};
+      fail(0, "no panel window, virtual cockpit or alias: not a panel configuration");
     check_placed_twice();
     std::stable_sort(warnings_.begin(), warnings_.end(),
-                     [](const PanelWarning& a, const PanelWarning& b) { return a.line < b.line; });
+                     [](const Warning& a, const Warning& b) { return a.place.line < b.place.line; });
     config.warnings = std::move(warnings_);
     config.day_colour = day_;
     config.night_colour = night_;
@@ -570,7 +570,7 @@ class Reader {
   std::map<int, Title> titles_;
   std::map<const PanelWindow*, std::vector<std::pair<int, size_t>>> numbers_;  // gauge number -> index
   int titles_line_ = 0;
-  std::vector<PanelWarning> warnings_;
+  std::vector<Warning> warnings_;
   std::optional<uint32_t> day_, night_, luminous_;
   std::vector<std::string> forward_windows_;
   std::array<int, 4> default_view_{};
@@ -580,16 +580,16 @@ class Reader {
 };
 
 PanelConfig read_one(const std::filesystem::path& file, const GaugeCatalog& catalog) {
-  const std::string name = file.string();
+  const Place whole_file{file.string()};
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
-  if (ec) throw PanelConfigError{name + ": cannot read the file: " + ec.message()};
+  if (ec) throw PanelConfigError{whole_file, "cannot read the file: " + ec.message()};
   if (size > kMaxFileBytes)
-    throw PanelConfigError{name + ": too large for a panel configuration (" + std::to_string(size) + " bytes)"};
+    throw PanelConfigError{whole_file, "too large for a panel configuration (" + std::to_string(size) + " bytes)"};
   std::ifstream in(file, std::ios::binary);
   std::string text(size, '\0');
-  if (!in.read(text.data(), std::streamsize(size))) throw PanelConfigError{name + ": cannot read the file"};
-  return parse_panel_config(text, name, catalog);
+  if (!in.read(text.data(), std::streamsize(size))) throw PanelConfigError{whole_file, "cannot read the file"};
+  return parse_panel_config(text, whole_file.file, catalog);
 }
 
 // The panel.cfg an alias names: a folder relative to the simulator's Aircraft folder, the one
@@ -597,9 +597,7 @@ PanelConfig read_one(const std::filesystem::path& file, const GaugeCatalog& cata
 // without regard to case.
 std::filesystem::path aliased_file(const PanelConfig& from) {
   const auto fail = [&](const std::string& what) -> std::filesystem::path {
-    throw PanelConfigError{
-        from.file.string() + ":" + std::to_string(from.alias_line) + ": alias=" + quote_text(from.alias) + ": " + what,
-        from.alias_line};
+    throw PanelConfigError{{from.file.string(), from.alias_line}, "alias=" + quote_text(from.alias) + ": " + what};
   };
   const std::string_view alias = from.alias;
   if (alias.front() == '\\' || alias.front() == '/' || (alias.size() > 1 && alias[1] == ':'))
@@ -644,10 +642,9 @@ PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCata
     const std::filesystem::path next = aliased_file(config);
     chain.push_back(config.file);
     if (!seen.insert(std::filesystem::weakly_canonical(next)).second || chain.size() > size_t(kMostAliases))
-      throw PanelConfigError{config.file.string() + ":" + std::to_string(config.alias_line) +
-                                 ": alias=" + quote_text(config.alias) + ": a loop of aliases (" + next.string() +
-                                 " leads back here)",
-                             config.alias_line};
+      throw PanelConfigError{
+          {config.file.string(), config.alias_line},
+          "alias=" + quote_text(config.alias) + ": a loop of aliases (" + next.string() + " leads back here)"};
     config = read_one(next, catalog);
   }
   config.aliased_from = std::move(chain);
@@ -667,8 +664,7 @@ void check_panel_pictures(PanelConfig& config) {
   const std::filesystem::path folder = config.file.parent_path();
   const auto check = [&](const std::string& name, int line, const char* key) {
     const auto fail = [&](const std::string& what) {
-      throw PanelConfigError{
-          config.file.string() + ":" + std::to_string(line) + ": " + key + "=" + quote_text(name) + ": " + what, line};
+      throw PanelConfigError{{config.file.string(), line}, std::string(key) + "=" + quote_text(name) + ": " + what};
     };
     const auto found = find_ignoring_case(folder, name);
     if (!found) fail("no such picture in " + folder.string());

@@ -108,18 +108,13 @@ struct PanelWindow {
   std::vector<PanelGauge> gauges;            // in drawing order
 };
 
-// Something the simulator passes over but a panel designer wants to know: "FILE:LINE: what".
-struct PanelWarning {
-  int line = 0;
-  std::string message;
-};
-
 struct PanelConfig {
   std::filesystem::path file;                       // the panel.cfg read (at the end of any aliases)
   std::vector<std::filesystem::path> aliased_from;  // the files whose [fltsim] alias led here, in order
   std::vector<PanelWindow> windows;                 // [WindowNN] in number order
   std::vector<PanelWindow> virtual_cockpits;
-  std::vector<PanelWarning> warnings;
+  // What the simulator passes over but a panel designer wants to know, in line order.
+  std::vector<Warning> warnings;
   // [Color], 0xRRGGBB: the panel's tint by day, at night and of its lit parts.
   std::optional<uint32_t> day_colour, night_colour, luminous_colour;
   std::vector<std::string> forward_windows;        // [Views] VIEW_FORWARD_WINDOWS: idents, as written
@@ -132,13 +127,10 @@ struct PanelConfig {
   const PanelWindow* window_by_ident(uint32_t ident) const;
 };
 
-// The first thing wrong with a file: "FILE:LINE: what is wrong" (or "FILE: ..." when the whole
-// file is at fault).
+// The first thing wrong with a file, at its line (or at the whole file: line 0); printed
+// "FILE:LINE: what is wrong".
 struct PanelConfigError : Error {
-  PanelConfigError(const std::string& message, int line = 0)
-      : Error(Kind::Input, message, true), message(message), line(line) {}
-  std::string message;
-  int line = 0;  // 0 when the whole file is at fault
+  PanelConfigError(const Place& place, std::string_view text) : Error(Kind::Input, place, text) {}
 };
 
 // Reads the text of a panel.cfg; `source` names it in errors. Throws PanelConfigError.

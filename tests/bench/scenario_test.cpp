@@ -14,7 +14,7 @@
 
 namespace {
 
-using Kind = q58::ScenarioError::Kind;
+using Kind = q58::Error::Kind;
 
 constexpr const char* kPlace = "gauge Fixture_all as f\n";
 
@@ -32,7 +32,7 @@ Outcome run(const std::string& script) {
   try {
     return Outcome{true, Kind::Host, "", runner.run_text(script, "case.q58")};
   } catch (const q58::ScenarioError& e) {
-    return Outcome{false, e.kind, e.message, {}};
+    return Outcome{false, e.kind(), e.what(), {}};
   }
 }
 

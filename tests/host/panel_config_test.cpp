@@ -187,8 +187,8 @@ TEST(PanelConfig, MalformedFilesNameTheLineAndTheFault) {
       parse(kHead + m.text);
       ADD_FAILURE() << "read without error";
     } catch (const PanelConfigError& e) {
-      EXPECT_EQ(e.line, m.line);
-      EXPECT_EQ(e.message, "panel.cfg:" + std::to_string(m.line) + ": " + m.message);
+      EXPECT_EQ(e.place()->line, m.line);
+      EXPECT_EQ(std::string(e.what()), "panel.cfg:" + std::to_string(m.line) + ": " + m.message);
     }
   }
 }
@@ -232,7 +232,7 @@ TEST(PanelConfig, FileWideFaults) {
       parse(m.text);
       ADD_FAILURE() << "read without error";
     } catch (const PanelConfigError& e) {
-      EXPECT_EQ(e.message, m.message);
+      EXPECT_EQ(std::string(e.what()), m.message);
     }
   }
 }
@@ -254,7 +254,7 @@ TEST(PanelConfig, NeverFailsOtherwiseOnCutOrDamagedInput) {
       try {
         parse(damaged);
       } catch (const PanelConfigError& e) {
-        EXPECT_EQ(e.message.rfind("panel.cfg:", 0), 0u) << e.message;
+        EXPECT_TRUE(std::string_view(e.what()).starts_with("panel.cfg:")) << e.what();
       }
     }
   }
@@ -267,14 +267,15 @@ TEST(PanelConfig, FileErrorsNameTheFile) {
     read_panel_config(dir / "missing.cfg", catalog());
     ADD_FAILURE() << "read a missing file";
   } catch (const PanelConfigError& e) {
-    EXPECT_EQ(e.message.rfind((dir / "missing.cfg").string() + ": cannot read the file", 0), 0u) << e.message;
+    EXPECT_TRUE(std::string_view(e.what()).starts_with((dir / "missing.cfg").string() + ": cannot read the file"))
+        << e.what();
   }
   std::ofstream(dir / "panel.cfg") << "[Window Titles]\nwindow00=A\n[Window00]\nsize_mm=10\nposition=x\n";
   try {
     read_panel_config(dir / "panel.cfg", catalog());
     ADD_FAILURE() << "read a bad file";
   } catch (const PanelConfigError& e) {
-    EXPECT_EQ(e.message, (dir / "panel.cfg").string() + ":5: position is not a whole number: \"x\"");
+    EXPECT_EQ(std::string(e.what()), (dir / "panel.cfg").string() + ":5: position is not a whole number: \"x\"");
   }
   std::filesystem::remove_all(dir);
 }
@@ -332,7 +333,7 @@ const char* const kOtherAircraft =
 
 TEST(PanelConfig, ReadsOtherAircraftsPanels) {
   const PanelConfig c = parse(kOtherAircraft);
-  EXPECT_TRUE(c.warnings.empty()) << c.warnings.front().message;
+  EXPECT_TRUE(c.warnings.empty()) << warning_message(c.warnings.front());
   ASSERT_EQ(c.windows.size(), 2u);
   const PanelWindow &main = c.windows[0], &gps = c.windows[1];
   EXPECT_EQ(main.ident_name, "MAIN_PANEL");
@@ -367,7 +368,7 @@ TEST(PanelConfig, WarnsOfWhatTheSimulatorPassesOver) {
                               "gauge02=ruk_Q58_v1_0!Vario, 80, 80, 10, 10\n"      // 10
                               "gauge03=ruk_Q58_v1_0!Horizont, 0, 80\n");          // 11
   std::vector<std::string> got;
-  for (const PanelWarning& w : c.warnings) got.push_back(w.message);
+  for (const Warning& w : c.warnings) got.push_back(warning_message(w));
   EXPECT_EQ(
       got,
       (std::vector<std::string>{
@@ -381,6 +382,30 @@ TEST(PanelConfig, WarnsOfWhatTheSimulatorPassesOver) {
   EXPECT_EQ(c.windows[0].size_ratio, 1.0);
 }
 
+// A warning is a value: its place and text apart, printed in one form, and the same warning as
+// an error (--strict) keeps its place and reads as the warning does without "warning: ".
+TEST(PanelConfig, WarningsAreValuesWithAPlace) {
+  const PanelConfig c = parse(kHead + "positon=7\n");
+  ASSERT_EQ(c.warnings.size(), 1u);
+  const Warning& w = c.warnings[0];
+  EXPECT_EQ(w.place.file, "panel.cfg");
+  EXPECT_EQ(w.place.line, 5);
+  EXPECT_EQ(w.suggestion, "did you mean position?");
+  const Error e = warning_as_error(w, Error::Kind::Input);
+  EXPECT_EQ(std::string(e.what()), "panel.cfg:5: \"positon\": did you mean position?");
+  ASSERT_TRUE(e.place());
+  EXPECT_EQ(e.place()->line, 5);
+  EXPECT_EQ(e.text(), "\"positon\": did you mean position?");
+  try {
+    parse(kHead + "position=x\n");
+    ADD_FAILURE() << "read without error";
+  } catch (const PanelConfigError& error) {
+    EXPECT_EQ(error.kind(), Error::Kind::Input);
+    EXPECT_EQ(error.text(), "position is not a whole number: \"x\"");
+    EXPECT_EQ(place_text(*error.place()), "panel.cfg:5");
+  }
+}
+
 // Text of the file in a message: at most 60 characters, its case, its code page's letters, and
 // no byte that could steer a terminal.
 TEST(PanelConfig, MessagesQuoteTheFilesTextSafely) {
@@ -388,7 +413,7 @@ TEST(PanelConfig, MessagesQuoteTheFilesTextSafely) {
     try {
       parse(kHead + text);
     } catch (const PanelConfigError& e) {
-      return e.message;
+      return std::string(e.what());
     }
     return std::string("no error");
   };
@@ -418,7 +443,7 @@ class AircraftFolder : public ::testing::Test {
       PanelConfig c = read_panel_config(file, catalog());
       check_panel_pictures(c);
     } catch (const PanelConfigError& e) {
-      return e.message;
+      return std::string(e.what());
     }
     return "no error";
   }

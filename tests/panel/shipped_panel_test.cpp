@@ -704,7 +704,7 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
       panel::record(host, read_panel_config(panel_cfg, module_catalog(host, Q58_MODULE_PATH, &names)), Q58_PANEL_FOLDER,
                     {script}, o, out);
     } catch (const ScenarioError& e) {
-      return e.message;
+      return std::string(e.what());
     }
     return std::string("no error");
   };

@@ -94,7 +94,7 @@ std::vector<std::string> split_script_line(const std::string& line) {
       have = true;
     }
   }
-  if (quoted) throw ScenarioError{ScenarioError::Kind::Script, "unclosed double quote"};
+  if (quoted) throw ScenarioError{Error::Kind::Script, "unclosed double quote"};
   if (have) words.push_back(word);
   return words;
 }
@@ -219,7 +219,7 @@ ScenarioRunner::ScenarioRunner(Host& host, std::ostream& out, ScenarioOptions op
 
 ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
   std::ifstream in(script, std::ios::binary);
-  if (!in) throw ScenarioError{ScenarioError::Kind::Script, "cannot read scenario " + script.string()};
+  if (!in) throw ScenarioError{Error::Kind::Script, "cannot read scenario " + script.string()};
   std::stringstream text;
   text << in.rdbuf();
   return run_text(text.str(), script.string());
@@ -238,28 +238,27 @@ ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::str
     try {
       w = split_script_line(raw);
     } catch (const ScenarioError& e) {
-      script_error(e.message);
+      script_error(std::string(e.text()));
     }
     if (w.empty()) continue;
     try {
       line(w);
     } catch (const HostError& e) {
-      throw ScenarioError{ScenarioError::Kind::Host, source_ + ":" + std::to_string(line_number_) + ": " + e.what()};
+      throw ScenarioError{Error::Kind::Host, {source_, line_number_}, e.what()};
     }
     for (const std::string& error : host_.take_errors())
-      throw ScenarioError{ScenarioError::Kind::Host, source_ + ":" + std::to_string(line_number_) + ": " + error};
+      throw ScenarioError{Error::Kind::Host, {source_, line_number_}, error};
   }
   take_sound_calls();
   return summary_;
 }
 
 void ScenarioRunner::script_error(const std::string& message) const {
-  throw ScenarioError{ScenarioError::Kind::Script, source_ + ":" + std::to_string(line_number_) + ": " + message};
+  throw ScenarioError{Error::Kind::Script, {source_, line_number_}, message};
 }
 
 void ScenarioRunner::failed(const std::string& message) const {
-  throw ScenarioError{ScenarioError::Kind::Expectation,
-                      source_ + ":" + std::to_string(line_number_) + ": expectation failed: " + message};
+  throw ScenarioError{Error::Kind::Expectation, {source_, line_number_}, "expectation failed: " + message};
 }
 
 void ScenarioRunner::line(const Words& w) {

@@ -89,19 +89,12 @@
 
 namespace q58 {
 
-// A failed expectation or a bad line, with the place it was found.
-// A script's failure: its line ("path:line: ...") is part of the message.
+// A script's failure: a bad line (Kind::Script), a failed expectation (Kind::Expectation) or
+// the host's failure on a line (Kind::Host), placed at the script's line. A line split on its
+// own (split_script_line), or a script that cannot be read, has no place.
 struct ScenarioError : Error {
-  enum class Kind { Script, Expectation, Host };
-  ScenarioError(Kind kind, const std::string& message)
-      : Error(kind == Kind::Expectation ? Error::Kind::Expectation
-              : kind == Kind::Script    ? Error::Kind::Script
-                                        : Error::Kind::Host,
-              message, true),
-        kind(kind),
-        message(message) {}
-  Kind kind;
-  std::string message;  // "path:line: ..."
+  ScenarioError(Kind kind, const std::string& message) : Error(kind, message) {}
+  ScenarioError(Kind kind, const Place& place, std::string_view text) : Error(kind, place, text) {}
 };
 
 struct ScenarioOptions {

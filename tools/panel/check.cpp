@@ -17,14 +17,9 @@ std::pair<int, int> screen_size(const std::string& text) {
 
 void check_for_window(PanelConfig& config, bool strict, std::ostream& warnings) {
   check_panel_pictures(config);
-  for (const PanelWarning& w : config.warnings) {
-    if (!strict) {
-      warnings << w.message << "\n";
-      continue;
-    }
-    std::string message = w.message;
-    if (const size_t at = message.find(": warning: "); at != std::string::npos) message.erase(at, 9);
-    throw PanelConfigError{message, w.line};
+  for (const Warning& w : config.warnings) {
+    if (strict) throw warning_as_error(w, Error::Kind::Input);
+    warnings << warning_message(w) << "\n";
   }
 }
 

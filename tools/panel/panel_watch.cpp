@@ -76,7 +76,7 @@ std::variant<PanelWatch::Unchanged, PanelConfig, SaveError> PanelWatch::look() {
     if (config)
       for (auto& f : files_of(*config)) files.push_back(std::move(f));
     watch(files);
-    return SaveError{e.message, 1};
+    return SaveError{e.what(), 1};
   }
   std::vector<std::filesystem::path> files = kept_files_;
   for (auto& f : files_of(*config)) files.push_back(std::move(f));

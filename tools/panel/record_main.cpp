@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
     q58::PanelConfig config = q58::read_panel_config(panel_cfg, q58::module_catalog(host, module, &aircraft));
     q58::check_panel_pictures(config);
-    for (const q58::PanelWarning& w : config.warnings) std::cerr << w.message << "\n";
+    for (const q58::Warning& w : config.warnings) std::cerr << q58::warning_message(w) << "\n";
     const std::vector<std::filesystem::path> paths(scripts.begin(), scripts.end());
     const auto result = q58::panel::record(host, std::move(config), std::filesystem::path(panel_cfg).parent_path(),
                                            paths, o, std::cout);

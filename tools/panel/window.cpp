@@ -112,8 +112,8 @@ void CockpitWindow::look_for_saves() {
     } catch (const std::exception& e) {
       if (panel_.on_trial()) panel_.roll_back();
       screen_.invalidate();
-      const auto* located = dynamic_cast<const Error*>(&e);
-      return show_save_error(SaveError{(located && located->located() ? "" : "q58panel: ") + std::string(e.what())});
+      const auto* placed = dynamic_cast<const Error*>(&e);
+      return show_save_error(SaveError{(placed && placed->place() ? "" : "q58panel: ") + std::string(e.what())});
     }
     watch_->kept(panel_.config());
     error_.clear();

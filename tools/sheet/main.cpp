@@ -104,7 +104,7 @@ std::vector<q58::InstanceId> run_script(q58::Host& host, const Options& o) {
   try {
     runner.run_text(text, o.script);
   } catch (const q58::ScenarioError& e) {
-    throw UsageError(e.message);
+    throw UsageError(e.what());
   }
   return host.instances();
 }

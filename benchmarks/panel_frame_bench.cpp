@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "aircraft/gauges.h"
-#include "bench/empty_callbacks.h"
+#include "benchmarks/empty_callbacks.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "screen/screen.h"
@@ -62,7 +62,7 @@ void fly(q58::Host& host) {
 // The floor of one update, the host's walk with empty callbacks: the median of the means of a
 // few batches of kBatch updates.
 double update_floor(q58::Host& host) {
-  q58::bench::EmptyCallbacks empty(host);
+  q58::benchmarks::EmptyCallbacks empty(host);
   std::vector<double> means;
   for (int batch = 0; batch < 21; ++batch) {
     const auto start = Clock::now();

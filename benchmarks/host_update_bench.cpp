@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "bench/empty_callbacks.h"
+#include "benchmarks/empty_callbacks.h"
 #include "host/host.h"
 
 namespace {
@@ -29,7 +29,7 @@ void BM_UpdateEveryGauge(benchmark::State& state) {
 void BM_UpdateFloorEmptyCallbacks(benchmark::State& state) {
   q58::Host host(Q58_MODULE_PATH);
   place_every_gauge(host);
-  q58::bench::EmptyCallbacks empty(host);
+  q58::benchmarks::EmptyCallbacks empty(host);
   for (auto _ : state) host.step(1);
   state.counters["gauges"] = double(host.instances().size());
 }

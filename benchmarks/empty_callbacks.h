@@ -7,7 +7,7 @@
 
 #include "host/host.h"
 
-namespace q58::bench {
+namespace q58::benchmarks {
 
 inline double Q58_CALL empty_needle(NeedleElement*) { return 0; }
 inline double Q58_CALL empty_icon(IconElement*) { return 0; }
@@ -75,4 +75,4 @@ class EmptyCallbacks {
   std::vector<std::pair<SpriteUpdate*, SpriteUpdate>> sprites_;
 };
 
-}  // namespace q58::bench
+}  // namespace q58::benchmarks
