@@ -15,6 +15,13 @@ bool aircraft_window(const PanelWindow& w) {
   return false;
 }
 
+// Two windows of one ident (a number, or a name without regard to case).
+bool same_ident(const PanelWindow& a, const PanelWindow& b) {
+  if (a.kind != PanelSectionKind::Window || b.kind != PanelSectionKind::Window) return false;
+  if (a.ident || b.ident) return a.ident == b.ident;
+  return !a.ident_name.empty() && lower(a.ident_name) == lower(b.ident_name);
+}
+
 }  // namespace
 
 std::optional<GaugeSize> own_size(const Host& host, std::string_view name) {
@@ -63,14 +70,20 @@ struct Panel::KeptGauge {
 std::vector<InstanceId> Panel::place(std::map<KeptGauge, InstanceId>& reusable) {
   std::vector<InstanceId> created;
   sections_.clear();
-  for (const PanelWindow& w : config_.windows) sections_.push_back(&w);
-  for (const PanelWindow& w : config_.virtual_cockpits) sections_.push_back(&w);
+  // A window or texture of no area (size 0, or neither size nor picture) is drawn nowhere, and
+  // its gauges are not created.
+  for (const PanelWindow& w : config_.windows)
+    if (has_area(w)) sections_.push_back(&w);
+  for (const PanelWindow& w : config_.virtual_cockpits)
+    if (has_area(w)) sections_.push_back(&w);
   placements_.assign(sections_.size(), {});
   own_open_.assign(sections_.size(), false);
+  std::set<uint32_t> idents_seen;
   for (size_t s = 0; s < sections_.size(); ++s) {
     const PanelWindow& w = *sections_[s];
     own_open_[s] = w.visible;
-    if (aircraft_window(w)) {
+    // Windows of one ident open and close together: the first of them says how they start.
+    if (aircraft_window(w) && idents_seen.insert(*w.ident).second) {
       if (w.visible) host_.aircraft().open_windows().insert(*w.ident);
       else host_.aircraft().open_windows().erase(*w.ident);
     }
@@ -200,6 +213,10 @@ bool Panel::is_open(size_t section) const {
 void Panel::set_open(size_t section, bool open) {
   const PanelWindow& w = *sections_.at(section);
   own_open_[section] = open;
+  // Every window of its ident with it.
+  if (w.kind == PanelSectionKind::Window && (w.ident || !w.ident_name.empty()))
+    for (size_t s = 0; s < sections_.size(); ++s)
+      if (same_ident(*sections_[s], w)) own_open_[s] = open;
   if (!aircraft_window(w)) return;
   if (open) host_.aircraft().open_windows().insert(*w.ident);
   else host_.aircraft().open_windows().erase(*w.ident);

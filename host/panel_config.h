@@ -91,12 +91,17 @@ struct PanelWindow {
   int file_line = 0, file_1024_line = 0;
   // The pictures found in the panel folder (check_panel_pictures); empty until then.
   std::filesystem::path picture, picture_1024;
-  double width = 0;  // size_mm, 1..32767
+  // size_mm, 0..32767: without a height, the height follows the window's picture (once
+  // check_panel_pictures found it), else it is square; without size_mm, the picture's size. A
+  // window of no area (0, or neither size nor picture) is drawn nowhere.
+  double width = 0;
   std::optional<double> height;
+  int size_line = 0;        // of size_mm; 0 when the section has none
   double size_ratio = 1.0;  // window_size_ratio: the share of the screen's width it takes, 0..1
   int position = 0;         // 0..8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right
   // window_pos and window_size: fractions of the screen from its top left; window_pos wins over position.
   std::optional<std::array<double, 2>> window_pos, window_size;
+  bool window_size_width_only = false;  // window_size=W: the height from the window's proportions
   bool visible = true;
   std::optional<uint32_t> ident;  // a numbered ident (the module's events open 10 and 11)
   std::string ident_name;         // a named one, as written: MAIN_PANEL
@@ -106,6 +111,22 @@ struct PanelWindow {
   std::string texture;
   std::optional<uint32_t> background_color;  // 0xRRGGBB
   std::vector<PanelGauge> gauges;            // in drawing order
+  // htmlgaugeNN lines: a later simulator's gauges, listed and never drawn.
+  struct LaterGauge {
+    std::string key;
+    int line = 0;
+    std::string value;
+  };
+  std::vector<LaterGauge> later_gauges;
+};
+
+// Whether a window or texture has an area to be drawn in.
+inline bool has_area(const PanelWindow& w) { return w.width > 0 && w.height.value_or(w.width) > 0; }
+
+// The first thing wrong with a file, at its line (or at the whole file: line 0); printed
+// "FILE:LINE: what is wrong".
+struct PanelConfigError : Error {
+  PanelConfigError(const Place& place, std::string_view text) : Error(Kind::Input, place, text) {}
 };
 
 struct PanelConfig {
@@ -115,6 +136,10 @@ struct PanelConfig {
   std::vector<PanelWindow> virtual_cockpits;
   // What the simulator passes over but a panel designer wants to know, in line order.
   std::vector<Warning> warnings;
+  // Every error of the file, in line order, when it was read with PanelErrors::Collect (at most
+  // the first 1000 kept; error_count counts them all). A panel with errors is not to be placed.
+  std::vector<PanelConfigError> errors;
+  size_t error_count = 0;
   // [Color], 0xRRGGBB: the panel's tint by day, at night and of its lit parts.
   std::optional<uint32_t> day_colour, night_colour, luminous_colour;
   std::vector<std::string> forward_windows;        // [Views] VIEW_FORWARD_WINDOWS: idents, as written
@@ -127,20 +152,22 @@ struct PanelConfig {
   const PanelWindow* window_by_ident(uint32_t ident) const;
 };
 
-// The first thing wrong with a file, at its line (or at the whole file: line 0); printed
-// "FILE:LINE: what is wrong".
-struct PanelConfigError : Error {
-  PanelConfigError(const Place& place, std::string_view text) : Error(Kind::Input, place, text) {}
-};
+// What the readers do with the file's errors: throw the first, or keep them all in
+// PanelConfig::errors and go on (an error ends its line, or its section for a bad header).
+enum class PanelErrors { Throw, Collect };
 
-// Reads the text of a panel.cfg; `source` names it in errors. Throws PanelConfigError.
-PanelConfig parse_panel_config(std::string_view text, const std::string& source, const GaugeCatalog& catalog);
-// Reads the file, following [fltsim] aliases; throws PanelConfigError also when it cannot be read.
-PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCatalog& catalog);
-// Finds every window's pictures in the panel's folder (names matched without regard to case, as
-// Windows does) and checks that each can be drawn: an uncompressed 8- or 24-bit bitmap. Throws
-// PanelConfigError on the picture's file= line.
-void check_panel_pictures(PanelConfig& config);
+// Reads the text of a panel.cfg; `source` names it in errors.
+PanelConfig parse_panel_config(std::string_view text, const std::string& source, const GaugeCatalog& catalog,
+                               PanelErrors errors = PanelErrors::Throw);
+// Reads the file, following [fltsim] aliases; a file that cannot be read is an error too.
+PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCatalog& catalog,
+                              PanelErrors errors = PanelErrors::Throw);
+// Finds every window's and texture's pictures in the panel's folder (names matched without
+// regard to case, as Windows does) and checks that each can be drawn: an uncompressed 8- or
+// 24-bit bitmap; the error is on the picture's file= line (for a texture's, a warning). A window
+// whose size_mm gives one number takes its height from its picture, one without size_mm the
+// picture's size.
+void check_panel_pictures(PanelConfig& config, PanelErrors errors = PanelErrors::Throw);
 
 // A name in `folder` matched without regard to case (the exact name first); none when absent.
 std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& folder, std::string_view name);

@@ -177,7 +177,9 @@ cairo_surface_t* Screen::background(size_t section) {
   // file_1024 on screens 1024 pixels wide or more; the names as check_panel_pictures found them.
   const bool wide = width_ >= 1024 && !w.file_1024.empty();
   const std::string& name = wide ? w.file_1024 : w.file;
-  if (name.empty()) {
+  // A texture's background picture is drawn when it was found; without it, its colour.
+  const bool vc_without = w.kind == PanelSectionKind::VirtualCockpit && (wide ? w.picture_1024 : w.picture).empty();
+  if (name.empty() || vc_without) {
     if (w.background_color)
       cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
                            (*w.background_color & 0xFF) / 255.0);

@@ -10,9 +10,10 @@ WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height
   const double units_high = w.height.value_or(w.width);
   double scale = vc ? std::min(screen_width * 0.5 / w.width, screen_height * 0.8 / units_high)
                     : screen_width * std::min(w.size_ratio, 1.0) / w.width;
-  if (!vc && w.window_size)
-    scale = std::min(std::max(1.0, (*w.window_size)[0] * screen_width) / w.width,
-                     std::max(1.0, (*w.window_size)[1] * screen_height) / units_high);
+  if (!vc && w.window_size)  // window_size=W alone: the width, the height from the proportions
+    scale = w.window_size_width_only ? std::max(1.0, (*w.window_size)[0] * screen_width) / w.width
+                                     : std::min(std::max(1.0, (*w.window_size)[0] * screen_width) / w.width,
+                                                std::max(1.0, (*w.window_size)[1] * screen_height) / units_high);
   scale = std::min(scale, screen_height / units_high);
   WindowRect r;
   r.scale = scale;

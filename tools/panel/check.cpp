@@ -1,9 +1,12 @@
 #include "tools/panel/check.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "base/text.h"
 #include "host/panel.h"
+#include "host/panel_listing.h"
 #include "screen/screen_layout.h"
 
 namespace q58::panel {
@@ -15,12 +18,45 @@ std::pair<int, int> screen_size(const std::string& text) {
   return *size;
 }
 
-void check_for_window(PanelConfig& config, bool strict, std::ostream& warnings) {
-  check_panel_pictures(config);
-  for (const Warning& w : config.warnings) {
-    if (strict) throw warning_as_error(w, Error::Kind::Input);
-    warnings << warning_message(w) << "\n";
+PanelConfig read_for_window(const std::filesystem::path& file, const GaugeCatalog& catalog, bool strict) {
+  PanelConfig config = read_panel_config(file, catalog, PanelErrors::Collect);
+  check_panel_pictures(config, PanelErrors::Collect);
+  if (strict) {
+    for (const Warning& w : config.warnings) {
+      config.errors.push_back(PanelConfigError{w.place, warning_as_error(w, Error::Kind::Input).text()});
+      ++config.error_count;
+    }
+    config.warnings.clear();
+    const auto line = [](const PanelConfigError& e) {
+      const int at = e.place() ? e.place()->line : 0;
+      return at > 0 ? at : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(config.errors.begin(), config.errors.end(),
+                     [&](const PanelConfigError& a, const PanelConfigError& b) { return line(a) < line(b); });
   }
+  return config;
+}
+
+size_t report_problems(const PanelConfig& config, std::ostream& out) {
+  constexpr size_t kMostShown = 100;
+  // Errors and warnings merged by line; the whole file's errors (line 0) last.
+  const auto line = [](int at) { return at > 0 ? at : std::numeric_limits<int>::max(); };
+  size_t e = 0, w = 0, shown = 0;
+  while (e < config.errors.size() || w < config.warnings.size()) {
+    const bool error =
+        w == config.warnings.size() ||
+        (e < config.errors.size() &&
+         line(config.errors[e].place() ? config.errors[e].place()->line : 0) <= line(config.warnings[w].place.line));
+    if (shown++ < kMostShown)
+      out << (error ? std::string(config.errors[e].what()) : warning_message(config.warnings[w])) << "\n";
+    ++(error ? e : w);
+  }
+  const size_t all = config.error_count + config.warnings.size();
+  if (all > kMostShown) out << "... and " << all - kMostShown << " more\n";
+  if (config.error_count > 0)
+    out << config.file.string() << ": " << count_of(config.error_count, "error")
+        << (config.warnings.empty() ? "" : " and " + count_of(config.warnings.size(), "warning")) << "\n";
+  return config.error_count;
 }
 
 std::string where(Host& host, PanelConfig config, const std::string& gauge, int width, int height) {

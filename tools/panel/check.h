@@ -22,10 +22,14 @@ struct UsageError : Error {
 // --size WIDTHxHEIGHT, from 320x240 to 8192x8192.
 std::pair<int, int> screen_size(const std::string& text);
 
-// What the window needs of a panel it opens, checked: its pictures are there and can be drawn
-// (check_panel_pictures), and its warnings printed to `warnings`; under `strict` the first
-// warning is an error instead. Throws PanelConfigError.
-void check_for_window(PanelConfig& config, bool strict, std::ostream& warnings);
+// A panel.cfg read as the window opens it, with every error kept in it (PanelErrors::Collect):
+// the file and any aliases, then its pictures (there and drawable); under `strict` each warning
+// is one of its errors instead.
+PanelConfig read_for_window(const std::filesystem::path& file, const GaugeCatalog& catalog, bool strict);
+
+// Every error and warning of a panel read so, in file order, to `out`: at most 100, then how many
+// more there are; then, when there are errors, a line counting them. Returns the errors' count.
+size_t report_problems(const PanelConfig& config, std::ostream& out);
 
 // The screen box of a gauge the panel places, on a screen of that size: "X Y WIDTH HEIGHT" in
 // screen pixels, where the window draws it (in a closed window too: where it will be). `gauge`

@@ -82,8 +82,8 @@ int open_window(const Options& o, q58::Host& host, const fs::path& config_file, 
   q58::panel::CockpitWindow window(host, panel, screen, sound, width, height);
   const bool strict = o.strict;
   window.watch(q58::panel::PanelWatch(
-      [&] { return q58::read_panel_config(config_file, catalog); },
-      [strict](q58::PanelConfig& saved) { q58::panel::check_for_window(saved, strict, std::cerr); }, panel.config()));
+      [&config_file, &catalog, strict] { return q58::panel::read_for_window(config_file, catalog, strict); },
+      panel.config()));
   window.set_night(o.night);
   window.show();
   std::cout << "q58panel: F1 lists the keys; Esc or closing the window quits\n" << std::flush;
@@ -112,8 +112,9 @@ int run(const Options& o, const fs::path& folder) {
   const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
   const q58::GaugeCatalog catalog = q58::module_catalog(host, module, &aircraft);
 #endif
-  q58::PanelConfig config = q58::read_panel_config(config_file, catalog);
-  q58::panel::check_for_window(config, o.strict, std::cerr);
+  q58::PanelConfig config = q58::panel::read_for_window(config_file, catalog, o.strict);
+  // Every error and warning, as a compiler reports them; a panel with errors goes no further.
+  if (q58::panel::report_problems(config, std::cerr) > 0) return 1;
   if (!o.check.empty()) {
     std::cout << q58::panel_listing(config);
     return 0;

@@ -5,9 +5,7 @@
 
 namespace q58::panel {
 
-PanelWatch::PanelWatch(std::function<PanelConfig()> read, std::function<void(PanelConfig&)> check,
-                       const PanelConfig& opened)
-    : read_(std::move(read)), check_(std::move(check)) {
+PanelWatch::PanelWatch(std::function<PanelConfig()> read, const PanelConfig& opened) : read_(std::move(read)) {
   kept(opened);
 }
 
@@ -66,22 +64,14 @@ std::variant<PanelWatch::Unchanged, PanelConfig, SaveError> PanelWatch::look() {
   std::vector<Stamp> now = stamps_now(stamps_);
   if (now == stamps_) return Unchanged{};
   stamps_ = std::move(now);  // a save that fails is told once, not at every look
-  std::optional<PanelConfig> config;
-  try {
-    config = read_();
-    check_(*config);
-  } catch (const PanelConfigError& e) {
-    // The kept panel's files and the failed save's, as far as it was read.
-    std::vector<std::filesystem::path> files = kept_files_;
-    if (config)
-      for (auto& f : files_of(*config)) files.push_back(std::move(f));
-    watch(files);
-    return SaveError{e.what(), 1};
-  }
+  PanelConfig config = read_();
+  // The kept panel's files and the save's (a failed one's as far as it was read), so that a
+  // picture the save names is seen when it comes.
   std::vector<std::filesystem::path> files = kept_files_;
-  for (auto& f : files_of(*config)) files.push_back(std::move(f));
-  watch(files);  // until the window says it kept the panel
-  return std::move(*config);
+  for (auto& f : files_of(config)) files.push_back(std::move(f));
+  watch(files);
+  if (!config.errors.empty()) return SaveError{config.errors.front().what(), config.error_count};
+  return config;
 }
 
 }  // namespace q58::panel

@@ -28,10 +28,9 @@ struct SaveError {
 
 class PanelWatch {
  public:
-  // `read` reads the panel as the window opens it (throwing PanelConfigError); `check` then
-  // checks what the window needs of it (its pictures, its warnings under --strict), throwing a
-  // PanelConfigError too.
-  PanelWatch(std::function<PanelConfig()> read, std::function<void(PanelConfig&)> check, const PanelConfig& opened);
+  // `read` reads the panel as the window opens it, every error kept in it (read_for_window(),
+  // tools/panel/check.h); a panel with errors is a failed save.
+  PanelWatch(std::function<PanelConfig()> read, const PanelConfig& opened);
 
   struct Unchanged {};
   // Nothing saved since the last look; or the panel as saved; or why the saved panel cannot
@@ -57,7 +56,6 @@ class PanelWatch {
   static std::vector<Stamp> stamps_now(std::vector<Stamp> files);
 
   std::function<PanelConfig()> read_;
-  std::function<void(PanelConfig&)> check_;
   std::vector<std::filesystem::path> kept_files_;  // of the panel shown
   std::vector<Stamp> stamps_;
 };
