@@ -334,6 +334,8 @@ class Reader {
     if (auto n = numbered(key, "gauge")) {
       if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
         fail("duplicate key " + safe_text(key_text) + " (first at line " + std::to_string(it->second) + ")");
+      // Its number is taken even if the line is in error: the gauges after it follow no gap.
+      numbers_seen_[window_].push_back(*n);
       return on_gauge(*n, std::string(key_text), value);
     }
     if (numbered(key, "htmlgauge")) {  // a later simulator's gauges, which this one never draws
@@ -539,12 +541,16 @@ class Reader {
   void order_gauges(PanelWindow& w) {
     auto& numbers = numbers_[&w];
     std::sort(numbers.begin(), numbers.end());
+    // The first number missing among the lines written (those in error too).
+    auto& seen = numbers_seen_[&w];
+    std::sort(seen.begin(), seen.end());
+    int gap = 0;
+    while (size_t(gap) < seen.size() && seen[size_t(gap)] == gap) ++gap;
     std::vector<PanelGauge> sorted;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-      const auto [n, index] = numbers[i];
-      if (n != int(i)) {
+    for (const auto& [n, index] : numbers) {
+      if (n > gap) {
         collecting([&] {
-          fail(w.gauges[index].line, w.gauges[index].key + " follows a gap: gauge" + two_digits(int(i)) +
+          fail(w.gauges[index].line, w.gauges[index].key + " follows a gap: gauge" + two_digits(gap) +
                                          " is missing, and the simulator reads no gauge after a gap");
         });
         break;
@@ -693,6 +699,7 @@ class Reader {
   std::map<int, PanelWindow> windows_, vcockpits_;
   std::map<int, Title> titles_;
   std::map<const PanelWindow*, std::vector<std::pair<int, size_t>>> numbers_;  // gauge number -> index
+  std::map<const PanelWindow*, std::vector<int>> numbers_seen_;                // of every gauge line
   int titles_line_ = 0;
   std::vector<Warning> warnings_;
   std::vector<PanelConfigError> errors_;
@@ -826,7 +833,7 @@ void check_panel_pictures(PanelConfig& config, PanelErrors errors) {
       return std::nullopt;
     };
     const auto found = find_ignoring_case(folder, name);
-    if (!found) return fail("no such picture in " + folder.string());
+    if (!found) return fail("no such picture in " + (folder.empty() ? std::string(".") : folder.string()));
     std::ifstream in(*found, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.empty()) return fail("the picture is empty or cannot be read");
