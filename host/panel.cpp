@@ -82,6 +82,11 @@ std::vector<InstanceId> Panel::place(std::map<KeptGauge, InstanceId>& reusable) 
   for (size_t s = 0; s < sections_.size(); ++s) {
     const PanelWindow& w = *sections_[s];
     own_open_[s] = w.visible;
+    for (size_t first = 0; first < s; ++first)
+      if (same_ident(*sections_[first], w)) {
+        own_open_[s] = own_open_[first];
+        break;
+      }
     // Windows of one ident open and close together: the first of them says how they start.
     if (aircraft_window(w) && idents_seen.insert(*w.ident).second) {
       if (w.visible) host_.aircraft().open_windows().insert(*w.ident);
