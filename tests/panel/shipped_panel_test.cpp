@@ -797,5 +797,40 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
   std::filesystem::remove_all(dir);
 }
 
+// Another gauge file's gauge is a box with its name written inside (clipped to it), and the
+// layout finds the box under the pointer for its FILE!NAME tooltip; a placed gauge is no box.
+TEST(ScreenBoxes, AnotherFilesGaugeIsALabelledBoxFoundUnderThePointer) {
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_boxes_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "panel.cfg") << "[Window Titles]\nwindow00=Main\n[Window00]\nsize_mm=400,300\nposition=0\n"
+                                      "gauge00=Cessna!Attitude_Indicator, 20, 20, 200, 40\n"
+                                      "gauge01=ruk_Q58_v1_0!Rychlomer, 250, 20, 100, 100\n";
+  Host host(Q58_MODULE_PATH);
+  const std::vector<std::string> names = aircraft_gauge_names();
+  Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
+  panel::Screen screen(host, panel, dir);
+  screen.set_size(400, 300);
+  host.step();
+  cairo_surface_t* picture = screen.draw();
+  // The label's light grey letters, inside the box (20..220 x 20..60 at one pixel a unit).
+  int lettered = 0, outside = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 240; ++x) {
+      const uint32_t p = pixel(picture, x, y);
+      const bool light = (p >> 16 & 0xFF) > 120 && (p >> 8 & 0xFF) > 120 && (p & 0xFF) > 110;
+      if (!light) continue;
+      (x > 20 && x < 220 && y > 20 && y < 60 ? lettered : outside) += 1;
+    }
+  EXPECT_GT(lettered, 40) << "no name inside the box";
+  EXPECT_EQ(outside, 0) << "letters outside the box";
+  const PanelPlacement* box = screen.layout().box_at(100, 40);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->line->module + "!" + box->line->name, "Cessna!Attitude_Indicator");
+  EXPECT_EQ(screen.layout().box_at(300, 60), nullptr);  // the airspeed indicator
+  EXPECT_EQ(screen.layout().box_at(100, 200), nullptr);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace q58
