@@ -549,9 +549,10 @@ class Reader {
     std::vector<PanelGauge> sorted;
     for (const auto& [n, index] : numbers) {
       if (n > gap) {
+        const PanelGauge& after = w.gauges[index];
         collecting([&] {
-          fail(w.gauges[index].line, w.gauges[index].key + " follows a gap: gauge" + two_digits(gap) +
-                                         " is missing, and the simulator reads no gauge after a gap");
+          fail(after.line, after.key + " follows a gap: gauge" + two_digits(gap) +
+                               " is missing, and the simulator reads no gauge after a gap");
         });
         break;
       }

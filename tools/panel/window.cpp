@@ -127,8 +127,11 @@ void CockpitWindow::look_for_saves() {
 void CockpitWindow::show_save_error(const SaveError& error) {
   error_ = error.first;
   if (error.count > 1) error_ += "  (and " + std::to_string(error.count - 1) + " more)";
-  std::cerr << error.first << "\n"
-            << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
+  std::cerr << error.first << "\n";
+  if (error.count > 1)
+    std::cerr << "q58panel: and " << error.count - 1 << " more " << (error.count == 2 ? "error" : "errors")
+              << " (q58panel --check " << panel_.config().file.string() << " lists them all)\n";
+  std::cerr << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
   redraw();
 }
 
