@@ -76,7 +76,7 @@ int open_window(const Options& o, q58::Host& host, const fs::path& config_file, 
   screen.set_size(width, height);
   if (const size_t boxes = q58::labelled_boxes(panel.config()); boxes > 0)
     std::cout << "q58panel: " << q58::count_of(boxes, "gauge") << " of the panel not in this module "
-              << (boxes == 1 ? "shows" : "show") << " as labelled boxes\n";
+              << (boxes == 1 ? "shows as a labelled box" : "show as labelled boxes") << "\n";
   if (!q58::panel::display_opens()) throw DisplayError{};
   q58::panel::LiveSound sound(!o.silent, std::cout);
   q58::panel::CockpitWindow window(host, panel, screen, sound, width, height);
