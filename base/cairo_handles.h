@@ -1,9 +1,10 @@
-// Owning handles for the cairo objects the renderer, the art and the tools create, and the one
-// checked way to make an image surface.
+// Owning handles for the cairo objects the renderer, the art and the tools create, the one
+// checked way to make an image surface, and the one way to write one as a PNG file.
 #pragma once
 
 #include <cairo.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,14 @@ inline SurfaceHandle make_surface(cairo_format_t format, int width, int height) 
     throw DrawingError("cannot make a " + std::to_string(width) + " x " + std::to_string(height) +
                        " picture: " + cairo_status_to_string(status));
   return s;
+}
+
+// Writes the surface as a PNG file; throws DrawingError with cairo's reason when it cannot.
+inline void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
+  if (const cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
+      status != CAIRO_STATUS_SUCCESS)
+    throw DrawingError("cannot write " + file.string() + ": " + cairo_status_to_string(status) +
+                       " (check that its folder exists and is writable)");
 }
 
 // Saves the drawing state on construction and restores it when the scope ends.

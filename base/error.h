@@ -9,6 +9,7 @@
 // escaped (no memory, a library's own exception) into a message and a status.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -38,22 +39,26 @@ class Error : public std::runtime_error {
     Expectation,  // a scenario's expectation does not hold
     Host,         // the simulator's part failed: the module, its resources, the display
     Drawing,      // a picture cannot be made, drawn or written
+    Output,       // a file the program makes cannot be made or written
   };
   // A failure of no particular place; printed after the program's name.
   Error(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
   // A failure at a place of a file; printed as "FILE:LINE: text", without the program's name.
   Error(Kind kind, const Place& place, std::string_view text)
-      : std::runtime_error(placed_message(place, text)),
-        kind_(kind),
-        place_(place),
-        text_at_(std::string_view(what()).size() - text.size()) {}
+      : Error(kind, place, placed_message(place, text), text.size()) {}
   Kind kind() const { return kind_; }
   // The place at fault, if the failure has one.
   const std::optional<Place>& place() const { return place_; }
-  // What is wrong, without the place.
-  std::string_view text() const { return std::string_view(what()).substr(text_at_); }
+  // What is wrong, without the place. (what() ends at a NUL byte that a quoted text may hold.)
+  std::string_view text() const {
+    const std::string_view message(what());
+    return message.substr(std::min(text_at_, message.size()));
+  }
 
  private:
+  Error(Kind kind, const Place& place, const std::string& message, size_t text_size)
+      : std::runtime_error(message), kind_(kind), place_(place), text_at_(message.size() - text_size) {}
+
   Kind kind_;
   std::optional<Place> place_;
   size_t text_at_ = 0;

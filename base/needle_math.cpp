@@ -1,5 +1,6 @@
 #include "base/needle_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,17 +46,19 @@ std::vector<double> unwrapped_table_angles(std::span<const NeedlePoint> table, i
 static bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
 
 double table_angle(std::span<const NeedlePoint> table, std::span<const double> angles, double value) {
-  if (table.empty()) return value;
-  for (size_t i = 0; i + 1 < table.size(); ++i) {
+  // Only the points that have an angle count: the table may have grown since its angles were made.
+  const size_t points = std::min(table.size(), angles.size());
+  if (points == 0) return value;
+  for (size_t i = 0; i + 1 < points; ++i) {
     const double a = table[i].value, b = table[i + 1].value;
     if (!between(value, a, b)) continue;
     if (a == b) return angles[i];
     return angles[i] + (angles[i + 1] - angles[i]) * (value - a) / (b - a);
   }
   // Beyond the table: stop at the end whose value is nearer.
-  const double first = std::fabs(value - table.front().value);
-  const double last = std::fabs(value - table.back().value);
-  return first <= last ? angles.front() : angles.back();
+  const double first = std::fabs(value - table[0].value);
+  const double last = std::fabs(value - table[points - 1].value);
+  return first <= last ? angles[0] : angles[points - 1];
 }
 
 double limit_movement(double shown, double target, int32_t max_move) {

@@ -20,7 +20,8 @@ double point_angle(int32_t pivot_x, int32_t pivot_y, int32_t x, int32_t y);
 std::vector<double> unwrapped_table_angles(std::span<const NeedlePoint> table, int32_t pivot_x, int32_t pivot_y);
 
 // The angle for `value` along the table, in the table's own order (ascending or descending);
-// values beyond either end stop at that end.
+// values beyond either end stop at that end. Only the points both spans hold are read; none: the
+// value itself.
 double table_angle(std::span<const NeedlePoint> table, std::span<const double> angles, double value);
 
 // One update of a needle limited to `max_move` degrees per update (0 = no limit).

@@ -92,6 +92,8 @@ std::string suggestion_for(std::string_view word, const std::vector<std::string>
   return out + "?";
 }
 
+std::string two_digits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+
 std::string did_you_mean(std::string_view word, const std::vector<std::string>& candidates) {
   const std::string suggestion = suggestion_for(word, candidates);
   return suggestion.empty() ? suggestion : "; " + suggestion;

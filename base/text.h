@@ -13,6 +13,9 @@ namespace q58 {
 // `s` without the blanks at either end.
 std::string_view trim(std::string_view s);
 
+// A number of a key or section name as files write it, at least two digits: 7 -> "07".
+std::string two_digits(int n);
+
 // `s` with A-Z made a-z; every other byte as it is.
 std::string lower(std::string_view s);
 

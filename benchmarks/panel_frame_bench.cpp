@@ -21,6 +21,7 @@
 #include "benchmarks/empty_callbacks.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
+#include "module/sim_units.h"
 #include "screen/screen.h"
 
 namespace {
@@ -56,7 +57,7 @@ double typical(const std::vector<double>& series) {
 void fly(q58::Host& host) {
   const double t = double(host.frame()) / host.updates_per_second();
   host.variables().set(kTokenAirspeed, 90 + 30 * std::sin(t * 0.7));
-  host.variables().set(kTokenVerticalSpeed, 256 * 4 * std::sin(t * 0.5));
+  host.variables().set(kTokenVerticalSpeed, kVerticalSpeedCountsPerMps * 4 * std::sin(t * 0.5));
 }
 
 // The floor of one update, the host's walk with empty callbacks: the median of the means of a
@@ -81,7 +82,7 @@ void BM_PanelFrame(benchmark::State& state) {
   q58::Panel panel(host,
                    q58::read_panel_config(Q58_SHIPPED_PANEL, q58::module_catalog(host, Q58_MODULE_PATH, &aircraft)));
   for (size_t s = 0; s < panel.section_count(); ++s) panel.set_open(s, true);
-  q58::panel::Screen screen(host, panel, Q58_PANEL_FOLDER);
+  q58::screen::Screen screen(host, panel, Q58_PANEL_FOLDER);
   screen.set_size(1024, 768);
   const double floor = update_floor(host);
   host.step(100);
@@ -100,7 +101,7 @@ void BM_PanelFrame(benchmark::State& state) {
     double best = 1e9;
     for (int round = 0; round < 5; ++round) {
       const auto start = Clock::now();
-      for (const q58::panel::ScreenBox& b : screen.stats().boxes)
+      for (const q58::screen::ScreenBox& b : screen.stats().boxes)
         for (int y = b.y0; y < b.y1; ++y)
           std::memcpy(&presented[size_t(y) * kPresentedStride + b.x0], data + size_t(y) * stride + size_t(b.x0) * 4,
                       size_t(b.x1 - b.x0) * 4);

@@ -23,9 +23,9 @@ q58::GaugeAvailability lookup(std::string_view name) {
 
 // The box --where prints for a gauge, at the default window size and at the largest.
 void where_boxes(const q58::PanelWindow& w, const q58::PanelGauge& g) {
-  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{8192, 8192}}) {
-    const q58::panel::WindowRect r = q58::panel::window_rect(w, width, height);
-    const auto [gw, gh] = q58::drawn_size(g);
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{8192, 8192}}) {
+    const q58::screen::WindowRect r = q58::screen::window_rect(w, width, height);
+    const auto [gw, gh] = q58::line_size(g);
     char line[128];
     std::snprintf(line, sizeof line, "%d %d %d %d", int(r.x + g.x * r.scale), int(r.y + g.y * r.scale),
                   int(gw * r.scale), int(gh * r.scale));

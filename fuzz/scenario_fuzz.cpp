@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     q58::ScenarioRunner runner(h, out, {.quiet = false, .trace = true});
     runner.run_text(text, "fuzz.q58");
   } catch (const q58::ScenarioError& e) {
-    if (e.message.empty()) std::abort();
+    if (!e.place() || e.place()->file != "fuzz.q58" || e.text().empty())
+      std::abort();  // a line of the script, and what
   } catch (const q58::HostError& e) {
     if (std::string(e.what()).empty()) std::abort();
   }

@@ -3,6 +3,7 @@
 #include "host/controls_model.h"
 #include "host/radio_model.h"
 #include "module/sim_ids.h"
+#include "module/sim_units.h"
 
 namespace q58 {
 
@@ -19,8 +20,7 @@ void set_to(AircraftState& s, uint32_t) {
   s.variables.derive(Token, Value);
 }
 
-// The simulator's levers run 0..16383; an increase or decrease event moves one 64th of that.
-constexpr int kLeverFull = 16383;
+// An increase or decrease event moves a simulator lever by one 64th of its full scale.
 constexpr int kLeverStep = 256;
 
 // A stepped control of the simulator: the event moves it by Step, within Low..High. A value
@@ -62,10 +62,10 @@ const EventInfo kEvents[] = {
     {kEventPanelLightOff, "panel light off", set_to<kTokenLightPanel, 0>},
     {kEventCabinLight, "cabin light", nullptr},
     {kEventRecognitionLight, "recognition light", nullptr},
-    {kEventThrottleIncrease, "throttle up", step_within<kTokenThrottle, kLeverStep, 0, kLeverFull>},
-    {kEventThrottleDecrease, "throttle down", step_within<kTokenThrottle, -kLeverStep, 0, kLeverFull>},
-    {kEventPropellerIncrease, "propeller up", step_within<kTokenPropeller, kLeverStep, 0, kLeverFull>},
-    {kEventPropellerDecrease, "propeller down", step_within<kTokenPropeller, -kLeverStep, 0, kLeverFull>},
+    {kEventThrottleIncrease, "throttle up", step_within<kTokenThrottle, kLeverStep, 0, kLeverFullScale>},
+    {kEventThrottleDecrease, "throttle down", step_within<kTokenThrottle, -kLeverStep, 0, kLeverFullScale>},
+    {kEventPropellerIncrease, "propeller up", step_within<kTokenPropeller, kLeverStep, 0, kLeverFullScale>},
+    {kEventPropellerDecrease, "propeller down", step_within<kTokenPropeller, -kLeverStep, 0, kLeverFullScale>},
     {kEventMagnetoIncrease, "magnetos up", step_within<kTokenMagnetos, 1, 0, 3>},
     {kEventMagnetoDecrease, "magnetos down", step_within<kTokenMagnetos, -1, 0, 3>},
     {kEventEngineStart, "engine start", engage_starter},

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "module/sim_ids.h"
+#include "module/sim_units.h"
 
 namespace q58 {
 
 namespace {
 
 constexpr double kTrimSteps = kTrimLimit / kTrimStep;
-constexpr double kFlapDetentSpacing = kFlapLeverFull / kFlapDetents;
+constexpr double kFlapDetentSpacing = double(kLeverFullScale) / kFlapDetents;
 
 double value_of(const AircraftState& s, uint32_t token) { return s.variables.get(token).value_or(0); }
 

@@ -11,7 +11,6 @@ namespace q58 {
 constexpr double kTrimStep = 0.01;  // radians per event
 constexpr double kTrimLimit = 0.3;  // radians either way: 30 steps
 constexpr int kFlapDetents = 3;     // up, then three detents down to fully down
-constexpr double kFlapLeverFull = 16383.0;
 constexpr double kParkingBrakeSet = 32767.0;
 
 // The next trim position one step towards `direction` (+1 or -1), on the step raster, within the stops.

@@ -3,21 +3,24 @@
 #include <algorithm>
 
 #include "module/sim_ids.h"
+#include "module/sim_units.h"
 
 namespace q58 {
 
 namespace {
 
-constexpr double kLeverFull = 16383;
 constexpr double kTankFull = 8388607;
-constexpr double kMaxRpm = 2700;             // governed, with the propeller lever fully forward
-constexpr double kCoarsePitchMaxRpm = 1800;  // ... and fully back
-constexpr double kMixtureCutOff = 0.1;       // of the lever's travel: leaner than this, nothing burns
+constexpr double kMixtureCutOff = 0.1;  // of the lever's travel: leaner than this, nothing burns
 constexpr double kMixtureFullPower = 0.5;
 constexpr double kSingleMagnetoFactor = 0.96;  // the drop on one magneto
 constexpr double kAmbientCelsius = 15;
 constexpr double kAmbientInHg = 29.92;
 constexpr double kManifoldPerInHg = 1024;  // the simulator's unit
+// The oil gauge's scales, as its needles read the two variables: 16384 counts are 140 deg C and
+// 55 psi. The start-up scenario checks that the needles show what this model runs at.
+constexpr double kOilCountsFullScale = 16384, kOilTempCelsiusAtFullScale = 140, kOilPressurePsiAtFullScale = 55;
+// The tachometer's formula, rpm = 0.25 x scaler x raw speed / 16000, solved for the raw speed.
+constexpr double kRawSpeedPerRpmOfScaler = 16000 / 0.25;
 constexpr int kSelectorLeftTanks = 2, kSelectorRightTanks = 3;
 
 // The token as the engine model reads it, 0 when it has none.
@@ -25,7 +28,7 @@ double read(const VariableStore& v, uint32_t token) { return v.get(token).value_
 bool on(const VariableStore& v, uint32_t token) { return read(v, token) != 0; }
 
 // Lever positions as fractions of their travel, whatever a script set.
-double lever(const VariableStore& v, uint32_t token) { return std::clamp(read(v, token) / kLeverFull, 0.0, 1.0); }
+double lever(const VariableStore& v, uint32_t token) { return std::clamp(read(v, token) / kLeverFullScale, 0.0, 1.0); }
 
 // Moves `value` toward `target` by at most `step`, landing on it.
 double approach(double value, double target, double step) {
@@ -87,7 +90,8 @@ void EngineModel::step_engine(VariableStore& v) {
   if (!running_ && can_burn && starter_turning_ && rpm_ >= EngineFigures::kFiringRpm) running_ = true;
 
   if (running_) {
-    const double governed = kCoarsePitchMaxRpm + (kMaxRpm - kCoarsePitchMaxRpm) * lever(v, kTokenPropeller);
+    const double governed = EngineFigures::kCoarsePitchMaxRpm +
+                            (EngineFigures::kMaxRpm - EngineFigures::kCoarsePitchMaxRpm) * lever(v, kTokenPropeller);
     double target = EngineFigures::kIdleRpm + (governed - EngineFigures::kIdleRpm) * lever(v, kTokenThrottle);
     target *= mixture_factor(mixture);
     if (read(v, kTokenMagnetos) != 3 && read(v, kTokenMagnetos) != 4) target *= kSingleMagnetoFactor;
@@ -97,9 +101,8 @@ void EngineModel::step_engine(VariableStore& v) {
   } else {
     rpm_ = approach(rpm_, 0, EngineFigures::kSpinDownRpmPerUpdate);
   }
-  // rpm = 0.25 x scaler x raw / 16000, the tachometer's reading.
   const double scaler = read(v, kTokenEngineSpeedScaler);
-  v.derive(kTokenEngineSpeed, scaler > 0 ? rpm_ * 64000 / scaler : 0);
+  v.derive(kTokenEngineSpeed, scaler > 0 ? rpm_ * kRawSpeedPerRpmOfScaler / scaler : 0);
 }
 
 // The running engine burns from 1.5 gal/h at idle to 14 at full throttle, less when leaned.
@@ -118,7 +121,7 @@ void EngineModel::step_fuel(VariableStore& v) {
 // gives fuel pressure while there is fuel to draw.
 void EngineModel::step_temperatures_and_pressures(VariableStore& v) {
   const double dt = seconds_per_update_;
-  const double load = rpm_ / kMaxRpm;
+  const double load = rpm_ / EngineFigures::kMaxRpm;
   oil_celsius_ =
       running_ ? settle(oil_celsius_, 35 + 75 * load, 120, dt) : settle(oil_celsius_, kAmbientCelsius, 600, dt);
   head_celsius_ =
@@ -129,8 +132,8 @@ void EngineModel::step_temperatures_and_pressures(VariableStore& v) {
   const double throttle = lever(v, kTokenThrottle);
   const double manifold = running_ ? kAmbientInHg * (0.33 + 0.62 * throttle) : kAmbientInHg;
 
-  v.derive(kTokenOilTemp, oil_celsius_ * 16384 / 140);
-  v.derive(kTokenOilPressure, oil_psi * 16384 / 55);
+  v.derive(kTokenOilTemp, oil_celsius_ * kOilCountsFullScale / kOilTempCelsiusAtFullScale);
+  v.derive(kTokenOilPressure, oil_psi * kOilCountsFullScale / kOilPressurePsiAtFullScale);
   v.derive(kTokenCylinderHeadTemp, head_celsius_ * 9 / 5 + 32);
   v.derive(kTokenFuelPressure, fuel_psf);
   v.derive(kTokenManifoldPressure, manifold * kManifoldPerInHg);

@@ -18,6 +18,8 @@
 namespace q58 {
 
 struct EngineFigures {
+  static constexpr double kMaxRpm = 2700;             // governed, with the propeller lever fully forward
+  static constexpr double kCoarsePitchMaxRpm = 1800;  // ... and fully back
   static constexpr double kIdleRpm = 700;
   static constexpr double kCrankingRpm = 250;         // what the starter turns the engine at
   static constexpr double kFiringRpm = 150;           // it fires from this speed up

@@ -4,24 +4,20 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/units.h"
 #include "host/aircraft.h"
 #include "host/engine_model.h"
 #include "module/sim_ids.h"
+#include "module/sim_units.h"
 
 namespace q58 {
 
 namespace {
 
-using F = FlightFigures;
-
 constexpr double kGravity = 9.80665;  // m/s^2
-constexpr double kFeetPerMetre = 1 / 0.3048;
-constexpr double kLeverFull = 16383;
-constexpr double kMaxRpm = 2700;
-constexpr double kMetricUnits = 2;  // unit_system: altitudes in metres
-constexpr double kWeight = F::kMassKg * kGravity;
-constexpr double kHalfRhoS = 0.5 * F::kAirDensity * F::kWingAreaM2;
+constexpr double kMetricUnits = 2;    // unit_system: altitudes in metres
+constexpr double kWeightNewtons = FlightFigures::kMassKg * kGravity;
+// The dynamic pressure q = this x airspeed^2 (kg/m^3 halved: q in pascals for m/s).
+constexpr double kHalfAirDensity = 0.5 * FlightFigures::kAirDensityKgPerM3;
 
 void step_setting(AircraftState& s, double step) {
   const double now = s.variables.get(kTokenAltimeterSetting).value_or(kAltimeterSettingMinMb);
@@ -33,6 +29,12 @@ double read(const VariableStore& v, uint32_t token) { return v.get(token).value_
 double finite(double x) { return std::isfinite(x) ? x : 0.0; }
 double share(const VariableStore& v, uint32_t token, double full) {
   return std::clamp(finite(read(v, token)) / full, 0.0, 1.0);
+}
+
+// What the altimeter adds to the altitude for its pressure setting: a setting above standard
+// reads higher.
+double altimeter_correction_feet(const VariableStore& v) {
+  return (finite(read(v, kTokenAltimeterSetting)) - kStandardSettingMb) * kAltimeterFeetPerMb;
 }
 
 // The same value, NaN included: whether a token still holds what the model wrote.
@@ -52,12 +54,14 @@ struct Wing {
   double lift_at_zero, max_lift, stall_angle, flap_drag;
 };
 Wing wing(double flaps) {
-  const double zero = F::kLiftAtZero + F::kFlapLift * flaps, max = F::kMaxLift + F::kFlapLift * flaps;
-  return {zero, max, (max - zero) / F::kLiftPerDegree, F::kFlapDrag * flaps};
+  const double zero = FlightFigures::kLiftAtZero + FlightFigures::kFlapLift * flaps,
+               max = FlightFigures::kMaxLift + FlightFigures::kFlapLift * flaps;
+  return {zero, max, (max - zero) / FlightFigures::kLiftPerDegree, FlightFigures::kFlapDrag * flaps};
 }
 
 double drag(double q, const Wing& w, double lift) {
-  return q * F::kWingAreaM2 * (F::kZeroLiftDrag + w.flap_drag + F::kInducedDrag * lift * lift);
+  return q * FlightFigures::kWingAreaM2 *
+         (FlightFigures::kZeroLiftDrag + w.flap_drag + FlightFigures::kInducedDrag * lift * lift);
 }
 
 // First-order settling toward `target`, in plain arithmetic.
@@ -96,8 +100,9 @@ double turn_rate(double bank_degrees, double airspeed_knots) {
 }
 
 double stall_speed_knots(double flap_lever) {
-  const Wing w = wing(std::clamp(finite(flap_lever) / kLeverFull, 0.0, 1.0));
-  return std::sqrt(kWeight / (kHalfRhoS * w.max_lift)) / kMetresPerSecondPerKnot;
+  const Wing w = wing(std::clamp(finite(flap_lever) / kLeverFullScale, 0.0, 1.0));
+  return std::sqrt(kWeightNewtons / (kHalfAirDensity * FlightFigures::kWingAreaM2 * w.max_lift)) /
+         kMetresPerSecondPerKnot;
 }
 
 void FlightModel::set_field_elevation(double feet) {
@@ -105,7 +110,7 @@ void FlightModel::set_field_elevation(double feet) {
   if (on_ground_ || altitude_feet_ < field_feet_) {
     altitude_feet_ = field_feet_;
     on_ground_ = true;
-    climb_ = 0;
+    climb_mps_ = 0;
   }
 }
 
@@ -118,16 +123,15 @@ void FlightModel::adopt(const VariableStore& v) {
     if (set && std::isfinite(now)) state = now * scale;
     return set;
   };
-  speed_set_ = taken(kTokenAirspeed, written_speed_, speed_, kMetresPerSecondPerKnot);
-  climb_set_ = taken(kTokenVerticalSpeed, written_climb_, climb_, 1 / 256.0);
-  heading_set_ = taken(kTokenHeading, written_heading_, heading_, 1);
+  speed_set_ = taken(kTokenAirspeed, written_speed_, airspeed_mps_, kMetresPerSecondPerKnot);
+  climb_set_ = taken(kTokenVerticalSpeed, written_climb_, climb_mps_, 1 / kVerticalSpeedCountsPerMps);
+  heading_set_ = taken(kTokenHeading, written_heading_, heading_degrees_, 1);
   // The altimeter's reading, less its setting's correction, is the altitude.
   const double feet = read(v, kTokenUnitSystem) == kMetricUnits ? kFeetPerMetre : 1.0;
   double indicated = altitude_feet_;
   altitude_set_ = taken(kTokenAltitude, written_altitude_, indicated, feet);
   if (altitude_set_ && std::isfinite(indicated)) {
-    const double correction = (finite(read(v, kTokenAltimeterSetting)) - kStandardSettingMb) * kAltimeterFeetPerMb;
-    altitude_feet_ = indicated - correction;
+    altitude_feet_ = indicated - altimeter_correction_feet(v);
     if (altitude_feet_ <= field_feet_) {
       altitude_feet_ = field_feet_;
       on_ground_ = true;
@@ -135,7 +139,7 @@ void FlightModel::adopt(const VariableStore& v) {
       on_ground_ = false;
     }
   }
-  if (speed_ < 0) speed_ = 0;  // the model flies forwards
+  if (airspeed_mps_ < 0) airspeed_mps_ = 0;  // the model flies forwards
 }
 
 void FlightModel::step(VariableStore& v, const EngineModel& engine) {
@@ -143,11 +147,12 @@ void FlightModel::step(VariableStore& v, const EngineModel& engine) {
   // Thrust: the running engine's power at its speed and throttle, through the propeller.
   double thrust = 0;
   if (engine.running()) {
-    const double throttle = share(v, kTokenThrottle, kLeverFull);
-    const double power = F::kMaxPowerWatts * std::min(engine.rpm() / kMaxRpm, 1.0) *
-                         (F::kIdlePowerShare + (1 - F::kIdlePowerShare) * throttle);
-    const double v0 = F::kCoarsePitchV0 + (F::kFinePitchV0 - F::kCoarsePitchV0) * share(v, kTokenPropeller, kLeverFull);
-    thrust = F::kPropellerEfficiency * power / std::sqrt(speed_ * speed_ + v0 * v0);
+    const double throttle = share(v, kTokenThrottle, kLeverFullScale);
+    const double power = FlightFigures::kMaxPowerWatts * std::min(engine.rpm() / EngineFigures::kMaxRpm, 1.0) *
+                         (FlightFigures::kIdlePowerShare + (1 - FlightFigures::kIdlePowerShare) * throttle);
+    const double v0 = FlightFigures::kCoarsePitchV0 + (FlightFigures::kFinePitchV0 - FlightFigures::kCoarsePitchV0) *
+                                                          share(v, kTokenPropeller, kLeverFullScale);
+    thrust = FlightFigures::kPropellerEfficiency * power / std::sqrt(airspeed_mps_ * airspeed_mps_ + v0 * v0);
   }
   if (on_ground_) on_the_ground(v, thrust);
   else in_the_air(v, thrust);
@@ -159,23 +164,24 @@ void FlightModel::step(VariableStore& v, const EngineModel& engine) {
 // air at the attitude held once the speed allows rotating, and lift off when they carry the weight.
 void FlightModel::on_the_ground(const VariableStore& v, double thrust) {
   const double dt = seconds_per_update_;
-  const Wing w = wing(share(v, kTokenFlapLever, kLeverFull));
+  const Wing w = wing(share(v, kTokenFlapLever, kLeverFullScale));
   const double pitch = std::clamp(finite(read(v, kTokenAttitudePitch)), -30.0, 30.0);
-  const double angle = speed_ >= F::kRotationKnots * kMetresPerSecondPerKnot ? std::max(pitch, 0.0) : 0.0;
-  const double q = kHalfRhoS / F::kWingAreaM2 * speed_ * speed_;
-  const double lift_coefficient = std::min(w.lift_at_zero + F::kLiftPerDegree * angle, w.max_lift);
-  const double lift = q * F::kWingAreaM2 * lift_coefficient;
-  const double mu = read(v, kTokenParkingBrake) != 0 ? F::kBrakeFriction : F::kRollingFriction;
-  const double friction = mu * std::max(kWeight - lift, 0.0);
+  const double angle =
+      airspeed_mps_ >= FlightFigures::kRotationKnots * kMetresPerSecondPerKnot ? std::max(pitch, 0.0) : 0.0;
+  const double q = kHalfAirDensity * airspeed_mps_ * airspeed_mps_;
+  const double lift_coefficient = std::min(w.lift_at_zero + FlightFigures::kLiftPerDegree * angle, w.max_lift);
+  const double lift = q * FlightFigures::kWingAreaM2 * lift_coefficient;
+  const double mu = read(v, kTokenParkingBrake) != 0 ? FlightFigures::kBrakeFriction : FlightFigures::kRollingFriction;
+  const double friction = mu * std::max(kWeightNewtons - lift, 0.0);
   const double resistance = drag(q, w, lift_coefficient);
   if (!speed_set_) {
-    if (speed_ > 0 || thrust > friction)
-      speed_ = std::max(0.0, speed_ + (thrust - resistance - friction) / F::kMassKg * dt);
+    if (airspeed_mps_ > 0 || thrust > friction)
+      airspeed_mps_ = std::max(0.0, airspeed_mps_ + (thrust - resistance - friction) / FlightFigures::kMassKg * dt);
   }
-  turn_ = 0;
-  if (!climb_set_) climb_ = 0;
+  turn_degrees_per_second_ = 0;
+  if (!climb_set_) climb_mps_ = 0;
   if (!altitude_set_) altitude_feet_ = field_feet_;
-  if (lift > kWeight) on_ground_ = false;
+  if (lift > kWeightNewtons) on_ground_ = false;
 }
 
 // Flying: the wings carry the weight (more in a turn) at the angle of attack the airspeed needs,
@@ -183,38 +189,40 @@ void FlightModel::on_the_ground(const VariableStore& v, double thrust) {
 // aircraft sinks. The airspeed gains from excess thrust and pays for the climb.
 void FlightModel::in_the_air(const VariableStore& v, double thrust) {
   const double dt = seconds_per_update_;
-  const Wing w = wing(share(v, kTokenFlapLever, kLeverFull));
+  const Wing w = wing(share(v, kTokenFlapLever, kLeverFullScale));
   const double pitch = std::clamp(finite(read(v, kTokenAttitudePitch)), -45.0, 45.0);
   const double bank = std::clamp(finite(read(v, kTokenAttitudeBank)), -kSteepestTurnBank, kSteepestTurnBank);
-  const double q = kHalfRhoS / F::kWingAreaM2 * speed_ * speed_;
-  const double needed = kWeight / cos_degrees(bank);
-  const double carried = q * F::kWingAreaM2 * w.max_lift;
+  const double q = kHalfAirDensity * airspeed_mps_ * airspeed_mps_;
+  const double needed = kWeightNewtons / cos_degrees(bank);
+  const double carried = q * FlightFigures::kWingAreaM2 * w.max_lift;
   double target = 0, lift_coefficient = w.max_lift;
   if (carried >= needed) {
-    lift_coefficient = needed / (q * F::kWingAreaM2);
-    const double angle = (lift_coefficient - w.lift_at_zero) / F::kLiftPerDegree;
-    target = speed_ * sin_degrees(pitch - angle);
+    lift_coefficient = needed / (q * FlightFigures::kWingAreaM2);
+    const double angle = (lift_coefficient - w.lift_at_zero) / FlightFigures::kLiftPerDegree;
+    target = airspeed_mps_ * sin_degrees(pitch - angle);
   } else {
-    target = speed_ * sin_degrees(pitch - w.stall_angle) - F::kStallSinkMps * (1 - carried / needed);
+    target = airspeed_mps_ * sin_degrees(pitch - w.stall_angle) - FlightFigures::kStallSinkMps * (1 - carried / needed);
   }
-  if (!climb_set_) climb_ = settle(climb_, target, F::kClimbSettleSeconds, dt);
+  if (!climb_set_) climb_mps_ = settle(climb_mps_, target, FlightFigures::kClimbSettleSeconds, dt);
   if (!speed_set_) {
-    const double path = speed_ > 0 ? std::clamp(climb_ / speed_, -1.0, 1.0) : 0.0;  // sine of the path's angle
+    const double path =
+        airspeed_mps_ > 0 ? std::clamp(climb_mps_ / airspeed_mps_, -1.0, 1.0) : 0.0;  // sine of the path's angle
     const double resistance = drag(q, w, lift_coefficient);
-    speed_ = std::max(0.0, speed_ + ((thrust - resistance) / F::kMassKg - kGravity * path) * dt);
+    airspeed_mps_ =
+        std::max(0.0, airspeed_mps_ + ((thrust - resistance) / FlightFigures::kMassKg - kGravity * path) * dt);
   }
-  if (!altitude_set_) altitude_feet_ += climb_ * kFeetPerMetre * dt;
-  turn_ = turn_rate(bank, speed_ / kMetresPerSecondPerKnot);
-  if (!heading_set_ && bank != 0 && std::isfinite(heading_)) {
-    heading_ = std::fmod(heading_ + turn_ * dt, 360.0);
-    if (heading_ < 0) heading_ += 360.0;
-    if (heading_ >= 360.0) heading_ = 0.0;  // a tiny negative residue plus 360 rounds to 360
+  if (!altitude_set_) altitude_feet_ += climb_mps_ * kFeetPerMetre * dt;
+  turn_degrees_per_second_ = turn_rate(bank, airspeed_mps_ / kMetresPerSecondPerKnot);
+  if (!heading_set_ && bank != 0 && std::isfinite(heading_degrees_)) {
+    heading_degrees_ = std::fmod(heading_degrees_ + turn_degrees_per_second_ * dt, 360.0);
+    if (heading_degrees_ < 0) heading_degrees_ += 360.0;
+    if (heading_degrees_ >= 360.0) heading_degrees_ = 0.0;  // a tiny negative residue plus 360 rounds to 360
   }
   // Down to the field: it lands and rolls on.
   if (altitude_feet_ <= field_feet_) {
     altitude_feet_ = field_feet_;
-    climb_ = 0;
-    turn_ = 0;
+    climb_mps_ = 0;
+    turn_degrees_per_second_ = 0;
     on_ground_ = true;
   }
 }
@@ -226,14 +234,13 @@ void FlightModel::write(VariableStore& v) {
     if (!set) v.derive(token, value);
     written = read(v, token);
   };
-  put(kTokenAirspeed, speed_set_, speed_ / kMetresPerSecondPerKnot, written_speed_);
-  put(kTokenVerticalSpeed, climb_set_, climb_ * 256.0, written_climb_);
-  put(kTokenHeading, heading_set_, heading_, written_heading_);
-  const double correction = (finite(read(v, kTokenAltimeterSetting)) - kStandardSettingMb) * kAltimeterFeetPerMb;
-  const double indicated = altitude_feet_ + correction;
+  put(kTokenAirspeed, speed_set_, airspeed_mps_ / kMetresPerSecondPerKnot, written_speed_);
+  put(kTokenVerticalSpeed, climb_set_, climb_mps_ * kVerticalSpeedCountsPerMps, written_climb_);
+  put(kTokenHeading, heading_set_, heading_degrees_, written_heading_);
+  const double indicated = altitude_feet_ + altimeter_correction_feet(v);
   put(kTokenAltitude, altitude_set_, read(v, kTokenUnitSystem) == kMetricUnits ? indicated / kFeetPerMetre : indicated,
       written_altitude_);
-  v.derive(kTokenTurnRate, turn_ * F::kTurnCountsPerDegreePerSecond);
+  v.derive(kTokenTurnRate, turn_degrees_per_second_ * FlightFigures::kTurnCountsPerDegreePerSecond);
   v.derive(kTokenCompassHeading, read(v, kTokenHeading));
 }
 

@@ -20,8 +20,8 @@
 // value a script or a key sets is the new state, shown as set for that update, and the model
 // flies on from it (a value that is not a finite number is shown once and then forgotten); a
 // pinned one holds and the model flies with it. The turn rate and the compass are derived.
-// The model uses only + - * / and sqrt, and its own polynomials, so that every build computes
-// the very same values.
+// The model uses only + - * /, sqrt and fmod (all exact or correctly rounded), and its own
+// polynomials for the sines, so that every build computes the very same values.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +47,7 @@ void altimeter_setting_down(AircraftState& state, uint32_t value);
 struct FlightFigures {
   static constexpr double kMassKg = 1100;
   static constexpr double kWingAreaM2 = 16.2;
-  static constexpr double kAirDensity = 1.225;  // sea level, whatever the altitude
+  static constexpr double kAirDensityKgPerM3 = 1.225;  // sea level, whatever the altitude
   static constexpr double kMaxPowerWatts = 120000;
   static constexpr double kPropellerEfficiency = 0.8;
   // Thrust is efficiency x power / sqrt(v^2 + v0^2): v0 sets the static thrust, lower (more
@@ -84,7 +84,7 @@ constexpr double kSteepestTurnBank = 80.0;
 double turn_rate(double bank_degrees, double airspeed_knots);
 
 // The speed below which the wings cannot carry the weight in level flight at this flap lever
-// position (0 up .. 16383 fully down), in knots.
+// position (0 up .. the lever's full scale, fully down), in knots.
 double stall_speed_knots(double flap_lever);
 
 class FlightModel {
@@ -112,11 +112,11 @@ class FlightModel {
   double seconds_per_update_;
   double field_feet_ = 0;
   bool on_ground_ = true;
-  double speed_ = 0;  // m/s
-  double climb_ = 0;  // m/s
-  double altitude_feet_ = 0;
-  double heading_ = 0;
-  double turn_ = 0;  // degrees a second
+  double airspeed_mps_ = 0;
+  double climb_mps_ = 0;      // the vertical speed
+  double altitude_feet_ = 0;  // above sea level, the altimeter's setting aside
+  double heading_degrees_ = 0;
+  double turn_degrees_per_second_ = 0;
   // What set this update (the update shows it as set and moves it no further).
   bool speed_set_ = false, climb_set_ = false, altitude_set_ = false, heading_set_ = false;
   // The tokens as the model left them: a difference is a script's or a key's new state.

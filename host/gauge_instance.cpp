@@ -7,34 +7,37 @@ namespace q58 {
 namespace {
 
 // A fresh view of the element's kind: a needle's table unwrapped about its pivot, a string's
-// text buffer sized for its maximum length and a terminator.
+// text buffer sized for its maximum length and a terminator, every other kind's as it starts.
+NeedleView fresh_view(NeedleElement& n) {
+  NeedleView v;
+  if (n.table != nullptr && n.point_count > 0)
+    v.table_angles = unwrapped_table_angles({n.table, n.point_count}, n.common.x, n.common.y);
+  return v;
+}
+
+StringView fresh_view(StringElement& s) {
+  StringView v;
+  // Counted in 64 bits, so a length of 0xFFFFFFFF cannot wrap a 32-bit host's size to 0.
+  const uint64_t size = uint64_t(s.max_length) + 1;
+  if (size > kLongestText + 1)
+    throw HostError("a string element's maximum length of " + std::to_string(s.max_length) +
+                    " characters is more than the host gives (" + std::to_string(kLongestText) + ")");
+  v.text_buffer.assign(size_t(size), '\0');
+  return v;
+}
+
+template <typename Record>
+auto fresh_view(Record&) {
+  return std::monostate{};
+}
+
 ElementState state_of(ElementCommon* e) {
-  switch (e->kind) {
-    case kElementStaticImage: return StaticView{};
-    case kElementNeedle: {
-      auto* n = reinterpret_cast<NeedleElement*>(e);
-      NeedleView v;
-      if (n->table != nullptr && n->point_count > 0)
-        v.table_angles = unwrapped_table_angles({n->table, n->point_count}, e->x, e->y);
-      return v;
-    }
-    case kElementString: {
-      auto* s = reinterpret_cast<StringElement*>(e);
-      StringView v;
-      // Counted in 64 bits, so a length of 0xFFFFFFFF cannot wrap a 32-bit host's size to 0.
-      const uint64_t size = uint64_t(s->max_length) + 1;
-      if (size > kLongestText + 1)
-        throw HostError("a string element's maximum length of " + std::to_string(s->max_length) +
-                        " characters is more than the host gives (" + std::to_string(kLongestText) + ")");
-      v.text_buffer.assign(size_t(size), '\0');
-      return v;
-    }
-    case kElementSlider: return SliderView{};
-    case kElementIcon: return IconView{};
-    case kElementMovingImage: return MovingView{};
-    case kElementSprite: return SpriteView{};
-    default: return UnknownView{};
-  }
+  return with_kind(e->kind, [&]<typename Kind>(Kind) -> ElementState {
+    auto& record = record_of<Kind>(*e);
+    if constexpr (std::is_same_v<decltype(fresh_view(record)), std::monostate>)
+      return ElementState(std::in_place_index<row_index<Kind>()>);
+    else return ElementState(std::in_place_index<row_index<Kind>()>, fresh_view(record));
+  });
 }
 
 void add_views(ElementCommon* e, int depth, std::vector<ElementView>& out) {
@@ -57,8 +60,7 @@ std::vector<ElementView> element_views(GaugeDefinition& definition) {
 }
 
 const char* element_kind_name(uint32_t kind) {
-  static const char* const kNames[] = {"static", "needle", "string", "slider", "icon", "moving", "sprite"};
-  return kind < std::size(kNames) ? kNames[kind] : "unknown";
+  return with_kind(kind, []<typename Kind>(Kind) { return Kind::name; });
 }
 
 std::string a_kind(uint32_t kind) {

@@ -12,63 +12,22 @@
 #include <variant>
 #include <vector>
 
+#include "host/element_kinds.h"
 #include "host/module_library.h"
 #include "host/mouse_areas.h"
 #include "module/records.h"
 
 namespace q58 {
 
-// Where a gauge is drawn. The panel sets it in its window's panel units; a screen that shows
-// the panel (screen/screen_layout.h) overwrites it with the gauge's box in screen pixels, which
-// is what the renderer draws at.
+// Where a gauge lies on its panel window, in the window's panel units, as the panel (or a script)
+// places it. A screen that shows the panel keeps its own boxes in screen pixels
+// (screen/screen_layout.h) and never writes this.
 struct Placement {
   double x = 0, y = 0;
   double width = 0, height = 0;  // 0: the gauge's own size
 };
 
-// What the host derived for one element on the last update, one kind of view per kind of
-// element, so nothing can read a needle's angle from an icon.
-struct StaticView {};
-struct NeedleView {
-  double value = 0;         // the update callback's result
-  double angle = 0;         // degrees the bitmap is turned clockwise, after the movement limit
-  double target_angle = 0;  // before the limit
-  bool has_angle = false;
-  std::vector<double> table_angles;  // the needle table's point angles, unwrapped
-};
-// The longest text the host gives a string element a buffer for.
-constexpr uint32_t kLongestText = 65535;
-
-struct StringView {
-  double value = 0;               // the update callback's result
-  std::vector<char> text_buffer;  // what the callback writes into: its maximum length and a terminator
-  std::string text;
-};
-struct SliderView {
-  double offset_x = 0, offset_y = 0;  // pixels: the result times the scale
-};
-struct IconView {
-  double value = 0;           // the update callback's result
-  int32_t image = 0;          // the image index
-  int32_t shown_bitmap = -1;  // bitmap id shown, or -1 for nothing
-};
-struct MovingView {
-  double position_x = 0, position_y = 0;  // on each axis, within its range
-};
-struct SpriteView {
-  double offset_x = 0, offset_y = 0;  // pixels
-  double rotation = 0;                // degrees
-};
-struct UnknownView {};  // a kind this host does not know: nothing is updated or drawn
-
-// ORDER: ElementKind (the index of each view is its kind), then every other kind.
-using ElementState =
-    std::variant<StaticView, NeedleView, StringView, SliderView, IconView, MovingView, SpriteView, UnknownView>;
 static_assert(std::variant_size_v<ElementState> == kElementSprite + 2, "a view for every element kind");
-
-const char* element_kind_name(uint32_t kind);
-// The kind's name with its article: "a needle", "an icon".
-std::string a_kind(uint32_t kind);
 
 // The kind a view type belongs to (its index in ElementState).
 template <typename View, size_t I = 0>

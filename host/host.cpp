@@ -47,7 +47,7 @@ ModuleResources load_resources(const ModuleLibrary& library, const HostConfig& c
   try {
     return ModuleResources::from_script(script);
   } catch (const ResourceError& e) {
-    throw HostError(e.message);
+    throw HostError(e.what());
   }
 #endif
 }
@@ -130,7 +130,7 @@ InstanceId Host::create(std::string_view gauge_name, Placement placement) {
     gauge->elements = element_views(*def);
     gauge->areas = parse_mouse_areas(def->mouse_areas);
   } catch (const MouseListError& e) {
-    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.message);
+    throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   } catch (const HostError& e) {
     throw HostError("gauge \"" + std::string(gauge_name) + "\": " + e.what());
   }
@@ -219,26 +219,29 @@ bool scaled_or_keep(double result, double scale, double& out) {
 
 }  // namespace
 
-void Host::update_needle(GaugeInstance& gauge, NeedleElement& n, NeedleView& v) {
+void Host::update_view(GaugeInstance& gauge, NeedleElement& n, NeedleView& v) {
   double r = 0;
   refresh(gauge, n.source);
   if (!call_update(n.update, &n, r) || !finite_or_keep(r, v.value)) return;
-  v.target_angle = v.table_angles.empty() ? v.value : table_angle({n.table, n.point_count}, v.table_angles, v.value);
+  // The angles were worked out from the table as the gauge was created: a record whose count
+  // grew since is read no further than they reach.
+  const size_t points = std::min<size_t>(n.point_count, v.table_angles.size());
+  v.target_angle = points == 0 ? v.value : table_angle({n.table, points}, v.table_angles, v.value);
   v.angle = v.has_angle ? limit_movement(v.angle, v.target_angle, n.max_move) : v.target_angle;
   v.has_angle = true;
 }
 
-void Host::update_icon(GaugeInstance& gauge, IconElement& ic, IconView& v) {
+void Host::update_view(GaugeInstance& gauge, IconElement& ic, IconView& v) {
   double r = 0;
   refresh(gauge, ic.source);
   // An icon without an update callback is a fixed overlay: it shows its image 0.
   if (call_update(ic.update, &ic, r) && finite_or_keep(r, v.value)) v.image = truncate_to_int32(v.value);
   const bool in_range = v.image >= 0 && uint32_t(v.image) < std::max<uint32_t>(ic.image_count, 1);
-  const int32_t bitmap = in_range ? ic.common.bitmap_id + v.image : -1;
-  v.shown_bitmap = in_range && resources_.has_bitmap(bitmap) ? bitmap : -1;
+  const std::optional<int32_t> bitmap = in_range ? bitmap_after(ic.common.bitmap_id, v.image) : std::nullopt;
+  v.shown_bitmap = bitmap && resources_.has_bitmap(*bitmap) ? *bitmap : -1;
 }
 
-void Host::update_slider(GaugeInstance& gauge, SliderElement& s, SliderView& v) {
+void Host::update_view(GaugeInstance& gauge, SliderElement& s, SliderView& v) {
   double r = 0;
   refresh(gauge, s.source_x);
   refresh(gauge, s.source_y);
@@ -246,7 +249,7 @@ void Host::update_slider(GaugeInstance& gauge, SliderElement& s, SliderView& v) 
   if (call_update(s.update_y, &s, r)) scaled_or_keep(r, s.scale_y, v.offset_y);
 }
 
-void Host::update_moving(GaugeInstance& gauge, MovingImageElement& m, MovingView& v) {
+void Host::update_view(GaugeInstance& gauge, MovingImageElement& m, MovingView& v) {
   double r = 0;
   refresh(gauge, m.source_x);
   refresh(gauge, m.source_y);
@@ -254,7 +257,7 @@ void Host::update_moving(GaugeInstance& gauge, MovingImageElement& m, MovingView
   if (call_update(m.update_y, &m, r)) finite_or_keep(within_axis(r, m.min_y, m.max_y), v.position_y);
 }
 
-void Host::update_sprite(GaugeInstance& gauge, SpriteElement& s, SpriteView& v) {
+void Host::update_view(GaugeInstance& gauge, SpriteElement& s, SpriteView& v) {
   double r = 0;
   refresh(gauge, s.source_x);
   refresh(gauge, s.source_y);
@@ -264,7 +267,7 @@ void Host::update_sprite(GaugeInstance& gauge, SpriteElement& s, SpriteView& v) 
   if (call_update(s.update_rotation, &s, r)) scaled_or_keep(r, s.scale_rotation, v.rotation);
 }
 
-void Host::update_string(GaugeInstance& gauge, StringElement& s, StringView& v) {
+void Host::update_view(GaugeInstance& gauge, StringElement& s, StringView& v) {
   double r = 0;
   for (VariableRecord& var : s.source) refresh(gauge, var);
   std::fill(v.text_buffer.begin(), v.text_buffer.end(), '\0');
@@ -278,38 +281,27 @@ void Host::update_string(GaugeInstance& gauge, StringElement& s, StringView& v) 
   s.text = nullptr;
 }
 
-// The view's values a drawing reads, before and after the update: when they differ, the
-// instance's views_changed counts it.
+// The view's results a drawing reads (its kind's Drawn), before and after the update: when they
+// differ, the instance's views_changed counts it. A string's text is compared where it is copied
+// from the callback's buffer, without a copy of its own.
 void Host::update_element(GaugeInstance& gauge, ElementView& v) {
-  ElementCommon* e = v.element;
-  const auto count_change = [&](bool changed) { gauge.views_changed += changed ? 1 : 0; };
-  if (auto* n = v.as<NeedleView>()) {
-    const double angle = n->angle;
-    update_needle(gauge, *reinterpret_cast<NeedleElement*>(e), *n);
-    return count_change(n->angle != angle);
-  }
-  if (auto* i = v.as<IconView>()) {
-    const int32_t image = i->image;
-    update_icon(gauge, *reinterpret_cast<IconElement*>(e), *i);
-    return count_change(i->image != image);
-  }
-  if (auto* s = v.as<SliderView>()) {
-    const SliderView before = *s;
-    update_slider(gauge, *reinterpret_cast<SliderElement*>(e), *s);
-    return count_change(s->offset_x != before.offset_x || s->offset_y != before.offset_y);
-  }
-  if (auto* m = v.as<MovingView>()) {
-    const MovingView before = *m;
-    update_moving(gauge, *reinterpret_cast<MovingImageElement*>(e), *m);
-    return count_change(m->position_x != before.position_x || m->position_y != before.position_y);
-  }
-  if (auto* s = v.as<SpriteView>()) {
-    const SpriteView before = *s;
-    update_sprite(gauge, *reinterpret_cast<SpriteElement*>(e), *s);
-    return count_change(s->offset_x != before.offset_x || s->offset_y != before.offset_y ||
-                        s->rotation != before.rotation);
-  }
-  if (auto* s = v.as<StringView>()) return update_string(gauge, *reinterpret_cast<StringElement*>(e), *s);
+  with_kind(v.element->kind, [&]<typename Kind>(Kind) {
+    if constexpr (requires(Host & h, GaugeInstance & g, typename Kind::Record & r, typename Kind::View & view) {
+                    h.update_view(g, r, view);
+                  }) {
+      auto* view = v.as<typename Kind::View>();
+      if (view == nullptr) return;
+      auto& record = record_of<Kind>(*v.element);
+      if constexpr (std::is_trivially_copyable_v<typename Kind::Drawn>) {
+        typename Kind::Drawn before;
+        read_drawn<Kind>(*view, before);
+        update_view(gauge, record, *view);
+        gauge.views_changed += same_drawn<Kind>(*view, before) ? 0 : 1;
+      } else {
+        update_view(gauge, record, *view);
+      }
+    }
+  });
 }
 
 // ---- mouse ---------------------------------------------------------------------------------
@@ -381,6 +373,7 @@ uint32_t Host::on_send_event(uint32_t id, uint32_t value) {
 }
 
 void Host::on_bind_variable(VariableRecord* record) {
+  ++bind_calls_;
   bound_.insert(record);
   if (find_token(record->token) == nullptr)
     report("the module binds token " + std::to_string(record->token) +

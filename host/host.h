@@ -100,7 +100,8 @@ class Host {
   // the aircraft as it starts, and the records of events sent and list services called emptied.
   // The module's own state is left as it is.
   void restart_flight();
-  size_t bound_variables() const { return bound_.size(); }
+  size_t bound_variables() const { return bound_.size(); }  // distinct records bound
+  uint64_t bind_calls() const { return bind_calls_; }       // every bind, a record bound again counted again
 
   // Problems found while running the module (unknown tokens, for example), oldest first.
   std::vector<std::string> take_errors();
@@ -114,12 +115,13 @@ class Host {
  private:
   void update_instance(GaugeInstance& gauge);
   void update_element(GaugeInstance& gauge, ElementView& view);
-  void update_needle(GaugeInstance& gauge, NeedleElement& needle, NeedleView& view);
-  void update_icon(GaugeInstance& gauge, IconElement& icon, IconView& view);
-  void update_slider(GaugeInstance& gauge, SliderElement& slider, SliderView& view);
-  void update_moving(GaugeInstance& gauge, MovingImageElement& moving, MovingView& view);
-  void update_sprite(GaugeInstance& gauge, SpriteElement& sprite, SpriteView& view);
-  void update_string(GaugeInstance& gauge, StringElement& string, StringView& view);
+  // One update of an element's view, for each kind with an update (a static picture has none).
+  void update_view(GaugeInstance& gauge, NeedleElement& needle, NeedleView& view);
+  void update_view(GaugeInstance& gauge, IconElement& icon, IconView& view);
+  void update_view(GaugeInstance& gauge, SliderElement& slider, SliderView& view);
+  void update_view(GaugeInstance& gauge, MovingImageElement& moving, MovingView& view);
+  void update_view(GaugeInstance& gauge, SpriteElement& sprite, SpriteView& view);
+  void update_view(GaugeInstance& gauge, StringElement& string, StringView& view);
   void refresh(const GaugeInstance& gauge, VariableRecord& record);
   void deliver(GaugeInstance& gauge, const MouseArea& child, uint32_t mouse_event);
   void report(std::string message);
@@ -141,6 +143,7 @@ class Host {
   std::vector<SentEvent> events_;
   std::vector<ListServiceCall> list_calls_;
   std::set<VariableRecord*> bound_;
+  uint64_t bind_calls_ = 0;
   std::vector<std::string> errors_;
   std::set<std::string> reported_;
   std::function<void(uint64_t)> observer_;

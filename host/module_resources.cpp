@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/bitmap_header.h"
+#include "base/file.h"
 #include "base/text.h"
 #include "host/module_library.h"
 
@@ -51,9 +52,7 @@ class ScriptReader {
   struct Place {
     const std::filesystem::path& script;
     int line;
-    [[noreturn]] void refuse(const std::string& what) const {
-      throw ResourceError{script.string() + ":" + std::to_string(line) + ": " + what};
-    }
+    [[noreturn]] void refuse(const std::string& what) const { throw ResourceError{{script.string(), line}, what}; }
   };
   int block_depth = 0;
   bool statements = false;  // between a statement resource's first line and its block
@@ -110,9 +109,9 @@ void ScriptReader::line(const Place& at, const std::string& text) {
   if (second.empty() || !quoted_name(rest, file))
     at.refuse("cannot read \"" + text + "\" (expected NAME TYPE \"file\", LANGUAGE, #include or a comment)");
   const std::filesystem::path path = at.script.parent_path() / file;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) at.refuse("cannot read resource file " + path.string());
-  entries[{second, first}][language] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::optional<std::vector<uint8_t>> bytes = read_bytes(path);
+  if (!bytes) at.refuse("cannot read resource file " + path.string());
+  entries[{second, first}][language] = std::move(*bytes);
 }
 
 void ScriptReader::include(const Place& at, const std::string& rest) {
@@ -121,7 +120,7 @@ void ScriptReader::include(const Place& at, const std::string& rest) {
   try {
     read(at.script.parent_path() / file);
   } catch (const ResourceError& e) {
-    at.refuse(e.message);
+    at.refuse(e.what());
   }
 }
 

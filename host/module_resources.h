@@ -70,8 +70,8 @@ struct ModuleResourceName {
 std::optional<ModuleResourceName> module_resource_name(const std::string& name);
 
 struct ResourceError : Error {
-  explicit ResourceError(const std::string& message) : Error(Kind::Host, message), message(message) {}
-  std::string message;
+  explicit ResourceError(const std::string& message) : Error(Kind::Host, message) {}
+  ResourceError(const Place& place, std::string_view text) : Error(Kind::Host, place, text) {}
 };
 
 }  // namespace q58

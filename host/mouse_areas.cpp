@@ -33,7 +33,9 @@ AreaParent parse_parent(const MouseArea*& p) {
 
 bool box_holds(const MouseArea& a, double x, double y) {
   if (a.width == 0 && a.height == 0 && a.x == 0 && a.y == 0) return true;
-  return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+  // The far edges summed in 64 bits: a module's x + width may pass what 32 bits hold.
+  const int64_t x1 = int64_t(a.x) + a.width, y1 = int64_t(a.y) + a.height;
+  return x >= a.x && x < double(x1) && y >= a.y && y < double(y1);
 }
 
 const AreaParent* innermost(const AreaParent& node, double x, double y) {

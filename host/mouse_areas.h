@@ -22,8 +22,7 @@ struct AreaParent {
 
 // Thrown for a list that does not open with a parent or whose parents are not closed.
 struct MouseListError : Error {
-  explicit MouseListError(const std::string& message) : Error(Kind::Host, message), message(message) {}
-  std::string message;
+  explicit MouseListError(const std::string& message) : Error(Kind::Host, message) {}
 };
 
 // Parses a list from its first record to the end-of-list record.

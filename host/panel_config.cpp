@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "base/bitmap_header.h"
+#include "base/file.h"
 
 namespace q58 {
 
@@ -79,8 +80,6 @@ std::vector<std::string_view> split_commas(std::string_view s) {
     s.remove_prefix(comma + 1);
   }
 }
-
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string fmt(double v) {
   std::ostringstream s;
@@ -526,7 +525,7 @@ class Reader {
 
   // A gauge wholly off its window could never be seen nor clicked.
   void check_inside(const PanelWindow& w, const PanelGauge& g) const {
-    const GaugeSize size = drawn_size(g);
+    const GaugeSize size = line_size(g);
     if (!has_area(w) || size.width <= 0 || size.height <= 0) return;  // drawn nowhere: nothing to lie outside
     const bool left_of = (g.width || size_known(g)) && g.x + size.width <= 0;
     const bool above = (g.height || size_known(g)) && g.y + size.height <= 0;
@@ -568,7 +567,7 @@ class Reader {
       for (size_t i = 0; i < j; ++i) {
         const PanelGauge &a = w.gauges[i], &b = w.gauges[j];
         if (!size_known(a) || !size_known(b)) continue;
-        const GaugeSize as = drawn_size(a), bs = drawn_size(b);
+        const GaugeSize as = line_size(a), bs = line_size(b);
         if (as.width <= 0 || as.height <= 0 || bs.width <= 0 || bs.height <= 0) continue;
         if (a.x < b.x + bs.width && b.x < a.x + as.width && a.y < b.y + bs.height && b.y < a.y + as.height)
           warn(b.line, b.key + " (" + quote_text(b.name) + ") overlaps " + a.key + " (" + quote_text(a.name) +
@@ -835,8 +834,7 @@ void check_panel_pictures(PanelConfig& config, PanelErrors errors) {
     };
     const auto found = find_ignoring_case(folder, name);
     if (!found) return fail("no such picture in " + (folder.empty() ? std::string(".") : folder.string()));
-    std::ifstream in(*found, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes = read_bytes(*found).value_or(std::vector<uint8_t>{});
     if (bytes.empty()) return fail("the picture is empty or cannot be read");
     if (const std::string problem = window_picture_problem(bytes); !problem.empty())
       return fail("cannot be drawn: " + problem);

@@ -77,7 +77,7 @@ struct PanelGauge {
 };
 
 // The size the gauge is drawn at, in its window's panel units (base/gauge_size.h).
-inline GaugeSize drawn_size(const PanelGauge& g) { return gauge_size(g.width, g.height, g.own); }
+inline GaugeSize line_size(const PanelGauge& g) { return gauge_size(g.width, g.height, g.own); }
 
 enum class PanelSectionKind { Window, VirtualCockpit };
 

@@ -7,8 +7,6 @@ namespace q58 {
 
 namespace {
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string rgb(uint32_t c) {
   return std::to_string(c >> 16) + "," + std::to_string(c >> 8 & 0xFF) + "," + std::to_string(c & 0xFF);
 }
@@ -16,12 +14,12 @@ std::string rgb(uint32_t c) {
 std::string whole(double v) { return std::to_string(std::lround(v)); }
 
 bool drawn(const PanelGauge& g) {
-  const GaugeSize size = drawn_size(g);
+  const GaugeSize size = line_size(g);
   return size.width > 0 && size.height > 0;
 }
 
 void gauge_line(std::ostream& out, const PanelGauge& g, bool window_drawn) {
-  const GaugeSize size = drawn_size(g);
+  const GaugeSize size = line_size(g);
   out << "  " << g.key << " " << (g.ours ? quote_text(g.name) : quote_text(g.module + "!" + g.name)) << " at " << g.x
       << "," << g.y << " size " << whole(size.width) << "x" << whole(size.height);
   if (!drawn(g)) out << " (a logic gauge: not drawn)";

@@ -1,17 +1,10 @@
-# Q58LoadManager.exe, the 32-bit Windows program (included by CMakeLists.txt in the cross build):
-#   q58lm_core       the same Save sequence, with the Windows file layer (file_io_win32.cpp)
+# Q58LoadManager.exe, the 32-bit Windows program (included by CMakeLists.txt in the cross build,
+# after q58lm_core with the Windows file layer, file_io_win32.cpp):
 #   Q58LoadManager   a GUI-subsystem program: the Win32 window TForm1 without arguments, the
 #                    command line with them; static C and C++ runtimes, system DLLs only,
 #                    DEP and ASLR (the top-level link options), version record and icon.
 # The picture and the icon come from the native build (Q58_RESOURCE_DIR/q58lm-assets).
 enable_language(RC)
-
-add_library(q58lm_core STATIC
-  src/core/config_lines.cpp
-  src/core/file_io_win32.cpp
-  src/core/save.cpp
-  src/core/weight.cpp)
-target_include_directories(q58lm_core PUBLIC ${CMAKE_SOURCE_DIR})
 
 # CLI11 is header-only and platform-neutral: the Debian package's headers, seen through a
 # folder of their own so that no other header of the build machine comes along.

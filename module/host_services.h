@@ -89,7 +89,7 @@ static_assert(offsetof(LinkageRecord, init) == 4);
 static_assert(offsetof(LinkageRecord, deinit) == 8);
 static_assert(offsetof(LinkageRecord, version) == 20);
 static_assert(offsetof(LinkageRecord, gauges) == 24);
-static_assert(sizeof(LinkageRecord) == 24 + 73 * 4);
+static_assert(sizeof(LinkageRecord) == 24 + (kGaugeCount + 1) * 4);
 #endif
 
 // Names of the two exported records.

@@ -20,4 +20,4 @@ LinkageRecord Linkage = {
 
 }  // extern "C"
 
-static_assert(kGaugesListed == kGaugeCount, "the registry holds 72 gauges, then its null");
+static_assert(kGaugesListed == kGaugeCount, "the gauge list and the Linkage record's kGaugeCount disagree");

@@ -48,11 +48,10 @@ double travel(double position, double lo, double hi, int32_t mask_size, int32_t 
   return fraction * double(mask_size - picture_size);
 }
 
-using Inputs = ElementInputs::Numbers;
-
+// What every kind's look reads: the record's placing, the pictures, and how they are shown.
 struct Context {
-  const Inputs& in;
-  const std::string& text;
+  int32_t bitmap_id;
+  double x, y, offset_x, offset_y;  // the record's, as doubles: their sums cannot overflow
   ImageCache& images;
   Look look;
   bool see_through;
@@ -67,24 +66,18 @@ DrawnElement picture(Context& c, int32_t bitmap, const cairo_matrix_t& m) {
 }
 
 DrawnElement flat(Context& c, int32_t bitmap, double dx, double dy) {
-  return picture(c, bitmap, translation(c.in.x - c.in.offset_x + dx, c.in.y - c.in.offset_y + dy));
+  return picture(c, bitmap, translation(c.x - c.offset_x + dx, c.y - c.offset_y + dy));
 }
 
-// The image the icon's index selects, when the index is one of its images; none otherwise,
-// and none when the module has no bitmap for that image: the parent shows through.
-DrawnElement icon(Context& c) {
-  const int32_t image = c.in.image;
-  const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(c.in.own.image_count, 1);
-  return in_range ? flat(c, c.in.bitmap_id + image, 0, 0) : DrawnElement{};
-}
-
-DrawnElement needle(Context& c) {
-  return picture(c, c.in.bitmap_id, turned_about(c.in.x, c.in.y, c.in.offset_x, c.in.offset_y, c.in.angle));
+// The mask of a moving image or sprite: the bitmap after its picture, if there is one.
+const Image* mask_of(Context& c) {
+  const std::optional<int32_t> id = bitmap_after(c.bitmap_id, 1);
+  return id ? c.images.mask(*id) : nullptr;
 }
 
 // Limits a picture to what shows through the mask at id + 1 placed at (x, y); no mask, nothing shows.
 DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
-  d.mask = c.images.mask(c.in.bitmap_id + 1);
+  d.mask = mask_of(c);
   d.mask_x = x, d.mask_y = y;
   if (d.mask == nullptr) return DrawnElement{};
   const Box ink = d.mask->ink;
@@ -92,40 +85,62 @@ DrawnElement through_mask(Context& c, DrawnElement d, double x, double y) {
   return d;
 }
 
-DrawnElement moving(Context& c) {
-  const Image* mask = c.images.mask(c.in.bitmap_id + 1);
-  const Image* pic = c.images.image(c.in.bitmap_id, c.see_through, c.look);
+// ---- each kind's look, from its row's Own and Drawn ------------------------------------------
+
+DrawnElement look(StaticKind, Context& c, const StaticKind::Own&, const StaticKind::Drawn&) {
+  return flat(c, c.bitmap_id, 0, 0);
+}
+
+DrawnElement look(NeedleKind, Context& c, const NeedleKind::Own&, const NeedleKind::Drawn& d) {
+  return picture(c, c.bitmap_id, turned_about(c.x, c.y, c.offset_x, c.offset_y, d.angle));
+}
+
+DrawnElement look(SliderKind, Context& c, const SliderKind::Own&, const SliderKind::Drawn& d) {
+  return flat(c, c.bitmap_id, d.offset_x, d.offset_y);
+}
+
+// The image the icon's index selects, when the index is one of its images; none otherwise,
+// and none when the module has no bitmap for that image: the parent shows through.
+DrawnElement look(IconKind, Context& c, const IconKind::Own& own, const IconKind::Drawn& d) {
+  const int32_t image = d.image;
+  const bool in_range = image >= 0 && uint32_t(image) < std::max<uint32_t>(own.image_count, 1);
+  const std::optional<int32_t> bitmap = in_range ? bitmap_after(c.bitmap_id, image) : std::nullopt;
+  return bitmap ? flat(c, *bitmap, 0, 0) : DrawnElement{};
+}
+
+DrawnElement look(MovingKind, Context& c, const MovingKind::Own& own, const MovingKind::Drawn& d) {
+  const Image* mask = mask_of(c);
+  const Image* pic = c.images.image(c.bitmap_id, c.see_through, c.look);
   if (mask == nullptr || pic == nullptr) return {};
-  const double x = c.in.x - c.in.offset_x, y = c.in.y - c.in.offset_y;
-  const double dx = travel(c.in.move_x, c.in.own.min_x, c.in.own.max_x, mask->width, pic->width);
-  const double dy = travel(c.in.move_y, c.in.own.min_y, c.in.own.max_y, mask->height, pic->height);
-  return through_mask(c, picture(c, c.in.bitmap_id, translation(x + dx, y + dy)), x, y);
+  const double x = c.x - c.offset_x, y = c.y - c.offset_y;
+  const double dx = travel(d.position_x, own.min_x, own.max_x, mask->width, pic->width);
+  const double dy = travel(d.position_y, own.min_y, own.max_y, mask->height, pic->height);
+  return through_mask(c, picture(c, c.bitmap_id, translation(x + dx, y + dy)), x, y);
 }
 
 // The sprite's picture is stored turned half a turn; its centre stands on the offset point
 // (relative to the position), moved by the X and Y offsets along the picture's own axes and
 // turned clockwise by the rotation, all seen through the mask placed on the position.
-DrawnElement sprite(Context& c) {
-  const Image* pic = c.images.image(c.in.bitmap_id, c.see_through, c.look);
+DrawnElement look(SpriteKind, Context& c, const SpriteKind::Own& own, const SpriteKind::Drawn& d) {
+  const Image* pic = c.images.image(c.bitmap_id, c.see_through, c.look);
   if (pic == nullptr) return {};
-  cairo_matrix_t m = translation(c.in.x + c.in.offset_x + 0.5, c.in.y + c.in.offset_y + 0.5);
-  cairo_matrix_rotate(&m, radians(c.in.rotation + 180));
-  cairo_matrix_translate(&m, c.in.move_x, c.in.move_y);
-  const float sx = c.in.own.texture_scale_x, sy = c.in.own.texture_scale_y;
+  cairo_matrix_t m = translation(c.x + c.offset_x + 0.5, c.y + c.offset_y + 0.5);
+  cairo_matrix_rotate(&m, radians(d.rotation + 180));
+  cairo_matrix_translate(&m, d.offset_x, d.offset_y);
+  const float sx = own.texture_scale_x, sy = own.texture_scale_y;
   cairo_matrix_scale(&m, sx > 0 ? sx : 1.0, sy > 0 ? sy : 1.0);
   cairo_matrix_translate(&m, -pic->width / 2.0, -pic->height / 2.0);
-  return through_mask(c, picture(c, c.in.bitmap_id, m), c.in.x, c.in.y);
+  return through_mask(c, picture(c, c.bitmap_id, m), c.x, c.y);
 }
 
-DrawnElement text(Context& c) {
+DrawnElement look(StringKind, Context& c, const StringKind::Own& own, const StringKind::Drawn& d_in) {
   DrawnElement d;
   d.has_text = true;
-  const double x = c.in.x - c.in.offset_x, y = c.in.y - c.in.offset_y;
-  d.text.box = Box{x, y, x + c.in.own.box_width, y + c.in.own.box_height};
-  d.text.text = c.text;
-  d.text.style =
-      TextStyle{windows_colour(c.in.own.text_colour), c.in.own.draw_flags, std::max<uint32_t>(c.in.own.max_length, 1)};
-  d.text.background = windows_colour(c.in.own.background_colour);
+  const double x = c.x - c.offset_x, y = c.y - c.offset_y;
+  d.text.box = Box{x, y, x + own.box_width, y + own.box_height};
+  d.text.text = d_in.text;
+  d.text.style = TextStyle{windows_colour(own.text_colour), own.draw_flags, std::max<uint32_t>(own.max_length, 1)};
+  d.text.background = windows_colour(own.background_colour);
   d.text.opaque_background = !(c.see_through && d.text.background == kSeeThrough);
   if (c.look == Look::Night) {
     for (Rgb* rgb : {&d.text.style.colour, &d.text.background})
@@ -135,26 +150,21 @@ DrawnElement text(Context& c) {
   return d;
 }
 
-// The update's results, by kind.
-void read_kind(const ElementView& view, Inputs& in, std::string& text) {
-  const ElementCommon& e = *view.element;
-  switch (e.kind) {
-    case kElementNeedle: in.angle = view.get<NeedleView>().angle; break;
-    case kElementString: text = view.get<StringView>().text; break;
-    case kElementSlider:
-      in.move_x = view.get<SliderView>().offset_x, in.move_y = view.get<SliderView>().offset_y;
-      break;
-    case kElementIcon: in.image = view.get<IconView>().image; break;
-    case kElementMovingImage:
-      in.move_x = view.get<MovingView>().position_x, in.move_y = view.get<MovingView>().position_y;
-      break;
-    case kElementSprite: {
-      const SpriteView& v = view.get<SpriteView>();
-      in.move_x = v.offset_x, in.move_y = v.offset_y, in.rotation = v.rotation;
-      break;
-    }
-    default: break;
-  }
+DrawnElement look(UnknownKind, Context&, const UnknownKind::Own&, const UnknownKind::Drawn&) { return {}; }
+
+// The record's fields every kind has, compared with `f` (the record `e` need not be f's own).
+bool same_common(const ElementCommon& e, const RecordFields& f) {
+  return f.head.kind == e.kind && f.head.bitmap_id == e.bitmap_id && f.head.x == e.x && f.head.y == e.y &&
+         f.offsets.x == e.offset_x && f.offsets.y == e.offset_y && f.image_flags == e.image_flags;
+}
+
+RecordFields record_fields(const ElementCommon& e) {
+  RecordFields f{&e, {e.kind, e.bitmap_id, e.x, e.y}, {e.offset_x, e.offset_y}, e.image_flags, false, {}};
+  with_kind(e.kind, [&]<typename Kind>(Kind) {
+    f.has_own = !std::is_empty_v<typename Kind::Own>;
+    f.own.emplace<row_index<Kind>()>(Kind::own(record_of<Kind>(e)));
+  });
+  return f;
 }
 
 }  // namespace
@@ -169,112 +179,37 @@ bool DrawnElement::same_look(const DrawnElement& o) const {
          mask_y == o.mask_y && has_text == o.has_text && text == o.text;
 }
 
-KindRecord kind_record(const ElementCommon& e) {
-  KindRecord r;
-  switch (e.kind) {
-    case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
-      r.box_width = s.box_width, r.box_height = s.box_height;
-      r.text_colour = s.text_colour, r.background_colour = s.background_colour;
-      r.draw_flags = s.draw_flags, r.max_length = s.max_length;
-      break;
-    }
-    case kElementIcon: r.image_count = reinterpret_cast<const IconElement&>(e).image_count; break;
-    case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-      r.min_x = m.min_x, r.max_x = m.max_x, r.min_y = m.min_y, r.max_y = m.max_y;
-      break;
-    }
-    case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
-      r.texture_scale_x = s.texture_scale_x, r.texture_scale_y = s.texture_scale_y;
-      break;
-    }
-    default: break;
-  }
-  return r;
-}
-
 void read_inputs(const ElementView& view, bool night, ElementInputs& out) {
-  const ElementCommon& e = *view.element;
-  Inputs& in = out.numbers;
-  in = Inputs{};
-  in.kind = e.kind, in.bitmap_id = e.bitmap_id, in.x = e.x, in.y = e.y, in.offset_x = e.offset_x,
-  in.offset_y = e.offset_y;
-  in.image_flags = e.image_flags;
-  in.night = night;
-  in.own = kind_record(e);
-  out.text.clear();
-  read_kind(view, in, out.text);
+  out.record = record_fields(*view.element);
+  out.night = night;
+  with_kind(view.element->kind, [&]<typename Kind>(Kind) {
+    const typename Kind::View& v = view.get<typename Kind::View>();  // throws for a view of another kind
+    auto* drawn = std::get_if<row_index<Kind>()>(&out.drawn);
+    if (drawn == nullptr) drawn = &out.drawn.emplace<row_index<Kind>()>();
+    read_drawn<Kind>(v, *drawn);
+  });
 }
-
-namespace {
-
-// The update's results the view holds, compared as read_kind reads them.
-bool same_view(const ElementView& view, const Inputs& in, const std::string& text) {
-  switch (view.element->kind) {
-    case kElementNeedle: {
-      const auto* v = view.as<NeedleView>();
-      return v != nullptr && in.angle == v->angle;
-    }
-    case kElementString: {
-      const auto* v = view.as<StringView>();
-      return v != nullptr && text == v->text;
-    }
-    case kElementSlider: {
-      const auto* v = view.as<SliderView>();
-      return v != nullptr && in.move_x == v->offset_x && in.move_y == v->offset_y;
-    }
-    case kElementIcon: {
-      const auto* v = view.as<IconView>();
-      return v != nullptr && in.image == v->image;
-    }
-    case kElementMovingImage: {
-      const auto* v = view.as<MovingView>();
-      return v != nullptr && in.move_x == v->position_x && in.move_y == v->position_y;
-    }
-    case kElementSprite: {
-      const auto* v = view.as<SpriteView>();
-      return v != nullptr && in.move_x == v->offset_x && in.move_y == v->offset_y && in.rotation == v->rotation;
-    }
-    default: return true;
-  }
-}
-
-}  // namespace
 
 bool same_inputs(const ElementView& view, bool night, const ElementInputs& inputs) {
   const ElementCommon& e = *view.element;
-  const Inputs& in = inputs.numbers;
-  return in.kind == e.kind && in.bitmap_id == e.bitmap_id && in.x == e.x && in.y == e.y && in.offset_x == e.offset_x &&
-         in.offset_y == e.offset_y && in.image_flags == e.image_flags && in.night == night &&
-         same_kind_record(e, in.own) && same_view(view, in, inputs.text);
-}
-
-RecordFields record_fields(const ElementView& view) {
-  const ElementCommon& e = *view.element;
-  return RecordFields{&e,
-                      {e.kind, e.bitmap_id, e.x, e.y},
-                      {e.offset_x, e.offset_y},
-                      e.image_flags,
-                      has_own_fields(e.kind),
-                      kind_record(e)};
+  if (inputs.night != night || !same_common(e, inputs.record) || !same_own(e, inputs.record.own)) return false;
+  return with_kind(e.kind, [&]<typename Kind>(Kind) {
+    const auto* v = view.as<typename Kind::View>();
+    const auto* drawn = std::get_if<row_index<Kind>()>(&inputs.drawn);
+    return v != nullptr && drawn != nullptr && same_drawn<Kind>(*v, *drawn);
+  });
 }
 
 DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images) {
-  const Inputs& in = inputs.numbers;
-  const Look look = in.night && !(in.image_flags & kImageBright) ? Look::Night : Look::Lit;
-  Context c{in, inputs.text, images, look, (in.image_flags & kImageTransparent) != 0};
-  switch (in.kind) {
-    case kElementStaticImage: return flat(c, in.bitmap_id, 0, 0);
-    case kElementNeedle: return needle(c);
-    case kElementString: return text(c);
-    case kElementSlider: return flat(c, in.bitmap_id, in.move_x, in.move_y);
-    case kElementIcon: return icon(c);
-    case kElementMovingImage: return moving(c);
-    case kElementSprite: return sprite(c);
-    default: return {};
-  }
+  const RecordFields& r = inputs.record;
+  const Look look_of = inputs.night && !(r.image_flags & kImageBright) ? Look::Night : Look::Lit;
+  Context c{r.head.bitmap_id,    double(r.head.x), double(r.head.y), double(r.offsets.x),
+            double(r.offsets.y), images,           look_of,          (r.image_flags & kImageTransparent) != 0};
+  return with_kind(r.head.kind, [&]<typename Kind>(Kind) {
+    const auto* own = std::get_if<row_index<Kind>()>(&r.own);
+    const auto* drawn = std::get_if<row_index<Kind>()>(&inputs.drawn);
+    return own != nullptr && drawn != nullptr ? look(Kind{}, c, *own, *drawn) : DrawnElement{};
+  });
 }
 
 DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night) {

@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <variant>
 
+#include "host/element_kinds.h"
 #include "host/gauge_instance.h"
 #include "render/image_cache.h"
 #include "render/text.h"
@@ -37,82 +39,12 @@ struct DrawnElement {
   bool same_look(const DrawnElement& other) const;
 };
 
-// The fields of an element's record that only elements of its kind have; those of other kinds
-// stay zero.
-struct KindRecord {
-  uint32_t image_count = 0;                           // icon
-  double min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // moving image
-  float texture_scale_x = 0, texture_scale_y = 0;     // sprite
-  int32_t box_width = 0, box_height = 0;              // string
-  uint32_t text_colour = 0, background_colour = 0, draw_flags = 0, max_length = 0;
-  bool operator==(const KindRecord&) const = default;
-};
-
-// The kinds whose records have fields of their own, the ones kind_record() reads.
-constexpr bool has_own_fields(uint32_t kind) {
-  return kind == kElementString || kind == kElementIcon || kind == kElementMovingImage || kind == kElementSprite;
-}
-
-KindRecord kind_record(const ElementCommon& e);
-
-// True when the record `e` still holds `r` in the fields of its kind. The fields are compared
-// with & rather than &&: all of them read and one branch taken, where most records hold what
-// they held.
-inline bool same_kind_record(const ElementCommon& e, const KindRecord& r) {
-  switch (e.kind) {
-    case kElementString: {
-      const auto& s = reinterpret_cast<const StringElement&>(e);
-      return (r.box_width == s.box_width) & (r.box_height == s.box_height) & (r.text_colour == s.text_colour) &
-             (r.background_colour == s.background_colour) & (r.draw_flags == s.draw_flags) &
-             (r.max_length == s.max_length);
-    }
-    case kElementIcon: return r.image_count == reinterpret_cast<const IconElement&>(e).image_count;
-    case kElementMovingImage: {
-      const auto& m = reinterpret_cast<const MovingImageElement&>(e);
-      return (r.min_x == m.min_x) & (r.max_x == m.max_x) & (r.min_y == m.min_y) & (r.max_y == m.max_y);
-    }
-    case kElementSprite: {
-      const auto& s = reinterpret_cast<const SpriteElement&>(e);
-      return (r.texture_scale_x == s.texture_scale_x) & (r.texture_scale_y == s.texture_scale_y);
-    }
-    default: return true;  // nothing of its own is read
-  }
-}
-
-// Everything the drawing of an element depends on: its record's placing and its kind's own
-// fields, and what the last update derived for it.
-struct ElementInputs {
-  struct Numbers {
-    uint32_t kind = 0;
-    int32_t bitmap_id = 0, x = 0, y = 0, offset_x = 0, offset_y = 0;
-    uint32_t image_flags = 0;
-    bool night = false;             // darkened unless flagged bright
-    KindRecord own;                 // the record's fields of the element's kind
-    double angle = 0;               // needle
-    int32_t image = 0;              // icon
-    double move_x = 0, move_y = 0;  // slider offsets, moving image positions, sprite offsets
-    double rotation = 0;            // sprite
-    bool operator==(const Numbers&) const = default;
-  } numbers;
-  std::string text;  // string
-  bool operator==(const ElementInputs&) const = default;
-};
-
-// Reads the element's inputs into `out` (its text reusing the room it has).
-void read_inputs(const ElementView& view, bool night, ElementInputs& out);
-
-// True when read_inputs would read exactly `in` now: compared field by field where they stand,
-// without copying them (most elements of a panel change nothing from one frame to the next).
-// False for a view of another kind than its element, which read_inputs reports.
-bool same_inputs(const ElementView& view, bool night, const ElementInputs& in);
-
-DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
-
 // The fields of an element's record that its drawing reads, kept beside it: compared with the
 // record where it stands, they tell whether the record changed without reading the element's
 // view (whose changes the host counts). Side by side, a gauge's are one stream to read. The
 // fields every kind has are kept as the record lays them out, in two runs of bytes compared as
-// such: its first four fields, and the two offsets.
+// such: its first four fields, and the two offsets; those of its kind (its row's Own,
+// host/element_kinds.h) after them.
 struct RecordFields {
   struct Head {
     uint32_t kind = 0;
@@ -125,10 +57,10 @@ struct RecordFields {
   Head head;
   Offsets offsets;
   uint32_t image_flags = 0;
-  // has_own_fields() of the kind, worked out once when the record is copied, so that
+  // Whether the kind's Own has any field, worked out once when the record is copied, so that
   // same_record() stays small enough to be inlined in the frame loop.
   bool has_own = false;
-  KindRecord own;
+  KindOwn own;
 };
 
 static_assert(offsetof(ElementCommon, kind) == 0 && offsetof(ElementCommon, bitmap_id) == 4 &&
@@ -139,10 +71,16 @@ static_assert(offsetof(ElementCommon, offset_y) == offsetof(ElementCommon, offse
                   sizeof(RecordFields::Offsets) == 8,
               "a record's offsets lie as RecordFields::Offsets");
 
-RecordFields record_fields(const ElementView& view);
+// True when the record `e` still holds `own` in the fields of its kind.
+inline bool same_own(const ElementCommon& e, const KindOwn& own) {
+  return with_kind(e.kind, [&]<typename Kind>(Kind) {
+    const auto* kept = std::get_if<row_index<Kind>()>(&own);
+    return kept != nullptr && Kind::own(record_of<Kind>(e)) == *kept;
+  });
+}
 
-// True when the record still holds what `f` says. The fields are compared with & rather than
-// &&: all of them read and one branch taken, where most records hold what they held.
+// True when the record still holds what `f` says. The fields are compared with | rather than
+// ||: all of them read and one branch taken, where most records hold what they held.
 inline bool same_record(const RecordFields& f) {
   const ElementCommon& e = *f.element;
   const auto* bytes = reinterpret_cast<const unsigned char*>(&e);
@@ -155,8 +93,26 @@ inline bool same_record(const RecordFields& f) {
   const uint64_t differ = (word(bytes) ^ word(head)) | (word(bytes + 8) ^ word(head + 8)) |
                           (word(bytes + offsetof(ElementCommon, offset_x)) ^ word(&f.offsets)) |
                           (e.image_flags ^ f.image_flags);
-  return differ == 0 && (!f.has_own || same_kind_record(e, f.own));
+  return differ == 0 && (!f.has_own || same_own(e, f.own));
 }
+
+// Everything the drawing of an element depends on: its record's fields (RecordFields, kept once
+// here) and what the last update derived for it (its kind's Drawn).
+struct ElementInputs {
+  RecordFields record;
+  bool night = false;  // darkened unless flagged bright
+  KindDrawn drawn;
+};
+
+// Reads the element's inputs into `out` (a text reusing the room it has).
+void read_inputs(const ElementView& view, bool night, ElementInputs& out);
+
+// True when read_inputs would read exactly `in` now: compared field by field where they stand,
+// without copying them (most elements of a panel change nothing from one frame to the next).
+// False for a view of another kind than its element, which read_inputs reports.
+bool same_inputs(const ElementView& view, bool night, const ElementInputs& in);
+
+DrawnElement lay_out(const ElementInputs& inputs, ImageCache& images);
 
 // The element as drawn; `night` darkens every element not flagged bright.
 DrawnElement lay_out(const ElementView& view, ImageCache& images, bool night);

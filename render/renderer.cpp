@@ -19,8 +19,16 @@ void clear(cairo_surface_t* s) {
   cairo_paint(cr.get());
 }
 
-int32_t side(double placed, int32_t own) {
-  return std::max<int32_t>(1, int32_t(std::lround(placed > 0 ? placed : own)));
+// A side of the picture in whole pixels: the size asked for, or the picture's own. A size past
+// what a picture holds (or infinite) is refused before it is narrowed to an integer.
+int32_t side(double asked, int32_t own, const GaugeInstance& gauge) {
+  const double v = asked > 0 ? asked : own;
+  if (!(v <= kLargestGaugeSide))
+    throw RenderError("gauge \"" +
+                      std::string(gauge.definition && gauge.definition->name ? gauge.definition->name : "?") +
+                      "\": asked to be drawn " + std::to_string(v) + " pixels wide or high, more than the " +
+                      std::to_string(int(kLargestGaugeSide)) + " a picture holds");
+  return std::max<int32_t>(1, int32_t(std::lround(v)));
 }
 
 void fill_box(cairo_t* cr, const Box& b, Rgb c) {
@@ -70,25 +78,36 @@ PixelBox whole_pixels(const Box& b) {
 
 bool axis_aligned(const cairo_matrix_t& m) { return m.xy == 0 && m.yx == 0; }
 
-// A picture seen through no mask and turned goes through our own bilinear loop, which samples as
-// cairo's filter does at a fraction of the cost; one only scaled and moved goes through cairo,
-// whose own scaling loop is faster over a whole gauge; masked ones, and any our loop cannot
-// hold, through cairo.
-void draw_picture_in(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
-  const cairo_matrix_t m = to_target(cr, d);
-  if (d.mask != nullptr || axis_aligned(m) || !samples_like_cairo(m)) return draw_picture(cr, d);
-  const PixelBox ink = whole_pixels(d.image->ink);
-  draw_turned(cairo_get_target(cr), box, d.image->surface.get(), m, &ink);
+// Where a picture is drawn: over a whole gauge (a full draw, the base, a static layer) or over a
+// box of it a redraw paints.
+enum class Over { WholeGauge, Box };
+
+// The one choice of how a picture is drawn (`m`: picture pixels to target pixels). Our own
+// bilinear loop, which samples as cairo's filter does at a fraction of the cost, takes a picture
+// seen through no mask whose matrix it holds: turned, always; only scaled and moved, when a box is
+// redrawn, for over a whole gauge cairo's own scaling loop is faster. Everything else (text,
+// masked pictures) goes through cairo.
+bool through_own_loop(const DrawnElement& d, const cairo_matrix_t& m, Over over) {
+  return !d.has_text && d.image != nullptr && d.mask == nullptr && (over == Over::Box || !axis_aligned(m)) &&
+         samples_like_cairo(m);
 }
 
-void draw_element(cairo_t* cr, const DrawnElement& d, const PixelBox& box) {
+void draw_own(cairo_surface_t* target, const PixelBox& box, const DrawnElement& d, const cairo_matrix_t& m) {
+  const PixelBox ink = whole_pixels(d.image->ink);
+  draw_turned(target, box, d.image->surface.get(), m, &ink);
+}
+
+void draw_element(cairo_t* cr, const DrawnElement& d, const PixelBox& box, Over over) {
   if (d.has_text) return draw_text_box(cr, d.text);
-  if (d.image != nullptr && !d.bounds.empty()) draw_picture_in(cr, d, box);
+  if (d.image == nullptr || d.bounds.empty()) return;
+  const cairo_matrix_t m = to_target(cr, d);
+  if (through_own_loop(d, m, over)) return draw_own(cairo_get_target(cr), box, d, m);
+  draw_picture(cr, d);
 }
 
 }  // namespace
 
-PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
+PixelSize drawn_size(const GaugeInstance& gauge, const DrawSize& size, ImageCache& images) {
   const ElementCommon* root = gauge.elements.empty() ? nullptr : gauge.elements.front().element;
   const Image* own = root == nullptr ? nullptr : images.image(root->bitmap_id, false, Look::Lit);
   if (own == nullptr) {
@@ -98,19 +117,64 @@ PixelSize placed_size(const GaugeInstance& gauge, ImageCache& images) {
                       ") is not among the module's bitmaps, so the gauge has no size to draw at");
   }
   // A side not given (0 or less) follows the gauge's own proportions.
-  const double w = gauge.placement.width, h = gauge.placement.height;
-  const GaugeSize size = gauge_size(w > 0 ? std::optional(w) : std::nullopt, h > 0 ? std::optional(h) : std::nullopt,
-                                    GaugeSize{double(own->width), double(own->height)});
-  return PixelSize{side(size.width, own->width), side(size.height, own->height)};
+  const double w = size.width, h = size.height;
+  const GaugeSize drawn = gauge_size(w > 0 ? std::optional(w) : std::nullopt, h > 0 ? std::optional(h) : std::nullopt,
+                                     GaugeSize{double(own->width), double(own->height)});
+  return PixelSize{side(drawn.width, own->width, gauge), side(drawn.height, own->height, gauge)};
 }
 
-bool GaugePicture::resize(const GaugeInstance& gauge) {
-  if (!gauge.elements.empty() && sized_for(gauge)) return false;
-  const PixelSize size = placed_size(gauge, images_);  // throws for a gauge without its root picture
+cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options) {
+  update(gauge, size, options);
+  return picture(gauge);
+}
+
+const DrawStats& GaugePicture::update(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options,
+                                      Views views) {
+  if (views == Views::Counted && nothing_changed(gauge, size, options)) return no_changes();
+  return update_changes(gauge, size, options, views);
+}
+
+const DrawStats& GaugePicture::stats() const { return stats_; }
+const OpaqueRuns& GaugePicture::opaque() const { return opaque_; }
+void GaugePicture::invalidate() { stale_ = true; }
+
+bool GaugePicture::same_setting(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options) const {
+  return !stale_ && options == options_ && gauge.definition == definition_ && !gauge.elements.empty() &&
+         gauge.elements.size() == elements_.size() &&
+         gauge.elements.front().element == elements_.front().inputs.record.element && sized_for(gauge, size);
+}
+
+bool GaugePicture::sized_for(const GaugeInstance& gauge, const DrawSize& size) const {
+  return surface_ && gauge.elements.front().element->bitmap_id == sized_for_.root && size == sized_for_.size;
+}
+
+bool GaugePicture::nothing_changed(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options) const {
+  return count_trusted_ && gauge.views_changed == views_seen_ && same_setting(gauge, size, options) && same_records();
+}
+
+bool GaugePicture::same_records() const {
+  for (const Element& e : elements_)
+    if (!same_record(e.inputs.record)) return false;
+  return true;
+}
+
+const DrawStats& GaugePicture::no_changes() {
+  if (!stats_.boxes.empty()) {  // what the last update drew
+    stats_.full = false;
+    stats_.rectangles = 0;
+    stats_.pixels = 0;
+    stats_.boxes.clear();
+  }
+  return stats_;
+}
+
+bool GaugePicture::resize(const GaugeInstance& gauge, const DrawSize& asked) {
+  if (!gauge.elements.empty() && sized_for(gauge, asked)) return false;
+  const PixelSize size = drawn_size(gauge, asked, images_);  // throws for a gauge without its root picture
   const ElementCommon& root = *gauge.elements.front().element;
   const Image* own = images_.image(root.bitmap_id, false, Look::Lit);
   const double scale_x = double(size.width) / own->width, scale_y = double(size.height) / own->height;
-  sized_for_ = SizedFor{root.bitmap_id, gauge.placement.width, gauge.placement.height};
+  sized_for_ = SizedFor{root.bitmap_id, asked};
   if (surface_ && size.width == size_.width && size.height == size_.height && scale_x == scale_x_ &&
       scale_y == scale_y_)
     return false;
@@ -153,13 +217,12 @@ std::optional<PixelBox> GaugePicture::device_box(const Box& b) const {
 
 // Lays out again the elements whose inputs changed and adds the areas they leave and take to
 // `boxes`; `base_changed` tells whether one of them lies in the base.
-void GaugePicture::relay_changed(const GaugeInstance& gauge, bool night, bool& base_changed,
-                                 std::vector<PixelBox>& boxes) {
+void GaugePicture::lay_out_changed(const GaugeInstance& gauge, bool night, bool& base_changed,
+                                   std::vector<PixelBox>& boxes) {
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& e = elements_[i];
     if (same_inputs(gauge.elements[i], night, e.inputs)) continue;
     read_inputs(gauge.elements[i], night, e.inputs);
-    e.record = record_fields(gauge.elements[i]);
     DrawnElement now = lay_out(e.inputs, images_);
     if (now.same_look(e.drawn)) continue;
     if (i < base_elements_) base_changed = true;
@@ -177,7 +240,6 @@ void GaugePicture::lay_out_all(const GaugeInstance& gauge, bool night) {
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& e = elements_[i];
     read_inputs(gauge.elements[i], night, e.inputs);
-    e.record = record_fields(gauge.elements[i]);
     e.drawn = lay_out(e.inputs, images_);
     e.device_box = device_box(e.drawn.bounds);
   }
@@ -195,7 +257,8 @@ std::optional<PixelBox> GaugePicture::part_of(size_t i, const PixelBox& box) con
 // Draws the elements [first, end) that overlap `box`, each limited to it.
 void GaugePicture::draw_overlapping(cairo_t* cr, size_t first, size_t end, const PixelBox& box) const {
   for (size_t i = first; i < end; ++i)
-    if (const std::optional<PixelBox> part = part_of(i, box)) draw_element(cr, elements_[i].drawn, *part);
+    if (const std::optional<PixelBox> part = part_of(i, box))
+      draw_element(cr, elements_[i].drawn, *part, Over::WholeGauge);
 }
 
 void GaugePicture::paint_base() {
@@ -237,7 +300,7 @@ cairo_surface_t* GaugePicture::layer(size_t i) {
   if (const std::optional<PixelBox>& box = e.device_box) {
     ContextHandle cr(cairo_create(l.pixels.get()));
     cairo_scale(cr.get(), scale_x_, scale_y_);
-    draw_element(cr.get(), e.drawn, *box);
+    draw_element(cr.get(), e.drawn, *box, Over::WholeGauge);
     cairo_surface_flush(l.pixels.get());
   }
   l.ink = ink_spans(l.pixels.get());
@@ -263,15 +326,12 @@ void GaugePicture::paint_box(ContextHandle& cr, const GaugeInstance& gauge, cons
       over_ink_pixels(surface_.get(), layer(i), part, elements_[i].layer.ink);
       continue;
     }
-    if (!d.has_text && d.image != nullptr && d.mask == nullptr) {
-      const cairo_matrix_t m = scaled(d, scale_x_, scale_y_);
-      if (samples_like_cairo(m)) {
-        const PixelBox ink = whole_pixels(d.image->ink);
-        draw_turned(surface_.get(), part, d.image->surface.get(), m, &ink);
-        continue;
-      }
+    // Our own loop draws straight into the picture, without cairo's setting up.
+    if (const cairo_matrix_t m = scaled(d, scale_x_, scale_y_); through_own_loop(d, m, Over::Box)) {
+      draw_own(surface_.get(), part, d, m);
+      continue;
     }
-    draw_element(cairo_set ? cr.get() : cairo_in(cr, box), d, part);
+    draw_element(cairo_set ? cr.get() : cairo_in(cr, box), d, part, Over::Box);
     cairo_set = true;
   }
   if (options_.overlay) {
@@ -294,18 +354,19 @@ size_t leading_static(const GaugeInstance& gauge) {
   return count;
 }
 
-const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawOptions& options,
-                                              bool views_counted) {
-  const bool resized = resize(gauge);
-  bool full = resized || !same_setting(gauge, options);
+const DrawStats& GaugePicture::update_changes(const GaugeInstance& gauge, const DrawSize& size,
+                                              const DrawOptions& options, Views views) {
+  const bool resized = resize(gauge, size);
+  bool full = resized || !same_setting(gauge, size, options);
   std::vector<PixelBox>& boxes = stats_.boxes;  // kept from draw to draw to spare the allocations
   boxes.clear();
   // The first level, then the second: element by element, an element of the base changed in
   // look drawing everything.
-  const bool views_same = views_counted && views_counted_ && gauge.views_changed == views_seen_;
-  if (!full && !(views_same && same_records())) relay_changed(gauge, options.night, full, boxes);
+  const bool counted = views == Views::Counted;
+  const bool views_same = counted && count_trusted_ && gauge.views_changed == views_seen_;
+  if (!full && !(views_same && same_records())) lay_out_changed(gauge, options.night, full, boxes);
   views_seen_ = gauge.views_changed;
-  views_counted_ = views_counted;
+  count_trusted_ = counted;
   stale_ = false;
   options_ = options;
   definition_ = gauge.definition;
@@ -369,11 +430,15 @@ GaugePicture& Renderer::picture_of(InstanceId id) {
 }
 
 cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawOptions& options) {
-  return picture_of(gauge.id).draw(gauge, options);
+  return draw(gauge, placement_size(gauge), options);
 }
 
-const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, bool views_counted) {
-  return picture_of(gauge.id).update(gauge, options, views_counted);
+cairo_surface_t* Renderer::draw(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options) {
+  return picture_of(gauge.id).draw(gauge, size, options);
+}
+
+const DrawStats& Renderer::update(const GaugeInstance& gauge, const DrawOptions& options, Views views) {
+  return picture_of(gauge.id).update(gauge, placement_size(gauge), options, views);
 }
 
 GaugePicture& Renderer::drawn(InstanceId id) const {

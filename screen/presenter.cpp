@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace q58::panel {
+namespace q58::screen {
 
 void Presenter::add(const FrameStats& frame) {
   if (whole_) return;
@@ -41,4 +41,4 @@ void Presenter::present(cairo_surface_t* screen, const std::function<void(const 
   boxes_.clear();
 }
 
-}  // namespace q58::panel
+}  // namespace q58::screen

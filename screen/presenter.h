@@ -12,7 +12,7 @@
 
 #include "screen/screen.h"
 
-namespace q58::panel {
+namespace q58::screen {
 
 class Presenter {
  public:
@@ -34,4 +34,4 @@ class Presenter {
   std::vector<uint8_t> rgb_;  // kept to spare the allocations
 };
 
-}  // namespace q58::panel
+}  // namespace q58::screen

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "base/bitmap_colours.h"
 #include "base/bitmap_header.h"
+#include "base/file.h"
 #include "module/sim_ids.h"
 #include "render/pixel_rows.h"
 #include "render/text.h"
 
-namespace q58::panel {
+namespace q58::screen {
 
 namespace {
 // A window without a picture of its own.
@@ -85,47 +85,62 @@ double attitude(const VariableStore& v, uint32_t token) {
   return std::isfinite(d) ? std::clamp(d, -180.0, 180.0) : 0.0;
 }
 
-SurfaceHandle from_bitmap(const render::IndexedBitmap& b) {
-  SurfaceHandle s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height));
+// A window's picture as the screen draws it (base/bitmap_colours.h reads it), black see-through.
+SurfaceHandle window_picture(const std::vector<uint8_t>& bytes, const std::filesystem::path& file) {
+  BitmapColours colours;
+  try {
+    colours = decode_bitmap_colours(bytes);
+  } catch (const BitmapHeaderError& e) {
+    throw render::RenderError("the window picture " + file.string() + " cannot be drawn: " + e.what());
+  }
+  SurfaceHandle s = make_surface(CAIRO_FORMAT_ARGB32, colours.width, colours.height);
   cairo_surface_flush(s.get());
   uint8_t* data = cairo_image_surface_get_data(s.get());
   const int stride = cairo_image_surface_get_stride(s.get());
-  for (int y = 0; y < b.height; ++y) {
+  for (int y = 0; y < colours.height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < b.width; ++x) {
-      const render::Rgb c = b.colour(x, y);
-      row[x] = window_pixel(c.r, c.g, c.b);
+    for (int x = 0; x < colours.width; ++x) {
+      const uint32_t c = colours.at(x, y);
+      row[x] = window_pixel(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
     }
   }
   cairo_surface_mark_dirty(s.get());
   return s;
 }
 
-// A window's picture as the screen draws it: 8 bits a pixel through its palette, or 24 (blue,
-// green, red, rows padded to four bytes), checked by window_picture_problem() first; black
-// see-through.
-SurfaceHandle window_picture(const std::vector<uint8_t>& bytes, const std::filesystem::path& file) {
-  if (const std::string problem = window_picture_problem(bytes); !problem.empty())
-    throw render::RenderError("the window picture " + file.string() + " cannot be drawn: " + problem);
-  const BitmapHeader h = read_bitmap_header(bytes);
-  if (h.bits_per_pixel == 8) return from_bitmap(render::decode_bitmap(bytes));
-  SurfaceHandle s = make_surface(CAIRO_FORMAT_ARGB32, h.width, h.height);
-  cairo_surface_flush(s.get());
-  uint8_t* data = cairo_image_surface_get_data(s.get());
-  const int stride = cairo_image_surface_get_stride(s.get());
-  const size_t row_bytes = (size_t(h.width) * 3 + 3) & ~size_t(3);
-  for (int y = 0; y < h.height; ++y) {
-    const uint8_t* src = bytes.data() + h.palette_at() + row_bytes * size_t(h.bottom_up ? h.height - 1 - y : y);
-    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < h.width; ++x, src += 3) row[x] = window_pixel(src[2], src[1], src[0]);
+// A copy of a window's picture as the night shows it. With a night tint (0x00RRGGBB), each
+// colour of the picture times the tint's share of it, as cairo multiplies; without one, darkened
+// to the night light as the gauges are. Its see-through parts stay see-through either way.
+SurfaceHandle night_tinted(cairo_surface_t* lit, std::optional<uint32_t> tint) {
+  const int width = cairo_image_surface_get_width(lit), height = cairo_image_surface_get_height(lit);
+  SurfaceHandle out = make_surface(CAIRO_FORMAT_ARGB32, width, height);
+  ContextHandle cr(cairo_create(out.get()));
+  cairo_set_source_surface(cr.get(), lit, 0, 0);
+  cairo_paint(cr.get());
+  cairo_surface_flush(out.get());
+  if (tint) {
+    const uint32_t share[] = {*tint >> 16 & 0xFF, *tint >> 8 & 0xFF, *tint & 0xFF};
+    uint8_t* data = cairo_image_surface_get_data(out.get());
+    const int stride = cairo_image_surface_get_stride(out.get());
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        uint32_t p = row[x] & 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+          const uint32_t t = (row[x] >> (16 - 8 * c) & 0xFF) * share[c] + 0x80;
+          p |= ((t + (t >> 8)) >> 8) << (16 - 8 * c);
+        }
+        row[x] = p;
+      }
+    }
+    cairo_surface_mark_dirty(out.get());
+  } else {
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
+    cairo_paint(cr.get());
+    cairo_surface_flush(out.get());
   }
-  cairo_surface_mark_dirty(s.get());
-  return s;
-}
-
-std::vector<uint8_t> read_bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return out;
 }
 
 }  // namespace
@@ -136,17 +151,14 @@ Screen::Screen(Host& host, Panel& panel, std::filesystem::path folder)
       folder_(std::move(folder)),
       bitmaps_(host.resources()),
       renderer_(bitmaps_),
-      layout_(host, panel) {}
+      layout_(panel) {}
 
 void Screen::set_size(int width, int height) {
   if (width == width_ && height == height_ && surface_) return;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   context_.reset();
-  surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
-  if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
-    throw render::RenderError("cannot make a screen picture of " + std::to_string(width_) + "x" +
-                              std::to_string(height_));
+  surface_ = make_surface(CAIRO_FORMAT_RGB24, width_, height_);
   view_ = make_surface(CAIRO_FORMAT_RGB24, width_, height_);
   lay_out();
   stale_ = true;
@@ -172,7 +184,7 @@ cairo_surface_t* Screen::background(size_t section) {
   if (it != backgrounds_.end()) return it->second.get();
   const WindowRect& r = layout_.rect(section);
   const PanelWindow& w = panel_.section(section);
-  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height));
+  SurfaceHandle out = make_surface(CAIRO_FORMAT_ARGB32, r.width, r.height);
   ContextHandle cr(cairo_create(out.get()));
   // file_1024 on screens 1024 pixels wide or more; the names as check_panel_pictures found them.
   const bool wide = width_ >= 1024 && !w.file_1024.empty();
@@ -188,7 +200,7 @@ cairo_surface_t* Screen::background(size_t section) {
   } else {
     const std::filesystem::path& found = wide ? w.picture_1024 : w.picture;
     const std::filesystem::path file = found.empty() ? folder_ / name : found;
-    const std::vector<uint8_t> bytes = read_bytes(file);
+    const std::vector<uint8_t> bytes = q58::read_bytes(file).value_or(std::vector<uint8_t>{});
     if (bytes.empty()) throw render::RenderError("the window picture " + file.string() + " is missing or empty");
     const SurfaceHandle picture = window_picture(bytes, file);
     cairo_scale(cr.get(), double(r.width) / cairo_image_surface_get_width(picture.get()),
@@ -295,43 +307,12 @@ void Screen::draw_view(const std::vector<ScreenBox>& boxes) {
   cairo_surface_flush(view_.get());
 }
 
-// The window's picture as the night shows it: tinted by the panel's night colour, or without
-// one darkened as a full draw darkens it.
+// The window's picture as the night shows it: tinted by the panel's night colour ([Color]
+// Night=), or without one darkened as a full draw darkens the gauges.
 cairo_surface_t* Screen::night_background(size_t section) {
   auto it = night_backgrounds_.find(section);
   if (it != night_backgrounds_.end()) return it->second.get();
-  cairo_surface_t* lit = background(section);
-  SurfaceHandle out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(lit),
-                                               cairo_image_surface_get_height(lit)));
-  ContextHandle cr(cairo_create(out.get()));
-  cairo_set_source_surface(cr.get(), lit, 0, 0);
-  cairo_paint(cr.get());
-  cairo_surface_flush(out.get());
-  if (const auto tint = panel_.config().night_colour) {
-    // The panel's own night tint ([Color] Night=): each colour of the picture times its share,
-    // as cairo multiplies, its see-through parts left see-through.
-    const uint32_t share[] = {*tint >> 16 & 0xFF, *tint >> 8 & 0xFF, *tint & 0xFF};
-    uint8_t* data = cairo_image_surface_get_data(out.get());
-    const int stride = cairo_image_surface_get_stride(out.get());
-    for (int y = 0; y < cairo_image_surface_get_height(out.get()); ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-      for (int x = 0; x < cairo_image_surface_get_width(out.get()); ++x) {
-        uint32_t p = row[x] & 0xFF000000u;
-        for (int c = 0; c < 3; ++c) {
-          const uint32_t t = (row[x] >> (16 - 8 * c) & 0xFF) * share[c] + 0x80;
-          p |= ((t + (t >> 8)) >> 8) << (16 - 8 * c);
-        }
-        row[x] = p;
-      }
-    }
-    cairo_surface_mark_dirty(out.get());
-  } else {
-    // Darkened where it is, the see-through parts left as they are.
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1.0 - render::kNightLight);
-    cairo_paint(cr.get());
-    cairo_surface_flush(out.get());
-  }
+  SurfaceHandle out = night_tinted(background(section), panel_.config().night_colour);
   return night_backgrounds_.emplace(section, std::move(out)).first->second.get();
 }
 
@@ -369,6 +350,12 @@ void Screen::find_covered() {
     }
 }
 
+ScreenBox Screen::placed_box(size_t section, size_t placement) const {
+  const std::vector<ScreenBox>& boxes = layout_.gauge_boxes(section);
+  return placement < boxes.size() ? boxes[placement]
+                                  : gauge_box(layout_.rect(section), panel_.placements(section)[placement]);
+}
+
 cairo_surface_t* Screen::picture_drawn(InstanceId id) {
   for (const auto& [updated, gauge] : pictures_)
     if (updated == id) return renderer_.picture(*gauge);
@@ -380,8 +367,8 @@ cairo_surface_t* Screen::picture_drawn(InstanceId id) {
 cairo_surface_t* Screen::picture_shown(size_t section, size_t placement, const ScreenBox& shown) {
   const PlacedGauge& g = placed_[section][placement];
   if (g.picture == nullptr) return nullptr;
-  const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
-  return g.picture->picture(*g.gauge, to_picture(shown, gx, gy));
+  const ScreenBox at = placed_box(section, placement);
+  return g.picture->picture(*g.gauge, to_picture(shown, at.x0, at.y0));
 }
 
 // A gauge the panel names that the module does not offer: a labelled box at its place `b`.
@@ -403,17 +390,18 @@ void Screen::draw_pending(cairo_t* cr, const ScreenBox& b, const PanelPlacement&
   cairo_show_text(cr, label.c_str());
 }
 
-void Screen::draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions&) {
-  const WindowRect& r = layout_.rect(section);
-  if (p.id == 0) return draw_pending(cr, gauge_box(r, p), p);
+void Screen::draw_gauge(cairo_t* cr, size_t section, size_t placement) {
+  const PanelPlacement& p = panel_.placements(section)[placement];
+  const ScreenBox at = placed_box(section, placement);
+  if (p.id == 0) return draw_pending(cr, gauge_box(layout_.rect(section), p), p);
   const GaugeInstance& g = host_.instance(p.id);
   // Pictures brought up to date earlier in this frame are used as they are.
   cairo_surface_t* picture = picture_drawn(p.id);
   if (picture == nullptr) {
-    picture = renderer_.draw(g, gauge_options(section));
+    picture = renderer_.draw(g, drawn_size(at), gauge_options(section));
     pictures_.emplace_back(p.id, &g);
   }
-  cairo_set_source_surface(cr, picture, g.placement.x, g.placement.y);
+  cairo_set_source_surface(cr, picture, at.x0, at.y0);
   cairo_paint(cr);
 }
 
@@ -422,7 +410,7 @@ void Screen::draw_window(cairo_t* cr, size_t section, const render::DrawOptions&
   const WindowRect& r = layout_.rect(section);
   cairo_set_source_surface(cr, options.night ? night_background(section) : background(section), r.x, r.y);
   cairo_paint(cr);
-  for (const PanelPlacement& p : panel_.placements(section)) draw_gauge(cr, section, p, options);
+  for (size_t i = 0; i < panel_.placements(section).size(); ++i) draw_gauge(cr, section, i);
 }
 
 cairo_t* Screen::context() {
@@ -432,6 +420,24 @@ cairo_t* Screen::context() {
 
 cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   if (!surface_) set_size(1024, 768);
+  const Frame frame = begin_frame(options);
+  if (frame.full) {
+    draw_whole(options);
+  } else {
+    dirty_.clear();
+    if (frame.turned) {
+      draw_view(view_parts());
+      dirty_.insert(dirty_.end(), view_parts_.begin(), view_parts_.end());
+    }
+    update_gauges();
+    redraw_dirty(options);
+  }
+  return surface_.get();
+}
+
+// What this frame must do: everything (the screen invalidated, the windows opened or closed,
+// other options) or only what changed, and whether the view turned.
+Screen::Frame Screen::begin_frame(const render::DrawOptions& options) {
   const bool found = find_gauges();
   open_.resize(panel_.section_count());
   for (size_t s = 0; s < open_.size(); ++s) open_[s] = shown(s);
@@ -450,44 +456,46 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
   const bool turned = pitch != view_pitch_ || bank != view_bank_;
   view_pitch_ = pitch;
   view_bank_ = bank;
-  if (full) {
-    // Drawn where it shows, as a frame that turns it draws it: cairo's pixels depend on the clip.
-    // Elsewhere the windows hide what view_ holds.
-    draw_view(view_parts());
-    render::copy_pixels(surface_.get(), view_.get(), {0, 0, width_, height_});
-    cairo_t* cr = context();
-    for (size_t s = 0; s < open_.size(); ++s)
-      if (open_[s]) draw_window(cr, s, options);
-    stats_.pixels = int64_t(width_) * height_;
-    stats_.boxes.push_back(ScreenBox{0, 0, width_, height_});
-    cairo_surface_flush(surface_.get());
-    return surface_.get();
-  }
-  // The view where it shows, when the attitude changed. Then every open gauge brought up to date
-  // and the screen areas that changed noted, leaving out those the windows above hide wholly. A
-  // picture is painted only when a changed area shows it: the part of a gauge under another
-  // window waits.
-  dirty_.clear();
-  if (turned) {
-    draw_view(view_parts());
-    dirty_.insert(dirty_.end(), view_parts_.begin(), view_parts_.end());
-  }
+  return {full, turned};
+}
+
+// The whole screen: the view where it shows, as a frame that turns it draws it (cairo's pixels
+// depend on the clip; elsewhere the windows hide what view_ holds), then every open window.
+void Screen::draw_whole(const render::DrawOptions& options) {
+  draw_view(view_parts());
+  render::copy_pixels(surface_.get(), view_.get(), {0, 0, width_, height_});
+  cairo_t* cr = context();
+  for (size_t s = 0; s < open_.size(); ++s)
+    if (open_[s]) draw_window(cr, s, options);
+  stats_.pixels = int64_t(width_) * height_;
+  stats_.boxes.push_back(ScreenBox{0, 0, width_, height_});
+  cairo_surface_flush(surface_.get());
+}
+
+// Every open gauge brought up to date and the screen areas that changed noted, leaving out those
+// the windows above hide wholly. A picture is painted only when a changed area shows it: the part
+// of a gauge under another window waits.
+void Screen::update_gauges() {
   for (size_t s = 0; s < open_.size(); ++s) {
     if (!open_[s]) continue;
     const render::DrawOptions gauge_drawing = gauge_options(s);
-    for (PlacedGauge& g : placed_[s]) {
+    for (size_t i = 0; i < placed_[s].size(); ++i) {
+      PlacedGauge& g = placed_[s][i];
       if (g.gauge == nullptr || g.covered) continue;
       if (g.picture == nullptr) g.picture = &renderer_.picture_of(g.gauge->id);
-      const std::vector<render::PixelBox>& changed = g.picture->update(*g.gauge, gauge_drawing, true).boxes;
-      if (changed.empty()) continue;
-      const int gx = int(g.gauge->placement.x), gy = int(g.gauge->placement.y);
-      for (const render::PixelBox& b : changed) add_shown(to_screen(b, gx, gy), s);
+      const ScreenBox at = placed_box(s, i);
+      const std::vector<render::PixelBox>& changed =
+          g.picture->update(*g.gauge, drawn_size(at), gauge_drawing, render::Views::Counted).boxes;
+      for (const render::PixelBox& b : changed) add_shown(to_screen(b, at.x0, at.y0), s);
     }
   }
-  // Each changed area again from the bottom up: what lies over it stays on top. A window whose
-  // picture is opaque over the whole area starts with it, hiding every window below, so the
-  // drawing starts at the topmost such window; without one, at the view. The pictures are copied
-  // and laid over directly; cairo only draws gauges still pending.
+}
+
+// Each changed area again from the bottom up: what lies over it stays on top. A window whose
+// picture is opaque over the whole area starts with it, hiding every window below, so the drawing
+// starts at the topmost such window; without one, at the view. The pictures are copied and laid
+// over directly; cairo only draws gauges still pending.
+void Screen::redraw_dirty(const render::DrawOptions& options) {
   for (const ScreenBox& d : dirty_) {
     const ScreenBox clip = intersect(d, {0, 0, width_, height_});
     if (clip.empty()) continue;
@@ -500,7 +508,6 @@ cairo_surface_t* Screen::draw(const render::DrawOptions& options) {
     stats_.boxes.push_back(clip);
   }
   if (!dirty_.empty()) cairo_surface_flush(surface_.get());
-  return surface_.get();
 }
 
 // A changed area of a gauge in window `section`, less what the open windows above it hide: the
@@ -521,63 +528,67 @@ void Screen::add_shown(const ScreenBox& box, size_t section) {
 
 // What one window shows inside `clip`: its picture, then its gauges in order.
 void Screen::redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options) {
-  const WindowRect& r = layout_.rect(section);
-  const ScreenBox part = intersect(clip, window_box(r));
+  const ScreenBox part = intersect(clip, window_box(layout_.rect(section)));
   if (part.empty()) return;
+  const size_t placements = panel_.placements(section).size();
+  size_t first = 0;
+  while (first < placements && intersect(part, placed_box(section, first)).empty()) ++first;
+  const bool laid_first = lay_window_picture(section, part, first, options);
+  lay_gauges(section, part, laid_first ? first + 1 : first);
+}
+
+// The window's picture over `part`. When it is opaque there and the first gauge over the part
+// (`first`) covers all of it, the picture and that gauge are laid in one pass (true); where the
+// picture lets the view through, it is laid over what is below.
+bool Screen::lay_window_picture(size_t section, const ScreenBox& part, size_t first,
+                                const render::DrawOptions& options) {
+  const WindowRect& r = layout_.rect(section);
   cairo_surface_t* screen = surface_.get();
   cairo_surface_t* under = options.night ? night_background(section) : background(section);
-  const std::vector<PanelPlacement>& placements = panel_.placements(section);
-  const auto box_of = [&](size_t i) {
-    const std::vector<ScreenBox>& boxes = layout_.gauge_boxes(section);
-    return intersect(part, i < boxes.size() ? boxes[i] : gauge_box(r, placements[i]));
-  };
-  // The first gauge over the part: when it covers the whole part, the window's picture and the
-  // gauge are laid in one pass.
-  size_t first = 0;
-  while (first < placements.size() && box_of(first).empty()) ++first;
-  const ScreenBox first_box = first < placements.size() ? box_of(first) : ScreenBox{};
-  cairo_surface_t* first_picture = first < placements.size() ? picture_shown(section, first, first_box) : nullptr;
-  // Where the picture lets the view through, it is laid over what is below.
+  const bool has_first = first < panel_.placements(section).size();
+  const ScreenBox first_box = has_first ? intersect(part, placed_box(section, first)) : ScreenBox{};
+  cairo_surface_t* first_picture = has_first ? picture_shown(section, first, first_box) : nullptr;
   const bool solid = opaque_over(section, part);
-  bool fused = solid && first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 &&
-               first_box.x1 == part.x1 && first_box.y1 == part.y1;
-  if (fused) {
-    // ... and its picture covers it too
-    const Placement& at = placed_[section][first].gauge->placement;
-    const int gx = int(at.x), gy = int(at.y);
-    fused = gx <= part.x0 && gy <= part.y0 && gx + cairo_image_surface_get_width(first_picture) >= part.x1 &&
-            gy + cairo_image_surface_get_height(first_picture) >= part.y1;
-    if (fused)
-      render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, gx, gy,
-                               &placed_[section][first].picture->opaque());
+  if (!solid) {
+    render::over_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
+    return false;
   }
-  if (!fused && solid) render::copy_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
-  if (!solid) render::over_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
-  for (size_t i = fused ? first + 1 : first; i < placements.size(); ++i) {
-    const PanelPlacement& p = placements[i];
-    const ScreenBox g = box_of(i);
+  if (first_picture != nullptr && first_box.x0 == part.x0 && first_box.y0 == part.y0 && first_box.x1 == part.x1 &&
+      first_box.y1 == part.y1) {
+    // ... and its picture covers it too
+    const ScreenBox at = placed_box(section, first);
+    if (at.x0 <= part.x0 && at.y0 <= part.y0 && at.x0 + cairo_image_surface_get_width(first_picture) >= part.x1 &&
+        at.y0 + cairo_image_surface_get_height(first_picture) >= part.y1) {
+      render::copy_over_pixels(screen, {part.x0, part.y0, part.x1, part.y1}, under, r.x, r.y, first_picture, at.x0,
+                               at.y0, &placed_[section][first].picture->opaque());
+      return true;
+    }
+  }
+  render::copy_pixels(screen, under, to_picture(part, r.x, r.y), r.x, r.y);
+  return false;
+}
+
+// The window's gauges from `first` on, each over its part of `part`: a pending one drawn by
+// cairo, the others' pictures laid over.
+void Screen::lay_gauges(size_t section, const ScreenBox& part, size_t first) {
+  const std::vector<PanelPlacement>& placements = panel_.placements(section);
+  for (size_t i = first; i < placements.size(); ++i) {
+    const ScreenBox at = placed_box(section, i), g = intersect(part, at);
     if (g.empty()) continue;
+    const PanelPlacement& p = placements[i];
     if (p.id == 0) {
       cairo_t* cr = context();
       SavedState state(cr);
       cairo_rectangle(cr, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
       cairo_clip(cr);
-      draw_pending(cr, gauge_box(r, p), p);
+      draw_pending(cr, gauge_box(layout_.rect(section), p), p);
       continue;
     }
-    const Placement& at = placed_[section][i].gauge->placement;
-    const int gx = int(at.x), gy = int(at.y);
     cairo_surface_t* picture = picture_shown(section, i, g);
     if (picture == nullptr) continue;  // every open gauge was updated above
-    render::over_pixels(screen, picture, to_picture(g, gx, gy), gx, gy, &placed_[section][i].picture->opaque());
+    render::over_pixels(surface_.get(), picture, to_picture(g, at.x0, at.y0), at.x0, at.y0,
+                        &placed_[section][i].picture->opaque());
   }
 }
 
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw render::RenderError("cannot write " + file.string() + ": " + cairo_status_to_string(status) +
-                              " (check that its folder exists and is writable)");
-}
-
-}  // namespace q58::panel
+}  // namespace q58::screen

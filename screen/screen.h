@@ -31,14 +31,16 @@
 #include "render/renderer.h"
 #include "screen/screen_layout.h"
 
-namespace q58::panel {
+namespace q58::screen {
 
 // A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
-// (a window's picture at its WindowRect's corner, a gauge's at its Placement's), and back.
+// (a window's picture at its WindowRect's corner, a gauge's at its box's), and back.
 inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) {
   return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y};
 }
 inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
+// The size a gauge's picture is drawn at to fill its box.
+inline render::DrawSize drawn_size(const ScreenBox& b) { return {double(b.x1 - b.x0), double(b.y1 - b.y0)}; }
 
 struct FrameStats {
   bool full = false;
@@ -88,13 +90,25 @@ class Screen {
   void find_see_through(size_t section, cairo_surface_t* picture);
   bool find_gauges();
   void find_covered();
+  // The box on the screen of the window's placement (by its index).
+  ScreenBox placed_box(size_t section, size_t placement) const;
   cairo_surface_t* picture_drawn(InstanceId id);
   cairo_surface_t* picture_shown(size_t section, size_t placement, const ScreenBox& shown);
   cairo_t* context();
+  struct Frame {
+    bool full = false;    // everything is drawn
+    bool turned = false;  // the view's attitude changed
+  };
+  Frame begin_frame(const render::DrawOptions& options);
+  void draw_whole(const render::DrawOptions& options);
+  void update_gauges();
+  void redraw_dirty(const render::DrawOptions& options);
   void add_shown(const ScreenBox& box, size_t section);
   void redraw_window_part(size_t section, const ScreenBox& clip, const render::DrawOptions& options);
+  bool lay_window_picture(size_t section, const ScreenBox& part, size_t first, const render::DrawOptions& options);
+  void lay_gauges(size_t section, const ScreenBox& part, size_t first);
   void draw_window(cairo_t* cr, size_t section, const render::DrawOptions& options);
-  void draw_gauge(cairo_t* cr, size_t section, const PanelPlacement& p, const render::DrawOptions& options);
+  void draw_gauge(cairo_t* cr, size_t section, size_t placement);
   void draw_pending(cairo_t* cr, const ScreenBox& b, const PanelPlacement& p);
   // Whether the window's picture is opaque over all of `box` (screen pixels).
   bool opaque_over(size_t section, const ScreenBox& box);
@@ -151,7 +165,4 @@ class Screen {
   bool stale_ = true;
 };
 
-// The screen's picture written as a PNG; throws render::RenderError naming the file.
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file);
-
-}  // namespace q58::panel
+}  // namespace q58::screen

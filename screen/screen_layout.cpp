@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace q58::panel {
+namespace q58::screen {
 
 WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height) {
   const bool vc = w.kind == PanelSectionKind::VirtualCockpit;
@@ -45,14 +45,18 @@ void ScreenLayout::lay_out(int screen_width, int screen_height) {
   gauge_boxes_.assign(panel_.section_count(), {});
   for (size_t s = 0; s < panel_.section_count(); ++s) {
     const WindowRect& r = rects_[s] = window_rect(panel_.section(s), screen_width, screen_height);
-    for (const PanelPlacement& p : panel_.placements(s)) {
-      const ScreenBox b = gauge_box(r, p);
-      gauge_boxes_[s].push_back(b);
-      if (p.id != 0)
-        host_.instance(p.id).placement =
-            Placement{double(b.x0), double(b.y0), double(b.x1 - b.x0), double(b.y1 - b.y0)};
-    }
+    for (const PanelPlacement& p : panel_.placements(s)) gauge_boxes_[s].push_back(gauge_box(r, p));
   }
+}
+
+std::optional<ScreenBox> ScreenLayout::box_of(InstanceId id) const {
+  if (id == 0) return std::nullopt;
+  const size_t s = panel_.section_of(id);
+  if (s >= gauge_boxes_.size()) return std::nullopt;
+  const std::vector<PanelPlacement>& placements = panel_.placements(s);
+  for (size_t i = 0; i < placements.size() && i < gauge_boxes_[s].size(); ++i)
+    if (placements[i].id == id) return gauge_boxes_[s][i];
+  return std::nullopt;
 }
 
 bool ScreenLayout::shown(size_t section) const {
@@ -101,4 +105,4 @@ std::optional<std::pair<double, double>> ScreenLayout::screen_point(const std::s
                    r.y + (p->y + gy * p->height / p->own_height) * r.scale};
 }
 
-}  // namespace q58::panel
+}  // namespace q58::screen

@@ -9,9 +9,11 @@
 //                  where it lets the view through are kept in these (render::PixelBox).
 //   screen pixels  the screen picture, from its top left: window pixels moved by WindowRect's x and
 //                  y. WindowRect, ScreenBox, FrameStats's boxes, what hit() and screen_point() take
-//                  and give, and each placed gauge's Placement, which lay_out() writes.
+//                  and give, and each placed gauge's box (gauge_boxes(), box_of()), which lay_out()
+//                  works out and the renderer draws the gauge at (drawn_size(), screen/screen.h).
 // A gauge's own picture is in its own pixels (render::PixelBox, render/renderer.h): screen pixels
-// less its Placement's x and y.
+// less its box's top left (to_picture(), to_screen(), screen/screen.h). The host's Placement of an
+// instance stays in panel units: nothing here writes it.
 // The layout is arithmetic alone, with no drawing library: the Windows checker uses it too.
 #pragma once
 
@@ -23,7 +25,7 @@
 
 #include "host/panel.h"
 
-namespace q58::panel {
+namespace q58::screen {
 
 // Where a window lies on the screen, in screen pixels; `scale` is screen pixels per panel unit.
 struct WindowRect {
@@ -56,15 +58,16 @@ struct ScreenHit {
 
 class ScreenLayout {
  public:
-  ScreenLayout(Host& host, Panel& panel) : host_(host), panel_(panel) {}
+  explicit ScreenLayout(const Panel& panel) : panel_(panel) {}
 
-  // Lays every window out on a screen of that size and places its gauges: each placed
-  // instance's Placement becomes its box in screen pixels, the size the renderer draws it at.
+  // Lays every window out on a screen of that size and places its gauges on it.
   void lay_out(int screen_width, int screen_height);
   const WindowRect& rect(size_t section) const { return rects_.at(section); }
   size_t windows() const { return rects_.size(); }
   // Each window's placements on the screen, in order.
   const std::vector<ScreenBox>& gauge_boxes(size_t section) const { return gauge_boxes_.at(section); }
+  // The placed instance's box on the screen; none for an instance the panel does not place.
+  std::optional<ScreenBox> box_of(InstanceId id) const;
 
   // The virtual-cockpit textures, shown flat over the windows with their click spots outlined.
   void show_virtual_cockpits(bool show) { show_virtual_cockpits_ = show; }
@@ -82,11 +85,10 @@ class ScreenLayout {
   std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const;
 
  private:
-  Host& host_;
-  Panel& panel_;
+  const Panel& panel_;
   std::vector<WindowRect> rects_;
   std::vector<std::vector<ScreenBox>> gauge_boxes_;
   bool show_virtual_cockpits_ = false;
 };
 
-}  // namespace q58::panel
+}  // namespace q58::screen

@@ -6,12 +6,7 @@
 # cockpit after each phase, a frame every second and one WAV of every sound. It ends by saying
 # how to open the cockpit window.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${Q58_BUILD_DIR:-$root/build}
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
-
-"$root/scripts/bootstrap.sh"
+. "$(dirname "$0")/setup.sh"
 echo "Building (native) ..."
 cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null
 cmake --build "$build/native" -j "$jobs" >/dev/null

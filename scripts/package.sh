@@ -5,12 +5,7 @@
 # check of what the zip holds; then beside it the panel designers' zip (the Windows checker
 # q58panel.exe with the module) and its check. It ends by saying where the zips are.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${Q58_BUILD_DIR:-$root/build}
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
-
-"$root/scripts/bootstrap.sh"
+. "$(dirname "$0")/setup.sh"
 echo "== the files the cross build reads (native generators)"
 cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null
 cmake --build "$build/native" -j "$jobs" --target q58_resources q58lm_win32_assets q58_panel_folder

@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, builds the native module, host and tools,
-# the Windows module and host (mingw-w64), and a sanitizer build, then runs every test:
-# unit tests and scenarios natively, the same under AddressSanitizer and UBSan, and every
-# scenario on the Windows DLL under Wine with output identical to the native run; and a short
-# run of every fuzzer (clang's libFuzzer) from its seed corpus.
+# The whole test suite: installs what is missing and builds five configurations: the native
+# module, host and tools; the Windows module and host (mingw-w64); the install zip (a Release
+# Windows build, through scripts/package.sh, which checks it); a sanitizer build; and the fuzz
+# build (clang). Then it runs every test: unit tests and scenarios natively (every scenario
+# also on the Windows DLL under Wine, with output identical to the native run), the same
+# under AddressSanitizer and UBSan, and a short run of every fuzzer from its seed corpus.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${Q58_BUILD_DIR:-$root/build}
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
-
-"$root/scripts/bootstrap.sh"
+. "$(dirname "$0")/setup.sh"
 
 echo "== native build"
 cmake -S "$root" -B "$build/native" -G Ninja -DQ58_WERROR=ON >/dev/null

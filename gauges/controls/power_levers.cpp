@@ -4,15 +4,19 @@
 // follow it) and turns 45 degrees counter-clockwise from rich to lean.
 #include "gauges/controls/engine_controls.h"
 #include "module/registry.h"
+#include "module/sim_units.h"
 
-constexpr double kLeverFull = 16383.0;  // a simulator lever at its top; the knob travel divides by it
+// The knob's travel divides by 16383, not 16384: this gauge's own figure, the top of the
+// simulator's lever, so the knob reaches the top of its slot exactly at full.
+constexpr double kKnobTravelDivisor = 16383.0;
+static_assert(kKnobTravelDivisor == kLeverFullScale);
 constexpr double kThrottleTravel = 95.0;
 constexpr double kPropellerTravel = 44.0;
 constexpr int32_t kMixtureStep = 2, kMixtureLean = 100;
 constexpr double kMixtureLeanAngle = -45.0;
 
 // The knob stands `travel` pixels down at 0 and at the top at 16383.
-static double lever_knob(double value, double travel) { return travel - value * travel / kLeverFull; }
+static double lever_knob(double value, double travel) { return travel - value * travel / kKnobTravelDivisor; }
 
 // ---- Plyn ---------------------------------------------------------------------------------
 

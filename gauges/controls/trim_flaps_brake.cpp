@@ -6,6 +6,7 @@
 // lever leave the sending to the simulator: their areas carry event ids and no callbacks.
 #include "module/gauge.h"
 #include "module/registry.h"
+#include "module/sim_units.h"
 
 // ---- indicators --------------------------------------------------------------------------
 
@@ -26,8 +27,10 @@ static double Q58_CALL index_stays(MovingImageElement*) { return 0.0; }
 
 // ---- levers ------------------------------------------------------------------------------
 
-// 175/16383 to six figures: the lever fully down moves 175 pixels and stays in its slot.
+// 175/16383 to six figures, this gauge's own: the simulator's lever fully down moves it just
+// under 175 pixels, and it stays in its slot.
 constexpr double kFlapPixelsPerPosition = 0.0106818;
+static_assert(kFlapPixelsPerPosition * kLeverFullScale < 175.0 && kFlapPixelsPerPosition * kLeverFullScale > 174.99);
 constexpr double kBrakeSetAbove = 30000.0;
 constexpr double kBrakeHandleDrop = 35.0;
 

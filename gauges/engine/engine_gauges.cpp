@@ -112,6 +112,10 @@ GaugeDefinition gauge_Teplota_hlav =
 
 // ---- Teplota_Tlak ------------------------------------------------------------------------
 
+// The oil variables' scales, this gauge's own: 16384 counts are 140 deg C and 55 psi.
+constexpr double kOilCountsFullScale = 16384.0;
+constexpr double kOilTempCelsiusAtFullScale = 140.0;
+constexpr double kOilPressurePsiAtFullScale = 55.0;
 constexpr double kOilTempMax = 150.0;
 constexpr double kOilPressureMax = 10.0;  // kg/cm2
 constexpr double kKgPerCm2PerPsi = 0.07030696;
@@ -129,12 +133,13 @@ static double within(double v, double max) {
 }
 
 static double Q58_CALL oil_temperature_needle(NeedleElement* e) {
-  const double t = within(140.0 * e->source.value.number / 16384.0, kOilTempMax);
+  const double t = within(kOilTempCelsiusAtFullScale * e->source.value.number / kOilCountsFullScale, kOilTempMax);
   return instrument_power_present() ? t : 0.0;
 }
 
 static double Q58_CALL oil_pressure_needle(NeedleElement* e) {
-  const double p = within(e->source.value.number / 16384.0 * 55.0 * kKgPerCm2PerPsi, kOilPressureMax);
+  const double p = within(e->source.value.number / kOilCountsFullScale * kOilPressurePsiAtFullScale * kKgPerCm2PerPsi,
+                          kOilPressureMax);
   return instrument_power_present() ? p : 0.0;
 }
 

@@ -173,10 +173,10 @@ static int32_t Q58_CALL pitot_test_click(void*, uint32_t) {
 // the last press and is released on the 12th. The buzz needs instrument power to start, not
 // pitot heat; a loop already playing is left alone.
 static double Q58_CALL pitot_test_button(IconElement*) {
-  host_read_variable(&SharedVar755);
+  const double supply = refresh_instrument_supply();
   if (PitotTestCounter > 0) PitotTestCounter -= 1;
   if (PitotTestCounter > 0) {
-    if (!sound_slot_is_playing(kSlotPitotTest) && MasterSwitchOn == 1 && SharedVar755.value.number != 0.0)
+    if (!sound_slot_is_playing(kSlotPitotTest) && MasterSwitchOn == 1 && supply != 0.0)
       sound_slot_start_looped(kSlotPitotTest);
     return 0.0;  // pressed
   }

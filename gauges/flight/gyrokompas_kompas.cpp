@@ -45,9 +45,9 @@ static void Q58_CALL gyro_service(GaugeDefinition*, uint32_t code, uint32_t) {
 
 // Crossing north needs nothing special: 359 to 0 adds -359, which Wrap360 makes one degree.
 static double Q58_CALL gyro_pointer(NeedleElement* e) {
-  host_read_variable(&SharedVar755);
+  const double supply = refresh_instrument_supply();
   const int32_t heading = truncate_to_int32(e->source.value.number);
-  if (GyroRunning == 1 && InverterOn == 1 && SharedVar755.value.number != 0)
+  if (GyroRunning == 1 && InverterOn == 1 && supply != 0)
     GyroHeading = wrapping_add(GyroHeading, wrapping_sub(heading, GyroLastSource));
   GyroLastSource = heading;
   GyroHeading = Wrap360(GyroHeading);

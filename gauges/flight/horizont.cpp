@@ -24,8 +24,8 @@ constexpr double kBallRisePerReading = 0.07;
 
 // Refreshes the supply: the gyro runs uncaged, on the inverter, with the instruments powered.
 static bool gyro_running() {
-  host_read_variable(&SharedVar755);
-  return HorizonCaged == 0 && InverterOn == 1 && SharedVar755.value.number != 0;
+  const double supply = refresh_instrument_supply();
+  return HorizonCaged == 0 && InverterOn == 1 && supply != 0;
 }
 
 // One step toward level: up by 1 if below, then down by 1 if (now) above. Whole numbers reach

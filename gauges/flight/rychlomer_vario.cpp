@@ -3,6 +3,7 @@
 // o'clock). Both needles are drawn pointing right and follow their needle tables.
 #include "module/gauge.h"
 #include "module/registry.h"
+#include "module/sim_units.h"
 
 // ---- Rychlomer ---------------------------------------------------------------------------
 
@@ -59,11 +60,10 @@ GaugeDefinition gauge_Rychlomer = definition("Rychlomer", Rychlomer_elements, 10
 
 // ---- Vario -------------------------------------------------------------------------------
 
-constexpr double kVerticalSpeedCountsPerMs = 256.0;
 constexpr double kVarioLimitMs = 30.0;
 
 static double Q58_CALL vertical_speed_needle(NeedleElement* e) {
-  double ms = e->source.value.number / kVerticalSpeedCountsPerMs;
+  double ms = e->source.value.number / kVerticalSpeedCountsPerMps;
   if (ms > kVarioLimitMs) ms = kVarioLimitMs;
   if (ms < -kVarioLimitMs) ms = -kVarioLimitMs;
   return ms;

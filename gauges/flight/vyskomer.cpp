@@ -5,12 +5,16 @@
 // held. Invis_AltKnob is the same knob in the virtual cockpit, with the same tooltip.
 #include "gauges/flight/flight_state.h"
 #include "module/registry.h"
+#include "module/sim_units.h"
 
 VariableRecord AltimeterUnitsVar = variable(kTokenUnitSystem);
 
 constexpr double kMetricUnits = 2.0;
-constexpr double kMetresPerFoot = 0.3047999902464003;  // 1 / 3.28084 as the double the gauge uses
-constexpr double kFeetPerMetre = 3.28084;
+// The gauge's own feet per metre, rounded to six figures, and its inverse as the double it
+// uses; the simulator's own is exact (kFeetPerMetre, 1 / 0.3048): they differ in the seventh.
+constexpr double kAltimeterFeetPerMetre = 3.28084;
+constexpr double kAltimeterMetresPerFoot = 0.3047999902464003;  // 1 / 3.28084
+static_assert(kAltimeterFeetPerMetre - kFeetPerMetre < 1e-6 && kFeetPerMetre - kAltimeterFeetPerMetre < 1e-6);
 
 static bool altitudes_in_metres() {
   host_read_variable(&AltimeterUnitsVar);
@@ -20,7 +24,7 @@ static bool altitudes_in_metres() {
 // 0 m stands at 180 degrees (the hands are drawn pointing up); half a turn per
 // `metres_per_half_turn`.
 static double hand_angle(double altitude, double metres_per_half_turn) {
-  const double metres = altitudes_in_metres() ? altitude : altitude * kMetresPerFoot;
+  const double metres = altitudes_in_metres() ? altitude : altitude * kAltimeterMetresPerFoot;
   return metres * 180.0 / metres_per_half_turn + 180.0;
 }
 
@@ -28,10 +32,10 @@ static double Q58_CALL hundred_metre_hand(NeedleElement* e) { return hand_angle(
 static double Q58_CALL kilometre_hand(NeedleElement* e) { return hand_angle(e->source.value.number, 5000.0); }
 
 static double Q58_CALL altitude_metres(double, uint32_t, uint32_t, VariableRecord* source, GaugeDefinition*) {
-  return altitudes_in_metres() ? source->value.number : source->value.number * kMetresPerFoot;
+  return altitudes_in_metres() ? source->value.number : source->value.number * kAltimeterMetresPerFoot;
 }
 static double Q58_CALL altitude_feet(double, uint32_t, uint32_t, VariableRecord* source, GaugeDefinition*) {
-  return altitudes_in_metres() ? source->value.number * kFeetPerMetre : source->value.number;
+  return altitudes_in_metres() ? source->value.number * kAltimeterFeetPerMetre : source->value.number;
 }
 static double Q58_CALL setting_millibars(double, uint32_t, uint32_t, VariableRecord* source, GaugeDefinition*) {
   return source->value.number;

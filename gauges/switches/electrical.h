@@ -23,6 +23,9 @@ extern VariableRecord SharedVar753;  // token 753, bus voltage
 
 // ---- power tests -----------------------------------------------------------------------------
 
+// Refreshes SharedVar755 and returns what it holds: the instruments' electrical supply, 0 when
+// they are unpowered.
+double refresh_instrument_supply();
 // Instruments powered: refreshes SharedVar755, then the master switch is on and it is not 0.
 bool instrument_power_present();
 // Bus powered: refreshes SharedVar753, then the master switch is on and it is not 0.

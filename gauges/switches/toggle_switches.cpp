@@ -14,9 +14,14 @@ int32_t StarterSwitchOn = 0;
 VariableRecord SharedVar755 = variable(kTokenInstrumentSupply);
 VariableRecord SharedVar753 = variable(kTokenBusVoltage);
 
-bool instrument_power_present() {
+double refresh_instrument_supply() {
   host_read_variable(&SharedVar755);
-  return MasterSwitchOn != 0 && SharedVar755.value.number != 0.0;
+  return SharedVar755.value.number;
+}
+
+bool instrument_power_present() {
+  const double supply = refresh_instrument_supply();
+  return MasterSwitchOn != 0 && supply != 0.0;
 }
 
 bool bus_power_present() {

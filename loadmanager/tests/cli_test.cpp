@@ -139,6 +139,14 @@ TEST_F(CommandLine, AnInPlaceWriteFailingPartWayExitsWithThree) {
   EXPECT_LT(File().size(), big.size());
 }
 
+// Started by a script with standard input closed: the first descriptor the Save opens is 0.
+TEST_F(CommandLine, SavesWithStandardInputClosed) {
+  auto r = test::Run({"sh", "-c", "exec \"$0\" --pilot 95 <&-", test::ProgramPath()}, dir.path(), {{"DISPLAY", ""}});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(File(), Saved("209", "176", "0", "0", "11", true));
+  EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+}
+
 TEST_F(CommandLine, BadArgumentsChangeNothing) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--view", "sideways"}, {"--pilot"}, {"--passenger", "80"}, {"80"}}) {

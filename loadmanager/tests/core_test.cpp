@@ -203,6 +203,28 @@ TEST(KeyLines, CaseSensitiveFromTheFirstCharacterLastWins) {
   EXPECT_EQ(k.e, 0);
 }
 
+// The foreign line a refusal names is quoted with control characters as blanks and runs of
+// blanks as one, whole up to 40 characters, longer ones cut to 37 and "...".
+TEST(Refusal, TheForeignLineIsQuotedWholeUpTo40Characters) {
+  const std::string forty = "; " + std::string(38, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {forty, forty},
+      {forty + "y", forty.substr(0, 37) + "..."},
+      {"; a\t\t b\x01\x7f c", "; a b c"},
+  };
+  for (const auto& [line, quoted] : cases) {
+    SCOPED_TRACE(line);
+    test::TempDir dir;
+    test::WriteFile(dir / "aircraft.cfg", "station_load.0=1\r\n" + line + "\r\neyepoint=0\r\n");
+    ConfigLines table;
+    ValuesForm form;
+    const SaveResult r = Save(table, form, dir / "aircraft.cfg");
+    ASSERT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.starts_with("Line 2 of aircraft.cfg, \"" + quoted + "\", is not a station line"))
+        << r.message;
+  }
+}
+
 TEST(IoErrorText, ThePlatformTexts) {
   EXPECT_EQ(IoErrorText(ENOENT), "File not found");
   EXPECT_EQ(IoErrorText(EACCES), "File access denied");

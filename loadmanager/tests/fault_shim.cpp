@@ -3,6 +3,11 @@
 // armed (q58lm_fault_arm), so that a program arms it around Save alone; q58lm_fault_counts
 // tells how many calls of each kind were made, so that a test can fail each one in turn.
 // It stands in front of the C library for the program and for libacl and libattr alike.
+// Two kinds are more than a failing call: "tmpfile" counts the opens of an unnamed file (also
+// counted as "open"), and linkat failing with EEXIST is a real collision: the shim first puts a
+// look-alike file ("look-alike\n") at the very name the call is to give, then makes the call.
+// With Q58LM_FAULT_ARMED=1 it counts from the program's start (for a program that does not arm
+// it), and with Q58LM_FAULT_COUNTS=FILE it writes the counts into FILE at the program's end.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdarg.h>
@@ -43,12 +48,13 @@ enum Kind {
   kFlock,
   kLinkat,
   kFcntl,
+  kTmpfile,
   kKindCount
 };
 const char* const kKindNames[] = {"open",   "openat",   "read",     "write",     "fsync",     "fdatasync",  "close",
                                   "rename", "renameat", "mkostemp", "stat",      "fstat",     "lstat",      "ftruncate",
                                   "fchown", "fchmod",   "unlink",   "fgetxattr", "fsetxattr", "flistxattr", "realpath",
-                                  "flock",  "linkat",   "fcntl",    nullptr};
+                                  "flock",  "linkat",   "fcntl",    "tmpfile",   nullptr};
 static_assert(sizeof kKindNames / sizeof kKindNames[0] == kKindCount + 1);
 
 bool g_armed = false;
@@ -86,6 +92,8 @@ F Next(const char* name) {
   return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
+bool IsUnnamedOpen(int flags) { return (flags & O_TMPFILE) == O_TMPFILE; }
+
 }  // namespace
 
 extern "C" {
@@ -102,6 +110,23 @@ void q58lm_fault_counts(char* buf, size_t size) {
   for (int k = 0; k < kKindCount && used < size; ++k)
     if (g_counts[k] > 0)
       used += static_cast<size_t>(std::snprintf(buf + used, size - used, "%s %d\n", kKindNames[k], g_counts[k]));
+}
+
+// Armed from the start, and the counts written at the end, as the environment asks.
+__attribute__((constructor)) static void q58lm_fault_start() {
+  const char* armed = std::getenv("Q58LM_FAULT_ARMED");
+  if (armed != nullptr && std::strcmp(armed, "1") == 0) q58lm_fault_arm(1);
+}
+__attribute__((destructor)) static void q58lm_fault_end() {
+  g_armed = false;
+  const char* path = std::getenv("Q58LM_FAULT_COUNTS");
+  if (path == nullptr) return;
+  static char buf[4096];
+  q58lm_fault_counts(buf, sizeof buf);
+  if (FILE* f = std::fopen(path, "w")) {
+    std::fputs(buf, f);
+    std::fclose(f);
+  }
 }
 
 #define Q58_FAULT_CALL(kind, fail_value, ret, name, params, args) \
@@ -121,6 +146,7 @@ int open(const char* path, int flags, ...) {
     va_end(ap);
   }
   if (Fails(kOpen)) return -1;
+  if (IsUnnamedOpen(flags) && Fails(kTmpfile)) return -1;
   return next(path, flags, mode);
 }
 int __open_2(const char* path, int flags) {
@@ -138,6 +164,7 @@ int openat(int dir, const char* path, int flags, ...) {
     va_end(ap);
   }
   if (Fails(kOpenat)) return -1;
+  if (IsUnnamedOpen(flags) && Fails(kTmpfile)) return -1;
   return next(dir, path, flags, mode);
 }
 
@@ -165,8 +192,23 @@ Q58_FAULT_CALL(kRealpath, nullptr, char*, realpath, (const char* path, char* res
 Q58_FAULT_CALL(kRealpath, nullptr, char*, __realpath_chk, (const char* path, char* resolved, size_t len),
                (path, resolved, len))
 Q58_FAULT_CALL(kFlock, -1, int, flock, (int fd, int op), (fd, op))
-Q58_FAULT_CALL(kLinkat, -1, int, linkat, (int fd1, const char* from, int fd2, const char* to, int flags),
-               (fd1, from, fd2, to, flags))
+int linkat(int fd1, const char* from, int fd2, const char* to, int flags) {
+  static auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
+  if (Fails(kLinkat)) {
+    if (errno != EEXIST) return -1;
+    // A collision for real: another file already has the name.
+    static auto next_open = Next<int (*)(const char*, int, ...)>("open");
+    static auto next_write = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    static auto next_close = Next<int (*)(int)>("close");
+    const int fd = next_open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      static const char kLookAlike[] = "look-alike\n";
+      if (next_write(fd, kLookAlike, sizeof kLookAlike - 1) < 0) std::abort();
+      next_close(fd);
+    }
+  }
+  return next(fd1, from, fd2, to, flags);
+}
 
 // A failing close still closes the descriptor, as the system's does.
 int close(int fd) {

@@ -40,6 +40,7 @@ std::vector<std::string> Fixtures() {
 
 TEST(RealFiles, FixturesArePresent) {
   // The folder lies beside the repository (../shared); the tests need at least the two files.
+  Q58LM_NEED_FIXTURES();
   EXPECT_GE(Fixtures().size(), 2u) << "no fixtures in " << test::FixturesDir();
 }
 
@@ -54,6 +55,7 @@ struct Choice {
 const std::map<std::string, int> kRefused = {{"jodel-dr1050.cfg", 234}};
 
 TEST(RealFiles, AFileWhoseStationLinesWouldOverwriteOthersIsRefusedUntouched) {
+  Q58LM_NEED_FIXTURES();
   for (const auto& [name, line] : kRefused) {
     SCOPED_TRACE(name);
     const std::string original = test::ReadFile(test::FixturesDir() + "/" + name);
@@ -72,8 +74,11 @@ TEST(RealFiles, AFileWhoseStationLinesWouldOverwriteOthersIsRefusedUntouched) {
 TEST(RealFiles, OnlyTheSixLinesChange) {
   const Choice choices[] = {{"defaults", {"80", "80", "0", "0", "5"}, true},
                             {"heavy, starboard", {"95", "102", "77", "64", "40"}, false}};
+  Q58LM_NEED_FIXTURES();
+  size_t saved_files = 0;
   for (const std::string& fixture : Fixtures()) {
     if (kRefused.contains(fs::path(fixture).filename().string())) continue;
+    ++saved_files;
     for (const Choice& choice : choices) {
       SCOPED_TRACE(fixture + ", " + choice.name);
       const std::string original = test::ReadFile(fixture);
@@ -142,6 +147,7 @@ TEST(RealFiles, OnlyTheSixLinesChange) {
                 tabs_before - static_cast<size_t>(std::count(replaced_tabs.begin(), replaced_tabs.end(), '\t')));
     }
   }
+  EXPECT_GT(saved_files, 0u) << "every file in " << test::FixturesDir() << " is one Save refuses: nothing was checked";
 }
 
 }  // namespace

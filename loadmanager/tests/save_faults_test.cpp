@@ -6,13 +6,16 @@
 // and nothing is left beside it.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <random>
 #include <sstream>
@@ -89,6 +92,10 @@ TEST(SaveFaults, EveryFileCallFailingInTurnLeavesTheOldFileOrTheNewOne) {
         const Outcome o = SaveOnce(path, fault);
         const std::string now = test::ReadFile(path);
         ++runs;
+        // A read, write or flush interrupted by a signal is made again: the Save goes on.
+        if (err == EINTR && (kind == "read" || kind == "write" || kind == "fsync")) {
+          EXPECT_EQ(o.result, "saved") << o.message;
+        }
         if (o.result == "saved") {
           ++saved;
           EXPECT_EQ(now, new_bytes);
@@ -133,6 +140,143 @@ TEST(SaveFaults, AFailedOpenStopsTheSaveWithItsOwnMessage) {
     EXPECT_EQ(test::ReadFile(path), test::SmallConfig());
     EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
   }
+}
+
+// Interrupted by a signal, a read, a write or a flush is made again and the Save goes on, both
+// when a new file replaces the old one and when a hard-linked file is written in place.
+TEST(SaveFaults, AnInterruptedReadWriteOrFlushIsMadeAgain) {
+  for (const bool hard_linked : {false, true}) {
+    test::TempDir dir;
+    const std::string path = dir / "aircraft.cfg";
+    WriteOld(path, test::SmallConfig());
+    if (hard_linked) {
+      ASSERT_EQ(::link(path.c_str(), (dir / "second-name.cfg").c_str()), 0);
+    }
+    const Outcome clean = SaveOnce(path, "");
+    ASSERT_EQ(clean.result, "saved") << clean.message;
+    const std::string new_bytes = test::ReadFile(path);
+    for (const char* kind : {"read", "write", "fsync"}) {
+      SCOPED_TRACE(std::string(kind) + (hard_linked ? ", in place" : ", replaced"));
+      WriteOld(path, test::SmallConfig());
+      const Outcome o = SaveOnce(path, Fault(kind, 1, EINTR));
+      EXPECT_EQ(o.result, "saved") << o.message;
+      EXPECT_EQ(o.counts.at(kind), clean.counts.at(kind) + 1);  // the interrupted call and its second
+      EXPECT_EQ(test::ReadFile(path), new_bytes);
+    }
+  }
+}
+
+// A hard-linked file is written in place: a close failing after that write (where a write
+// error of the file system may show) says the file may be incomplete, and the program exits
+// with 3. The program's last close is that one.
+TEST(SaveFaults, ACloseFailingAfterAnInPlaceWriteSaysTheFileMayBeIncomplete) {
+  test::TempDir dir;
+  const std::string path = dir / "aircraft.cfg";
+  test::WriteFile(path, test::SmallConfig());
+  ASSERT_EQ(::link(path.c_str(), (dir / "second-name.cfg").c_str()), 0);
+  std::map<std::string, std::string> env = {{"LD_PRELOAD", Q58LM_FAULT_SHIM},
+                                            {"ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0"},
+                                            {"Q58LM_FAULT_ARMED", "1"},
+                                            {"Q58LM_FAULT_COUNTS", dir / "counts"},
+                                            {"DISPLAY", ""}};
+  const test::ProcessResult clean = test::Run({test::ProgramPath(), "--pilot", "95"}, dir.path(), env);
+  ASSERT_EQ(clean.exit_code, 0) << clean.err;
+  int closes = 0;
+  std::istringstream counts(test::ReadFile(dir / "counts"));
+  for (std::string kind; counts >> kind;) {
+    int n = 0;
+    counts >> n;
+    if (kind == "close") closes = n;
+  }
+  ASSERT_GT(closes, 0) << "the fault library counted no close: is it preloaded?";
+
+  test::WriteFile(path, test::SmallConfig());
+  env["Q58LM_FAULT"] = Fault("close", closes, EIO);
+  const test::ProcessResult r = test::Run({test::ProgramPath(), "--pilot", "95"}, dir.path(), env);
+  EXPECT_EQ(r.exit_code, 3) << r.err;
+  EXPECT_NE(r.err.find(": I/O error 5\n\naircraft.cfg may be incomplete: the error came while it was being "
+                       "rewritten in place.\n"),
+            std::string::npos)
+      << r.err;
+}
+
+// The unnamed new file is named when it is complete, with a random name of the new-file form.
+// Another file holding that very name (one an earlier Save left, or a look-alike) makes the
+// naming try another name and leaves that file alone; no room for the name is a full disk.
+TEST(SaveFaults, NamingTheNewFileTriesAnotherNameWhereOneIsTaken) {
+  test::TempDir dir;
+  const std::string path = dir / "aircraft.cfg";
+  WriteOld(path, test::SmallConfig());
+  const Outcome clean = SaveOnce(path, "");
+  if (clean.counts.count("linkat") == 0) GTEST_SKIP() << "no unnamed files on this file system";
+  const std::string new_bytes = test::ReadFile(path);
+
+  WriteOld(path, test::SmallConfig());
+  Outcome o = SaveOnce(path, Fault("linkat", 1, EEXIST));
+  ASSERT_EQ(o.result, "saved") << o.message;
+  EXPECT_EQ(o.counts["linkat"], 2);
+  EXPECT_EQ(test::ReadFile(path), new_bytes);
+  const std::vector<std::string> entries = test::Entries(dir.path());
+  ASSERT_EQ(entries.size(), 2u);  // sorted: the dot first
+  ASSERT_TRUE(entries[0].starts_with(".aircraft.cfg.q58lm-")) << entries[0];
+  EXPECT_EQ(entries[1], "aircraft.cfg");
+  EXPECT_EQ(test::ReadFile(dir / entries[0]), "look-alike\n");
+  ::unlink((dir / entries[0]).c_str());
+
+  WriteOld(path, test::SmallConfig());
+  o = SaveOnce(path, Fault("linkat", 1, ENOSPC));
+  EXPECT_EQ(o.result, "failed kept");
+  EXPECT_EQ(o.message, "Disk full\n\naircraft.cfg was left unchanged.");
+  EXPECT_EQ(test::ReadFile(path), test::SmallConfig());
+  EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+}
+
+// A kernel or file system without unnamed files refuses the open in one of three ways; each
+// time the new file is an ordinary temporary file instead, and it still replaces the old one
+// (a new inode under the name), not a write in place.
+TEST(SaveFaults, WithoutUnnamedFilesTheNewFileIsAnOrdinaryTemporaryFile) {
+  for (const int err : {EISDIR, EOPNOTSUPP, EINVAL}) {
+    SCOPED_TRACE(err);
+    test::TempDir dir;
+    const std::string path = dir / "aircraft.cfg";
+    WriteOld(path, test::SmallConfig());
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    Outcome o = SaveOnce(path, Fault("tmpfile", 1, err));
+    ASSERT_EQ(o.result, "saved") << o.message;
+    EXPECT_EQ(o.counts["tmpfile"], 1);
+    EXPECT_EQ(o.counts["mkostemp"], 1);
+    EXPECT_NE(test::ReadFile(path).find("station_load.0= \"209, -0.32, 0, -0.72, Pilot\"\r\n"), std::string::npos);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(test::Entries(dir.path()), std::vector<std::string>{"aircraft.cfg"});
+  }
+}
+
+// A socket is no ordinary file: refused with that message before anything is opened.
+TEST(SaveFaults, ASocketNamedAircraftCfgIsRefusedBeforeAnyOpen) {
+  test::TempDir dir;
+  const std::string path = dir / "aircraft.cfg";
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << std::strerror(errno);
+  const Outcome o = SaveOnce(path, "");
+  ::close(sock);
+  EXPECT_EQ(o.result, "failed kept");
+  EXPECT_EQ(o.message,
+            "aircraft.cfg is not an ordinary file (it is a FIFO, a device or a socket), so Save does not read or "
+            "write it.\naircraft.cfg was left unchanged.");
+  EXPECT_EQ(o.counts.count("open"), 0u);
+  EXPECT_EQ(o.counts.count("openat"), 0u);
+  struct stat st {};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
 }
 
 // Without /proc the unnamed new file is named through its descriptor, once, and the Save goes

@@ -22,6 +22,19 @@ namespace fs = std::filesystem;
 
 std::string CasesDir() { return Q58LM_CASES_DIR; }
 std::string FixturesDir() { return Q58LM_FIXTURES_DIR; }
+
+std::string FixturesMissing() {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(FixturesDir(), ec))
+    if (e.path().extension() == ".cfg") return "";
+  if (ec) return "the folder of real aircraft.cfg files, " + FixturesDir() + ", cannot be read: " + ec.message();
+  return "the folder of real aircraft.cfg files, " + FixturesDir() + ", holds no .cfg file";
+}
+
+bool FixturesRequired() {
+  const char* v = std::getenv("Q58_REQUIRE_FIXTURES");
+  return v != nullptr && std::string_view(v) == "1";
+}
 std::string ProgramPath() { return Q58LM_PROGRAM; }
 std::string WindowsProgramPath() { return Q58LM_WINDOWS_PROGRAM; }
 

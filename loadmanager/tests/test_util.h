@@ -1,6 +1,8 @@
 // Helpers shared by the load manager's tests: temporary folders, files, child processes, Xvfb.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sys/types.h>
 #include <functional>
 #include <map>
@@ -18,6 +20,13 @@ std::string WindowsProgramPath();                     // Q58LoadManager.exe of t
 // WINEPREFIX (a prefix of the load manager's tests) and WINEDEBUG=-all; no display unless
 // one is given.
 std::map<std::string, std::string> WineEnvironment(const std::string& display = "");
+
+// Empty when the fixtures folder holds at least one .cfg file; otherwise what is missing,
+// naming the folder.
+std::string FixturesMissing();
+// Q58_REQUIRE_FIXTURES=1 in the environment (CI): a test that needs the real files then fails
+// without them instead of skipping.
+bool FixturesRequired();
 
 // Keeps the Wine server of that prefix running between the programs a test starts (each
 // start then takes a tenth of a second, not one or two), and ends it and all its programs.
@@ -114,3 +123,14 @@ struct Rgb {
 bool ReadPpm(const std::string& path, Rgb& image);
 
 }  // namespace q58lm::test
+
+// At the start of a test (or its SetUp) over the real aircraft.cfg files: skips the test when
+// they are not there, or fails it when they are required.
+#define Q58LM_NEED_FIXTURES()                                                            \
+  do {                                                                                   \
+    const std::string q58lm_missing = ::q58lm::test::FixturesMissing();                  \
+    if (!q58lm_missing.empty()) {                                                        \
+      if (::q58lm::test::FixturesRequired()) GTEST_FAIL() << q58lm_missing;              \
+      GTEST_SKIP() << q58lm_missing << " (Q58_REQUIRE_FIXTURES=1 makes this a failure)"; \
+    }                                                                                    \
+  } while (0)

@@ -37,6 +37,7 @@ bool SendDeleteWindow(const std::string& display, const std::string& window) {
 class RealProgram : public ::testing::Test {
  protected:
   void SetUp() override {
+    Q58LM_NEED_FIXTURES();  // a real aircraft's file is the one typed into
     if (test::Run({"sh", "-c", "command -v xdotool && command -v import"}).exit_code != 0)
       GTEST_FAIL() << "xdotool and ImageMagick's import are needed (scripts/bootstrap.sh installs them)";
     xvfb = std::make_unique<test::Xvfb>("1024x768x24");

@@ -1,13 +1,14 @@
 // Writes the module's SOUND resources as <out>/sounds/<id>.wav and the resource script
 // fragment <out>/sounds.rc naming them.
 //   usage: q58_sound_synth <output folder>
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <stdexcept>
 #include <string>
 
+#include "base/command_line.h"
 #include "base/error.h"
+#include "base/file.h"
 #include "resources/sounds/sound_table.h"
 #include "soundlib/wav.h"
 
@@ -25,20 +26,10 @@ std::vector<uint8_t> render(const SoundEntry& entry) {
   std::vector<uint8_t> file(header.begin(), header.end());
   file.insert(file.end(), data.begin(), data.end());
   if (file.size() != entry.bytes)
-    throw std::runtime_error("sound " + std::to_string(entry.id) + " came out " + std::to_string(file.size()) +
-                             " bytes instead of " + std::to_string(entry.bytes));
+    throw q58::Error(q58::Error::Kind::Output, "sound " + std::to_string(entry.id) + " came out " +
+                                                   std::to_string(file.size()) + " bytes instead of " +
+                                                   std::to_string(entry.bytes));
   return file;
-}
-
-// Written beside the target and renamed into place, so a failed run leaves no half file.
-void write_file(const fs::path& path, const void* data, size_t size) {
-  const fs::path partial = path.string() + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
-  }
-  fs::rename(partial, path);
 }
 
 void write_all(const fs::path& out) {
@@ -47,23 +38,26 @@ void write_all(const fs::path& out) {
   for (const SoundEntry& entry : q58::synth::sound_table()) {
     const std::string name = "sounds/" + std::to_string(entry.id) + ".wav";
     const std::vector<uint8_t> file = render(entry);
-    write_file(out / name, file.data(), file.size());
+    q58::write_file(out / name, file);  // a failed run leaves no half file
     script += std::to_string(entry.id) + " SOUND \"" + name + "\"\n";
   }
-  write_file(out / "sounds.rc", script.data(), script.size());
+  q58::write_file(out / "sounds.rc", std::string_view(script));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: " << argv[0] << " <output folder>\n";
-    return 2;
-  }
+  CLI::App app{
+      "Synthesises the gauge module's SOUND resources: FOLDER/sounds/ID.wav and FOLDER/sounds.rc.\n"
+      "Exit status: 0 written, 1 a file cannot be made or written, 2 a bad argument."};
+  std::string out;
+  app.add_option("folder", out, "the folder to write into")->required();
   try {
-    write_all(argv[1]);
+    app.parse(argc, argv);
+    write_all(out);
   } catch (...) {
-    return q58::report_failure("q58_sound_synth", q58::ExitStatuses{[](q58::Error::Kind) { return 1; }, 1});
+    return q58::report_failure("q58_sound_synth", q58::generator_statuses(),
+                               [&app] { return q58::command_line_status(app); });
   }
   return 0;
 }

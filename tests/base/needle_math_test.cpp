@@ -56,6 +56,16 @@ TEST(NeedleTable, InterpolatesInTheTablesOwnOrderAscendingOrDescending) {
   }
 }
 
+// The angles are made when the gauge is created; a record whose table grew since (or whose
+// angles were never made) is read only as far as both reach, never past the angles.
+TEST(NeedleTable, ReadsOnlyThePointsThatHaveAnAngle) {
+  const std::vector<NeedlePoint> t = {{10, 0, 0, 0}, {0, 10, 10, 0}, {-10, 0, 20, 0}, {0, -10, 30, 0}};
+  const std::vector<double> first_two = {0, 90};
+  EXPECT_DOUBLE_EQ(table_angle(t, first_two, 5), 45);
+  EXPECT_DOUBLE_EQ(table_angle(t, first_two, 25), 90);  // beyond the points with angles: their end
+  EXPECT_DOUBLE_EQ(table_angle(t, std::vector<double>{}, 25), 25);
+}
+
 TEST(NeedleTable, StepOfMoreThanHalfATurnFollowsTheScalesDirection) {
   // Mostly clockwise steps, one of 200 degrees: it must still go clockwise.
   const std::vector<NeedlePoint> t = {{10, 0, 0, 0}, {0, 10, 1, 0}, {-10, 0, 2, 0}, {7, -7, 3, 0}};

@@ -4,22 +4,8 @@
 # script cannot be read.
 set -u
 bench=$1 sheet=$2 module=$3 work=$4
+. "$(dirname "$0")/../expect_status.sh"
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-failures=0
-
-# expect STATUS TEXT COMMAND...: the command exits with STATUS and prints TEXT (on either stream).
-expect() {
-  local want=$1 text=$2
-  shift 2
-  "$@" >out.txt 2>&1
-  local got=$?
-  if [ "$got" != "$want" ] || ! grep -qF -- "$text" out.txt; then
-    echo "FAILED: $* exited $got (wanted $want) and printed:"
-    sed 's/^/  /' out.txt
-    echo "  (wanted it to print: $text)"
-    failures=$((failures + 1))
-  fi
-}
 
 printf 'gauge Rychlomer\npin airspeed 100\nrun 20\nexpect needle Rychlomer needle value 185.2 within 1\n' >good.q58
 printf 'gauge Rychlomer\nrun 1\nexpect needle Rychlomer needle value 50\n' >wrong.q58

@@ -106,6 +106,21 @@ TEST(Scenario, BadLinesAreScriptErrorsWithTheirLineNumber) {
   for (const Case& c : cases) expect_refused(c, Kind::Script);
 }
 
+// A word with a NUL byte in it, quoted in the error: the place and the text still read apart.
+TEST(Scenario, AnErrorQuotingANulByteKeepsItsPlaceAndText) {
+  q58::Host host(Q58_FIXTURE_MODULE_PATH);
+  std::ostringstream out;
+  q58::ScenarioRunner runner(host, out, {.quiet = true});
+  try {
+    runner.run_text(std::string("run 1\nfrob\0nicate\n", 18), "case.q58");
+    ADD_FAILURE() << "ran";
+  } catch (const q58::ScenarioError& e) {
+    ASSERT_TRUE(e.place());
+    EXPECT_EQ(e.place()->line, 2);
+    EXPECT_EQ(e.text(), "unknown command 'frob");
+  }
+}
+
 TEST(Scenario, WrongExpectationsFail) {
   const std::string p = kPlace;
   const Case cases[] = {

@@ -138,11 +138,15 @@ static MouseArea service_areas[] = {area_parent(0), area_end_parent(), area_end(
 GaugeDefinition gauge_Fixture_service =
     definition("Fixture service", service_elements, 20, service_areas, record_service);
 
-static void Q58_CALL nothing() {}
+static void Q58_CALL record_init() { ++FixtureLog.init_calls; }
+static void Q58_CALL record_deinit() {
+  ++FixtureLog.deinit_calls;
+  FixtureLog.services_before_deinit = FixtureLog.service_count;
+}
 
 extern "C" {
 Q58_EXPORT LinkageRecord Linkage = {
-    kModuleId, nothing, nothing, 0, 0, kModuleVersion, {&gauge_Fixture_all, &gauge_Fixture_service, nullptr}};
+    kModuleId, record_init, record_deinit, 0, 0, kModuleVersion, {&gauge_Fixture_all, &gauge_Fixture_service, nullptr}};
 }
 
 // Module code that allocates, for the test that counts what module code allocates.

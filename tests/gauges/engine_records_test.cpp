@@ -96,7 +96,21 @@ TEST(EngineRecords, OnlyTheFuelGaugeBindsItsCapacities) {
   for (const GaugeRecords& g : kGauges)
     if (std::string(g.name) != "Palivomer") host.create(g.name);
   EXPECT_EQ(host.bound_variables(), 0u);
-  host.create("Palivomer");
+  const q58::InstanceId fuel = host.create("Palivomer");
+  EXPECT_EQ(host.bound_variables(), 4u);
+  EXPECT_EQ(host.bind_calls(), 4u);
+  // Every other service code, an update and a removal bind nothing again.
+  GaugeDefinition* g = host.find_gauge("Palivomer");
+  const ServiceCallback service = g->service;  // a copy: the packed field may sit unaligned
+  for (uint32_t code = 0; code <= 16; ++code) {
+    if (code == kServiceInitialise) continue;
+    service(g, code, host.module_handle());
+  }
+  host.step();
+  host.remove(fuel);
+  EXPECT_EQ(host.bind_calls(), 4u);
+  service(g, kServiceInitialise, 0);
+  EXPECT_EQ(host.bind_calls(), 8u) << "an initialise binds the four again";
   EXPECT_EQ(host.bound_variables(), 4u);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gauges/engine/engine_shared.h"
 #include "host/aircraft.h"
 #include "module/sim_ids.h"
 
@@ -83,8 +84,8 @@ TEST_F(EngineModelTest, StartsFromTheStarterAndSettlesAtIdle) {
   EXPECT_EQ(rpm(), 190);
   run(200);
   EXPECT_EQ(rpm(), EngineFigures::kIdleRpm);
-  // rpm = 0.25 x scaler x raw / 16000
-  EXPECT_DOUBLE_EQ(0.25 * get(kTokenEngineSpeedScaler) * get(kTokenEngineSpeed) / 16000, 700);
+  // The tachometer's own formula reads the engine's speed back.
+  EXPECT_DOUBLE_EQ(engine_rpm(get(kTokenEngineSpeedScaler), get(kTokenEngineSpeed)), 700);
   EXPECT_GT(get(kTokenOilPressure), 0);
   EXPECT_GT(get(kTokenFuelPressure), 0);
   EXPECT_LT(get(kTokenManifoldPressure), 29.92 * 1024);  // below the air outside
@@ -235,6 +236,69 @@ TEST_F(EngineModelTest, AFlatBatteryLeavesTheBusDead) {
   run(18 * 3600);
   EXPECT_EQ(get(kTokenBusVoltage), 0);
   EXPECT_EQ(aircraft.engine().battery_charge(), 0);
+}
+
+// The figures a pilot reads at a few lever settings, each after a quarter of an hour at that
+// setting on the parking brake, and the airspeed twenty seconds after the brake is released (the
+// thrust the engine's speed gives). The steady figures are those of the engine's own rules (at
+// full power the head settles at 225 C, 437 F; at idle the manifold holds a third of the air's
+// 29.92 inHg). The tolerances are finer than a needle's width on the instruments: two rpm, half
+// a degree Fahrenheit, a tenth of a knot.
+TEST(StandInFigures, TheEngineAndTheAircraftAtAFewSettings) {
+  struct Setting {
+    const char* what;
+    double throttle, propeller, mixture;  // lever positions, 0 .. 16383
+    double rpm, head_f, oil_c, oil_psi, manifold_inhg, knots_after_20s;
+  };
+  // clang-format off
+  const Setting settings[] = {
+      //                       throttle propeller mixture   rpm  head F  oil C   oil psi  inHg    knots
+      {"idle",                      0,    16383,  16383,    700, 237.0,  54.42,  19.16,   9.874,   0.00},
+      {"half throttle",          8192,    16383,  16383,   1700, 337.0,  82.19,  44.08,  19.149,  34.02},
+      {"full power",            16383,    16383,  16383,   2700, 437.0, 109.95,  70.00,  28.424,  81.92},
+      {"full throttle, coarse", 16383,        0,  16383,   1800, 347.0,  84.96,  46.67,  28.424,  44.20},
+      {"full throttle, leaned", 16383,    16383,   4915,   2025, 369.5,  91.21,  52.50,  28.424,  67.06},
+  };
+  // clang-format on
+  for (const Setting& s : settings) {
+    SCOPED_TRACE(s.what);
+    q58::VariableStore v;
+    q58::Aircraft aircraft{v, 18};
+    const auto run = [&](int updates) {
+      for (int i = 0; i < updates; ++i) aircraft.apply_pending();
+    };
+    v.set(kTokenBatterySwitch, 1);
+    v.set(kTokenMasterSwitch, 1);
+    v.set(kTokenGeneratorSwitch, 1);
+    v.set(kTokenMagnetos, 3);
+    v.set(kTokenFuelTankSelector, 2);
+    v.set(kTokenParkingBrake, 32767);
+    v.set(kTokenMixture, 16383);
+    for (int i = 0; i < 6; ++i) {
+      aircraft.queue(kEventEngineStart, 0);
+      run(1);
+    }
+    ASSERT_TRUE(aircraft.engine().running());
+    v.set(kTokenThrottle, s.throttle);
+    v.set(kTokenPropeller, s.propeller);
+    v.set(kTokenMixture, s.mixture);
+    run(18 * 900);
+    const double rpm = aircraft.engine().rpm();
+    const double head_f = *v.get(kTokenCylinderHeadTemp);
+    const double oil_c = *v.get(kTokenOilTemp) * 140 / 16384;
+    const double oil_psi = *v.get(kTokenOilPressure) * 55 / 16384;
+    const double manifold = *v.get(kTokenManifoldPressure) / 1024;
+    EXPECT_EQ(*v.get(kTokenAirspeed), 0);
+    v.set(kTokenParkingBrake, 0);
+    run(18 * 20);
+    const double knots = *v.get(kTokenAirspeed);
+    EXPECT_NEAR(rpm, s.rpm, 2);
+    EXPECT_NEAR(head_f, s.head_f, 0.5);
+    EXPECT_NEAR(oil_c, s.oil_c, 0.3);
+    EXPECT_NEAR(oil_psi, s.oil_psi, 0.2);
+    EXPECT_NEAR(manifold, s.manifold_inhg, 0.02);
+    EXPECT_NEAR(knots, s.knots_after_20s, 0.1);
+  }
 }
 
 }  // namespace

@@ -70,6 +70,46 @@ TEST_F(Fixture, ServiceCodesInstallInitialiseAndKillInOrderAndANullServiceIsSkip
   EXPECT_EQ(log->services[2], 12);
 }
 
+// The module's init routine runs once, when the host has loaded it and before any gauge is
+// placed; its deinit once, when the host goes, after every gauge has been removed.
+TEST(FixtureModule, TheHostCallsTheModulesInitAndDeinit) {
+  FixtureResources resources;
+  q58::ModuleLibrary same(Q58_FIXTURE_MODULE_PATH);  // keeps the module loaded after the host
+  auto* log = static_cast<FixtureLogRecord*>(same.symbol("FixtureLog"));
+  std::memset(log, 0, sizeof *log);
+  {
+    q58::Host host(Q58_FIXTURE_MODULE_PATH, q58::HostConfig{18, resources.script});
+    EXPECT_EQ(log->init_calls, 1);
+    EXPECT_EQ(log->service_count, 0);
+    host.create("Fixture service");
+    host.step(3);
+    EXPECT_EQ(log->init_calls, 1);
+    EXPECT_EQ(log->deinit_calls, 0);
+  }
+  EXPECT_EQ(log->init_calls, 1);
+  EXPECT_EQ(log->deinit_calls, 1);
+  EXPECT_EQ(log->services_before_deinit, 3) << "install, initialise and kill, all before deinit";
+}
+
+// An id the host never gave, or one whose gauge is gone, is an error, never a stale instance.
+TEST_F(Fixture, AnUnknownOrRemovedInstanceIsAnError) {
+  const q58::InstanceId other = host.create("Fixture service");
+  host.remove(other);
+  const q58::Host& seen = host;
+  for (const q58::InstanceId bad : {other, other + 1, q58::InstanceId{0}, q58::InstanceId{1000000}}) {
+    SCOPED_TRACE(bad);
+    try {
+      host.instance(bad);
+      ADD_FAILURE() << "no error";
+    } catch (const q58::HostError& e) {
+      EXPECT_EQ(std::string(e.what()), "no gauge instance " + std::to_string(bad));
+    }
+    EXPECT_THROW(seen.instance(bad), q58::HostError);
+  }
+  EXPECT_THROW(host.remove(other), q58::HostError);
+  EXPECT_EQ(&host.instance(id), &host.instance(id));  // the one still placed
+}
+
 TEST_F(Fixture, EveryElementKindShowsWhatItsCallbackGives) {
   host.variables().set(kTokenAirspeed, 20);
   host.variables().set(kTokenVerticalSpeed, 1);

@@ -54,6 +54,21 @@ TEST(MouseAreas, HitFindsTheInnermostParentAndItsChild) {
   }
 }
 
+// A module's area may reach past what 32 bits hold: its far edge is where it is, not wrapped
+// round to a negative number that no point is left of.
+TEST(MouseAreas, AnAreaReachingPastTheLargestIntegerStillHoldsItsPoints) {
+  constexpr int32_t kNear = INT32_MAX - 10;
+  MouseArea far[] = {
+      area_parent(0),
+      area_child(kNear, kNear, 100, 100, kCursorHand, kMouseLeft, no_click),
+      area_end_parent(),
+      area_end(),
+  };
+  const AreaParent root = parse_mouse_areas(far);
+  EXPECT_EQ(hit_test(root, double(kNear) + 50, double(kNear) + 50).child, &far[1]);
+  EXPECT_EQ(hit_test(root, double(kNear) + 100, double(kNear) + 50).child, nullptr);  // the far edge is outside
+}
+
 TEST(MouseAreas, TooltipIsThatOfTheParentUnderThePointer) {
   const AreaParent root = parse_mouse_areas(kNested);
   auto text = [&](double x, double y) {

@@ -1,4 +1,5 @@
 #include "host/panel_config.h"
+#include "host/panel_listing.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,9 @@ const WholeFile kWholeFiles[] = {
     {"key before any section", "size_mm=1\n[Window Titles]",
      "panel.cfg:1: \"size_mm\" comes before the first [section]"},
     {"an empty file", "", "panel.cfg: no panel window, virtual cockpit or alias: not a panel configuration"},
+    // Only an [fltsim] section's alias counts; one above every section is not followed.
+    {"alias before any section", "alias=Other\\panel\n[fltsim]\n",
+     "panel.cfg:1: \"alias\" comes before the first [section]"},
     {"sections but no window", "[Views]\nVIEW_FORWARD_WINDOWS=0",
      "panel.cfg: no panel window, virtual cockpit or alias: not a panel configuration"},
     {"gauge placed before size_mm, off the window",
@@ -227,6 +231,25 @@ TEST(PanelConfig, FileWideFaults) {
 
 // Whatever bytes come, the reader ends with a result or an error: every prefix of a real file,
 // and the file with each byte replaced by troublesome ones.
+// --check lists the [Color] keys the file gives, each alone as well as together, and no
+// [Color] line for a file without them.
+TEST(PanelConfig, TheListingShowsTheColoursGiven) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[Color]\nDay=1,2,3\n", "[Color] day 1,2,3\n"},
+      {"[Color]\nnight=200,120,60\n", "[Color] night 200,120,60\n"},
+      {"[Color]\nluminous=7,8,9\n", "[Color] luminous 7,8,9\n"},
+      {"[Color]\nnight=4,5,6\nday=1,2,3\nluminous=7,8,9\n", "[Color] day 1,2,3 night 4,5,6 luminous 7,8,9\n"},
+      {"", ""},
+  };
+  for (const auto& [colour, line] : cases) {
+    SCOPED_TRACE(colour);
+    const std::string listing =
+        panel_listing(parse(std::string("[Window Titles]\nwindow00=Main\n[Window00]\nsize_mm=100\n") + colour));
+    const size_t at = listing.find("[Color]");
+    EXPECT_EQ(at == std::string::npos ? std::string() : listing.substr(at), line) << listing;
+  }
+}
+
 TEST(PanelConfig, NeverFailsOtherwiseOnCutOrDamagedInput) {
   const std::string text = kRealShaped;
   for (size_t n = 0; n <= text.size(); ++n) {

@@ -48,6 +48,21 @@ TEST(ResourceScript, ReadsFilesLanguagesIncludesAndPassesOverStatementBlocks) {
   EXPECT_EQ(r.list().size(), 3u);
 }
 
+// Only BITMAP resources are bitmaps: a SOUND or a version record of the same number is not one,
+// and neither is a named bitmap.
+TEST(ResourceScript, OnlyNumberedBitmapsAreBitmaps) {
+  Folder f;
+  f.write("a.bin", "AB");
+  const fs::path script = f.write("top.rc",
+                                  "1 VERSIONINFO\nBEGIN\nEND\n8192 SOUND \"a.bin\"\n4099 BITMAP \"a.bin\"\n"
+                                  "NAMED BITMAP \"a.bin\"\n8193 WAVE \"a.bin\"\n");
+  const q58::ModuleResources r = q58::ModuleResources::from_script(script);
+  ASSERT_TRUE(r.find("SOUND", 8192));
+  for (const int32_t id : {1, 8192, 8193, 0}) EXPECT_FALSE(r.has_bitmap(id)) << id;
+  EXPECT_TRUE(r.has_bitmap(4099));
+  EXPECT_FALSE(r.bitmap_size(8192));
+}
+
 TEST(ResourceScript, ALineItCannotReadIsRefusedWithItsPlace) {
   struct Case {
     const char* script;
@@ -77,7 +92,7 @@ TEST(ResourceScript, ALineItCannotReadIsRefusedWithItsPlace) {
       q58::ModuleResources::from_script(script);
       ADD_FAILURE() << "accepted: " << c.script;
     } catch (const q58::ResourceError& e) {
-      EXPECT_NE(e.message.find(c.says), std::string::npos) << c.script << "\n" << e.message;
+      EXPECT_NE(std::string_view(e.what()).find(c.says), std::string::npos) << c.script << "\n" << e.what();
     }
   }
   Folder f;
@@ -86,7 +101,7 @@ TEST(ResourceScript, ALineItCannotReadIsRefusedWithItsPlace) {
     q58::ModuleResources::from_script(f.write("top.rc", "#include \"loop.rc\"\n"));
     ADD_FAILURE() << "a script including itself through another was read";
   } catch (const q58::ResourceError& e) {
-    EXPECT_NE(e.message.find("includes itself"), std::string::npos) << e.message;
+    EXPECT_NE(std::string_view(e.what()).find("includes itself"), std::string::npos) << e.what();
   }
 }
 
@@ -134,9 +149,9 @@ TEST(ResourceScript, AModuleIsAskedForAnIdOnlyUpTo65535) {
       {"65536", std::nullopt},
       {"4294967296", std::nullopt},
       {"99999999999999999999", std::nullopt},
-      {"12abc", q58::ModuleResourceName{}},
-      {"NAMED", q58::ModuleResourceName{}},
-      {"-1", q58::ModuleResourceName{}},
+      {"12abc", q58::ModuleResourceName{false, 0}},
+      {"NAMED", q58::ModuleResourceName{false, 0}},
+      {"-1", q58::ModuleResourceName{false, 0}},
   };
   for (const auto& c : cases) {
     const auto as = q58::module_resource_name(c.name);

@@ -71,7 +71,7 @@ sed -i 's/^window02=Centre Panel\r\?$/&\nwindow03=Magnifier/' "$cfg"
 printf '[Window03]\nsize_mm=10,10\nposition=0\nwindow_size_ratio=1.0\nident=50\ngauge00=ruk_Q58_v1_0!Hodiny, 0, 0, 1000, 1000\n' >> "$cfg"
 sleep 1.2
 kill -0 "$panel_pid" 2>/dev/null || fail "q58panel ended on a panel it cannot draw: $(tail -5 "$out/q58panel.log")"
-grep -q "cannot make a 76800" "$out/q58panel.log" || fail "the failed draw is not on the terminal: $(tail -5 "$out/q58panel.log")"
+grep -q "gauge \"Hodiny\": .*76800" "$out/q58panel.log" || fail "the failed draw is not on the terminal: $(tail -5 "$out/q58panel.log")"
 shot undrawable
 [ "$(saves)" -eq 2 ] || fail "the panel that cannot be drawn was taken"
 crop undrawable "$x2" "$w" "$h" "$y" clock_after_failed_draw

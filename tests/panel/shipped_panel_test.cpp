@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include <unistd.h>
@@ -99,6 +100,36 @@ TEST(ShippedPanel, GaugesLieInsideTheirWindowsWithoutOverlapping) {
         EXPECT_NEAR(placed / drawn, 1.0, 0.06) << "drawn " << own->width << "x" << own->height;
       }
     }
+  }
+}
+
+// The host keeps each gauge's placement in panel units whatever screen shows it; the screen's
+// boxes are its own, and each gauge's picture is drawn at its box's size.
+TEST(ShippedPanel, AScreenDrawsEachGaugeAtItsBoxAndLeavesItsPlacementInPanelUnits) {
+  Loaded l;
+  Panel panel(l.host, std::move(l.config));
+  std::map<InstanceId, Placement> before;
+  for (size_t s = 0; s < panel.section_count(); ++s)
+    for (const PanelPlacement& p : panel.placements(s))
+      if (p.id != 0) before[p.id] = l.host.instance(p.id).placement;
+  screen::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+  screen.set_size(1366, 768);
+  screen.draw();
+  const size_t main = 0;
+  ASSERT_TRUE(panel.is_open(main));
+  for (const PanelPlacement& p : panel.placements(main)) {
+    if (p.id == 0) continue;
+    SCOPED_TRACE(p.line->name);
+    const Placement& now = l.host.instance(p.id).placement;
+    EXPECT_EQ(now.x, p.x);
+    EXPECT_EQ(now.width, p.width);
+    EXPECT_EQ(now.x, before[p.id].x);
+    EXPECT_EQ(now.height, before[p.id].height);
+    const screen::ScreenBox box = screen.layout().box_of(p.id).value();
+    const render::DrawStats& drawn = screen.renderer().stats(p.id);
+    ASSERT_EQ(drawn.boxes.size(), 1u);  // the first draw: the whole picture, at its box's size
+    EXPECT_EQ(drawn.boxes[0].x1, box.x1 - box.x0);
+    EXPECT_EQ(drawn.boxes[0].y1, box.y1 - box.y0);
   }
 }
 
@@ -315,7 +346,7 @@ int32_t icon_image(const Host& host, InstanceId id) {
 TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   Loaded l;
   Panel panel(l.host, std::move(l.config));
-  panel::Screen kept(l.host, panel, Q58_PANEL_FOLDER);
+  screen::Screen kept(l.host, panel, Q58_PANEL_FOLDER);
   kept.set_size(1024, 768);
   int64_t redrawn = 0;
   int full = 0;
@@ -342,9 +373,9 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   EXPECT_GT(redrawn, 0);
   // The outside view above the main panel is redrawn in the frame the attitude changes, and
   // only then.
-  const panel::WindowRect main = kept.rect(0);  // the main panel
+  const screen::WindowRect main = kept.rect(0);  // the main panel
   const auto view_redrawn = [&] {
-    for (const panel::ScreenBox& b : kept.stats().boxes)
+    for (const screen::ScreenBox& b : kept.stats().boxes)
       if (b.y0 < main.y) return true;
     return false;
   };
@@ -358,7 +389,7 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   // A screen made and drawn afresh each time: one kept from check to check would be drawn
   // frame by frame itself.
   const auto as_fresh = [&](render::DrawOptions options = {}) {
-    panel::Screen fresh(l.host, panel, Q58_PANEL_FOLDER);
+    screen::Screen fresh(l.host, panel, Q58_PANEL_FOLDER);
     fresh.set_size(1024, 768);
     return same_pixels(kept.draw(options), fresh.draw(options));
   };
@@ -368,10 +399,10 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   // on it has settled: nothing there is brought up to date, or counted.
   frames(90);
   l.host.variables().set(kTokenVerticalSpeed, -3 * 256);
-  const panel::WindowRect sw = kept.rect(section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow)));
+  const screen::WindowRect sw = kept.rect(section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow)));
   for (int i = 0; i < 3; ++i) {
     frames(1);
-    for (const panel::ScreenBox& b : kept.stats().boxes)
+    for (const screen::ScreenBox& b : kept.stats().boxes)
       EXPECT_TRUE(b.x1 <= sw.x || b.x0 >= sw.x + sw.width || b.y1 <= sw.y || b.y0 >= sw.y + sw.height)
           << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << " in " << sw.x << "," << sw.y << " " << sw.width
           << "x" << sw.height;
@@ -417,7 +448,7 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
 
 // A 24-bit picture `width` x `height` of one grey, black (see-through) in the boxes given.
 void write_picture(const std::filesystem::path& file, int width, int height, uint8_t grey,
-                   std::initializer_list<panel::ScreenBox> black) {
+                   std::initializer_list<screen::ScreenBox> black) {
   const uint32_t row = (uint32_t(width) * 3 + 3) & ~3u, size = 54 + row * uint32_t(height);
   std::vector<uint8_t> b(size, 0);
   const auto put = [&](size_t at, uint32_t v, int bytes) {
@@ -429,7 +460,7 @@ void write_picture(const std::filesystem::path& file, int width, int height, uin
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       bool hole = false;
-      for (const panel::ScreenBox& h : black) hole = hole || (x >= h.x0 && x < h.x1 && y >= h.y0 && y < h.y1);
+      for (const screen::ScreenBox& h : black) hole = hole || (x >= h.x0 && x < h.x1 && y >= h.y0 && y < h.y1);
       for (int c = 0; c < 3; ++c) b[54 + size_t(height - 1 - y) * row + size_t(x) * 3 + c] = hole ? 0 : grey;
     }
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
@@ -458,10 +489,10 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
   Host host(Q58_MODULE_PATH);
   const std::vector<std::string> names = aircraft_gauge_names();
   Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
-  panel::Screen kept(host, panel, dir);
+  screen::Screen kept(host, panel, dir);
   kept.set_size(400, 300);
   const auto as_fresh = [&](render::DrawOptions options = {}) {
-    panel::Screen fresh(host, panel, dir);
+    screen::Screen fresh(host, panel, dir);
     fresh.set_size(400, 300);
     return same_pixels(kept.draw(options), fresh.draw(options));
   };
@@ -479,7 +510,7 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
   for (int i = 0; i < 10; ++i) {
     host.step();
     kept.draw();
-    for (const panel::ScreenBox& b : kept.stats().boxes) redrawn += b.x0 < 60 && b.x1 > 10 ? 1 : 0;
+    for (const screen::ScreenBox& b : kept.stats().boxes) redrawn += b.x0 < 60 && b.x1 > 10 ? 1 : 0;
   }
   EXPECT_GT(redrawn, 0);
   EXPECT_TRUE(as_fresh());
@@ -511,12 +542,12 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
 TEST(ShippedPanel, AWindowShownOnlyWhatChangedShowsTheScreen) {
   Loaded l;
   Panel panel(l.host, std::move(l.config));
-  panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+  screen::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
   screen.set_size(1024, 768);
-  panel::Presenter presenter;
+  screen::Presenter presenter;
   std::vector<uint8_t> window(size_t(1024) * 768 * 3, 0);
   int64_t shown = 0;
-  const auto show = [&](const uint8_t* rgb, const panel::ScreenBox& b) {
+  const auto show = [&](const uint8_t* rgb, const screen::ScreenBox& b) {
     ASSERT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= 1024 && b.y1 <= 768 && !b.empty());
     const size_t row = size_t(b.x1 - b.x0) * 3;
     for (int y = b.y0; y < b.y1; ++y, rgb += row) std::memcpy(&window[(size_t(y) * 1024 + size_t(b.x0)) * 3], rgb, row);
@@ -567,7 +598,8 @@ TEST(ShippedPanel, AWindowShownOnlyWhatChangedShowsTheScreen) {
   EXPECT_LT(shown, 1024 * 768 / 10);
   EXPECT_TRUE(window_shows(picture));
   // A window long undrawn is shown whole rather than box by box.
-  for (size_t i = 0; i <= panel::Presenter::kMostBoxes; ++i) presenter.add(panel::FrameStats{false, 1, {{0, 0, 1, 1}}});
+  for (size_t i = 0; i <= screen::Presenter::kMostBoxes; ++i)
+    presenter.add(screen::FrameStats{false, 1, {{0, 0, 1, 1}}});
   shown = 0;
   presenter.present(picture, show);
   EXPECT_EQ(shown, 1024 * 768);
@@ -578,7 +610,7 @@ TEST(ShippedPanel, AWindowShownOnlyWhatChangedShowsTheScreen) {
 TEST(ShippedPanel, TheVirtualCockpitSpotsAreClickableOnTheScreen) {
   Loaded l;
   Panel panel(l.host, std::move(l.config));
-  panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+  screen::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
   screen.set_size(1024, 768);
   const PanelPlacement* spot = panel.find("Invis_Radio");
   const PanelPlacement* lever = panel.find("Spinac_radio");
@@ -640,7 +672,7 @@ TEST(ShippedPanel, EveryHelpIdTheModuleUsesHasAHostText) {
 
 // The click areas of a gauge (every child, nested parents' too), each clipped to the gauge's
 // own picture, in its own units.
-void click_areas(const AreaParent& node, double own_w, double own_h, std::vector<panel::ScreenBox>& out) {
+void click_areas(const AreaParent& node, double own_w, double own_h, std::vector<screen::ScreenBox>& out) {
   for (const MouseArea* a : node.children) {
     const int x0 = std::max(a->x, 0), y0 = std::max(a->y, 0);
     const int x1 = std::min(a->x + a->width, int(own_w)), y1 = std::min(a->y + a->height, int(own_h));
@@ -649,7 +681,7 @@ void click_areas(const AreaParent& node, double own_w, double own_h, std::vector
   for (const AreaParent& n : node.nested) click_areas(n, own_w, own_h, out);
 }
 
-bool overlap(const panel::ScreenBox& a, const panel::ScreenBox& b) {
+bool overlap(const screen::ScreenBox& a, const screen::ScreenBox& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
@@ -664,31 +696,31 @@ TEST(ShippedPanel, PopUpsHideNoControlAndEveryClickAreaIsLargeEnough) {
   const size_t centre = section_index(panel, panel.config().window_by_ident(kCentrePanelWindow));
   for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    panel::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
+    screen::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
     screen.set_size(width, height);
     double smallest = 1e9;
     std::string smallest_at;
     size_t controls = 0;
     for (size_t s = 0; s < panel.section_count(); ++s) {
       if (panel.section(s).kind != PanelSectionKind::Window) continue;
-      const panel::WindowRect r = screen.rect(s);
+      const screen::WindowRect r = screen.rect(s);
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height) << panel.section(s).title;
       for (const PanelPlacement& p : panel.placements(s)) {
         ASSERT_NE(p.id, 0u) << p.line->name;
         const GaugeInstance& g = l.host.instance(p.id);
-        std::vector<panel::ScreenBox> areas;
+        std::vector<screen::ScreenBox> areas;
         click_areas(g.areas, p.own_width, p.own_height, areas);
         if (areas.empty()) continue;
         ++controls;
-        const Placement& b = g.placement;
-        const panel::ScreenBox box{int(b.x), int(b.y), int(b.x + b.width), int(b.y + b.height)};
+        const screen::ScreenBox box = screen.layout().box_of(p.id).value();
+        const render::DrawSize b = screen::drawn_size(box);
         for (const size_t popup : {switches, centre}) {
           if (popup == s) continue;
-          const panel::WindowRect o = screen.rect(popup);
+          const screen::WindowRect o = screen.rect(popup);
           EXPECT_FALSE(overlap(box, {o.x, o.y, o.x + o.width, o.y + o.height}))
               << p.line->name << " lies under " << panel.section(popup).title;
         }
-        for (const panel::ScreenBox& a : areas) {
+        for (const screen::ScreenBox& a : areas) {
           const double w = (a.x1 - a.x0) * b.width / p.own_width, h = (a.y1 - a.y0) * b.height / p.own_height;
           EXPECT_GE(std::min(w, h), 16.0)
               << p.line->name << " area at " << a.x0 << "," << a.y0 << ": " << w << "x" << h;
@@ -809,10 +841,10 @@ TEST(ScreenBoxes, AnotherFilesGaugeIsALabelledBoxFoundUnderThePointer) {
   Host host(Q58_MODULE_PATH);
   const std::vector<std::string> names = aircraft_gauge_names();
   Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
-  panel::Screen screen(host, panel, dir);
-  screen.set_size(400, 300);
+  screen::Screen view(host, panel, dir);
+  view.set_size(400, 300);
   host.step();
-  cairo_surface_t* picture = screen.draw();
+  cairo_surface_t* picture = view.draw();
   // The label's light grey letters, inside the box (20..220 x 20..60 at one pixel a unit).
   int lettered = 0, outside = 0;
   for (int y = 0; y < 300; ++y)
@@ -824,11 +856,11 @@ TEST(ScreenBoxes, AnotherFilesGaugeIsALabelledBoxFoundUnderThePointer) {
     }
   EXPECT_GT(lettered, 40) << "no name inside the box";
   EXPECT_EQ(outside, 0) << "letters outside the box";
-  const PanelPlacement* box = screen.layout().box_at(100, 40);
+  const PanelPlacement* box = view.layout().box_at(100, 40);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->line->module + "!" + box->line->name, "Cessna!Attitude_Indicator");
-  EXPECT_EQ(screen.layout().box_at(300, 60), nullptr);  // the airspeed indicator
-  EXPECT_EQ(screen.layout().box_at(100, 200), nullptr);
+  EXPECT_EQ(view.layout().box_at(300, 60), nullptr);  // the airspeed indicator
+  EXPECT_EQ(view.layout().box_at(100, 200), nullptr);
   std::filesystem::remove_all(dir);
 }
 

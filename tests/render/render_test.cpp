@@ -76,6 +76,16 @@ TEST(NeedleDrawing, PlacedAtTwiceItsSizeTheTipMovesWithTheScale) {
   EXPECT_EQ(pixel(out, 41, 66), kGrey);
 }
 
+// A screen asks for the size it shows a gauge at; a size no picture holds (a module's or a
+// panel's wild number) is refused with the gauge's name, not narrowed to some other size.
+TEST(Sizing, ASizeAskedForIsDrawnAndOneNoPictureHoldsIsRefused) {
+  NeedleScene s;
+  Renderer r(s.bitmaps);
+  EXPECT_EQ(cairo_image_surface_get_width(r.draw(s.scene.instance(), DrawSize{80, 0}, {})), 80);
+  for (const double side : {1e12, double(INFINITY), kLargestGaugeSide + 1})
+    EXPECT_THROW(r.draw(s.scene.instance(), DrawSize{side, 40}, {}), RenderError) << side;
+}
+
 // A 30 x 10 face; a 10 x 10 blue picture seen through a mask that opens columns 10 to 19 only.
 struct MaskScene {
   BitmapTable bitmaps;
@@ -196,6 +206,26 @@ TEST(IconDrawing, AnIndexWithNoBitmapShowsTheParent) {
     scene.view(e).get<IconView>().image = image;
     EXPECT_EQ(pixel(r.draw(scene.instance()), 5, 5), shown) << "image " << image;
   }
+}
+
+// A module's numbers at the ends of 32 bits: an icon's image or a mask past the last bitmap id is
+// no bitmap, and a position less its offset past 32 bits is where it is; nothing wraps round.
+TEST(EdgeNumbers, BitmapIdsAndPositionsAtTheEndsOfInt32DrawWithoutWrapping) {
+  BitmapTable bitmaps;
+  bitmaps.add(kFace, solid(10, 10, kGrey));
+  bitmaps.add(INT32_MIN, solid(10, 10, kBlue));  // what a wrapped sum would find
+  Scene scene(kFace);
+  IconElement icon = record<IconElement>(common(kElementIcon, INT32_MAX, kImageTransparent));
+  icon.image_count = 2;
+  ElementCommon& e = scene.add(icon).common;
+  MovingImageElement moving = record<MovingImageElement>(common(kElementMovingImage, INT32_MAX, kImageTransparent));
+  moving.max_x = 1;
+  scene.add(moving);
+  scene.add(record<SliderElement>(common(kElementSlider, kFace, kImageTransparent, INT32_MAX, INT32_MIN, -1, 1)));
+  Renderer r(bitmaps);
+  scene.view(e).get<IconView>().image = 1;
+  cairo_surface_t* out = r.draw(scene.instance());
+  EXPECT_EQ(pixel(out, 5, 5), kGrey);
 }
 
 TEST(Lighting, BlackIsSeeThroughUnderTheFlagAndNightDarkensAllButBright) {
@@ -425,19 +455,19 @@ TEST(Redraw, CountedViewsStillSeeEveryRecordChange) {
       {"box", [&] { label.box_width = 20; }},
   };
   Renderer cached(s.bitmaps);
-  cached.update(gauge, {}, true);
+  cached.update(gauge, {}, Views::Counted);
   for (const auto& c : cases) {
     c.change();
-    cached.update(gauge, {}, true);
+    cached.update(gauge, {}, Views::Counted);
     EXPECT_GT(cached.stats(1).rectangles, 0) << c.what;
     Renderer fresh(s.bitmaps);
     EXPECT_EQ(differing_pixels(cached.picture(gauge), fresh.draw(gauge)), 0) << c.what;
   }
   // The count is what decides for the views: one it does not tell of waits for the next it does.
   s.turn(200);
-  EXPECT_EQ(cached.update(gauge, {}, true).rectangles, 0);
+  EXPECT_EQ(cached.update(gauge, {}, Views::Counted).rectangles, 0);
   ++gauge.views_changed;
-  EXPECT_GT(cached.update(gauge, {}, true).rectangles, 0);
+  EXPECT_GT(cached.update(gauge, {}, Views::Counted).rectangles, 0);
 }
 
 // A picture asked for within an area is up to date there and, outside it, still shows the last
@@ -486,9 +516,9 @@ TEST(Sizing, ARootPictureOfAnotherSizeAtTheSamePlacedSizeIsScaledAgain) {
   for (bool counted : {false, true}) {
     s.scene.root().common.bitmap_id = kFace;
     Renderer cached(s.bitmaps);
-    cached.update(gauge, {}, counted);
+    cached.update(gauge, {}, counted ? Views::Counted : Views::Compared);
     s.scene.root().common.bitmap_id = kLargeFace;
-    cached.update(gauge, {}, counted);
+    cached.update(gauge, {}, counted ? Views::Counted : Views::Compared);
     EXPECT_TRUE(cached.stats(1).full) << "counted " << counted;
     Renderer fresh(s.bitmaps);
     cairo_surface_t* now = fresh.draw(gauge);

@@ -15,6 +15,7 @@
 
 #include "base/command_line.h"
 #include "base/error.h"
+#include "host/host_error.h"
 #include "soundlib/fssound_control.h"
 #include "tools/bench/scenario.h"
 
@@ -73,10 +74,8 @@ int run(const Options& o) {
   }
   runner.reset();
   host.reset();
-  if (!o.wav.empty() && FSSoundMixToWav(o.wav.c_str()) == 0) {
-    std::cerr << "q58bench: cannot write " << o.wav << " (check that its folder exists and is writable)\n";
-    return 3;
-  }
+  if (!o.wav.empty() && FSSoundMixToWav(o.wav.c_str()) == 0)
+    throw q58::HostError("cannot write " + o.wav + " (check that its folder exists and is writable)");
   return 0;
 }
 

@@ -5,13 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <utility>
 
+#include "base/file.h"
 #include "base/text.h"
 #include "module/sound_library.h"
 #include "soundlib/fssound_control.h"
@@ -218,11 +218,9 @@ ScenarioRunner::ScenarioRunner(Host& host, std::ostream& out, ScenarioOptions op
 }
 
 ScenarioSummary ScenarioRunner::run_file(const std::filesystem::path& script) {
-  std::ifstream in(script, std::ios::binary);
-  if (!in) throw ScenarioError{Error::Kind::Script, "cannot read scenario " + script.string()};
-  std::stringstream text;
-  text << in.rdbuf();
-  return run_text(text.str(), script.string());
+  const std::optional<std::string> text = read_text(script);
+  if (!text) throw ScenarioError{Error::Kind::Script, "cannot read scenario " + script.string()};
+  return run_text(*text, script.string());
 }
 
 ScenarioSummary ScenarioRunner::run_text(const std::string& text, const std::string& source_name, int first_line) {
@@ -299,11 +297,17 @@ void ScenarioRunner::place(const Words& w) {
   aliases_[alias] = host_.create(w[1]);
 }
 
-void ScenarioRunner::keep_placed(const std::string& alias, const std::string& placed_at) { kept_[alias] = placed_at; }
+void ScenarioRunner::adopt(const std::string& alias, InstanceId id, const Place& placed_at) {
+  if (aliases_.count(alias))
+    throw ScenarioError{Error::Kind::Script, placed_at, "a gauge is already placed as '" + alias + "'"};
+  aliases_[alias] = id;
+  kept_[alias] = placed_at;
+}
 
 void ScenarioRunner::remove(const Words& w) {
   if (auto kept = kept_.find(w[1]); kept != kept_.end())
-    script_error("'" + w[1] + "' is placed by " + kept->second + " for the whole run; a script cannot remove it");
+    script_error("'" + w[1] + "' is placed by " + place_text(kept->second) +
+                 " for the whole run; a script cannot remove it");
   host_.remove(gauge_id(w[1]));
   aliases_.erase(w[1]);
   traced_elements_.erase(w[1]);

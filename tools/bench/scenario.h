@@ -122,9 +122,10 @@ class ScenarioRunner {
   ScenarioSummary run_file(const std::filesystem::path& script);
   ScenarioSummary run_text(const std::string& text, const std::string& source_name, int first_line = 1);
 
-  // A gauge placed as `alias` for good (by a panel): `remove` refuses it, saying where it was
-  // placed ("panel.cfg:12").
-  void keep_placed(const std::string& alias, const std::string& placed_at);
+  // A gauge a panel placed for good (Host::create), addressed by the scripts as `alias`: `remove`
+  // refuses it, saying where it was placed ("panel.cfg:12"). Throws ScenarioError, with that
+  // place, when a gauge is already placed under that alias.
+  void adopt(const std::string& alias, InstanceId id, const Place& placed_at);
 
   // Every command, "expect" ones as "expect WHAT", with its usage: for help and the tests.
   struct Command;
@@ -192,7 +193,7 @@ class ScenarioRunner {
   std::ostream& out_;
   ScenarioOptions options_;
   std::map<std::string, InstanceId> aliases_;
-  std::map<std::string, std::string> kept_;       // alias -> where it was placed for good
+  std::map<std::string, Place> kept_;             // alias -> where it was placed for good
   std::map<uint32_t, uint32_t> sound_resources_;  // library handle -> SOUND resource id
   std::vector<std::string> unchecked_sounds_;     // taken from the library, not yet checked
   size_t events_seen_ = 0;

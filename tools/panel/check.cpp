@@ -4,19 +4,13 @@
 #include <limits>
 #include <vector>
 
+#include "base/command_line.h"
 #include "base/text.h"
 #include "host/panel.h"
 #include "host/panel_listing.h"
 #include "screen/screen_layout.h"
 
 namespace q58::panel {
-
-std::pair<int, int> screen_size(const std::string& text) {
-  const auto size = width_by_height(text);
-  if (!size || size->first < 320 || size->second < 240 || size->first > 8192 || size->second > 8192)
-    throw UsageError{"--size wants WIDTHxHEIGHT from 320x240 to 8192x8192, not " + quote_text(text)};
-  return *size;
-}
 
 PanelConfig read_for_window(const std::filesystem::path& file, const GaugeCatalog& catalog, bool strict) {
   PanelConfig config = read_panel_config(file, catalog, PanelErrors::Collect);
@@ -61,7 +55,7 @@ size_t report_problems(const PanelConfig& config, std::ostream& out) {
 
 std::string where(Host& host, PanelConfig config, const std::string& gauge, int width, int height) {
   Panel panel(host, std::move(config));
-  ScreenLayout layout(host, panel);
+  screen::ScreenLayout layout(panel);
   layout.lay_out(width, height);
   std::vector<std::string> placed;
   for (size_t s = 0; s < panel.section_count(); ++s) {
@@ -77,7 +71,7 @@ std::string where(Host& host, PanelConfig config, const std::string& gauge, int 
       if (list[i].width <= 0 || list[i].height <= 0)
         throw UsageError{"the panel places " + quote_text(gauge) + " (" + g.key + ", line " + std::to_string(g.line) +
                          ") with no size: a logic gauge, drawn nowhere"};
-      const ScreenBox& b = layout.gauge_boxes(s)[i];
+      const screen::ScreenBox& b = layout.gauge_boxes(s)[i];
       return std::to_string(b.x0) + " " + std::to_string(b.y0) + " " + std::to_string(b.x1 - b.x0) + " " +
              std::to_string(b.y1 - b.y0) + "\n";
     }

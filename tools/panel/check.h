@@ -15,12 +15,9 @@
 
 namespace q58::panel {
 
-struct UsageError : Error {
-  explicit UsageError(const std::string& message) : Error(Kind::Usage, message) {}
-};
-
-// --size WIDTHxHEIGHT, from 320x240 to 8192x8192.
-std::pair<int, int> screen_size(const std::string& text);
+// The least the window can be made (width, height): the panel still reads at it; --size and
+// --where take no smaller screen.
+inline constexpr std::pair<int, int> kLeastWindowSize{320, 240};
 
 // A panel.cfg read as the window opens it, with every error kept in it (PanelErrors::Collect):
 // the file and any aliases, then its pictures (there and drawable); under `strict` each warning

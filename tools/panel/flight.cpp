@@ -1,6 +1,7 @@
 #include "tools/panel/flight.h"
 
 #include "module/sim_ids.h"
+#include "module/sim_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,15 +60,29 @@ void control(FlightControl c, VariableStore& v, Aircraft& a) {
   }
 }
 
+FlightReadings flight_readings(const VariableStore& v, const Aircraft& a) {
+  const auto reading = [&](uint32_t token) { return v.get(token).value_or(0); };
+  return {.throttle_percent = reading(kTokenThrottle) / kLeverFullScale * 100,
+          .rpm = a.engine().rpm(),
+          .airspeed_knots = reading(kTokenAirspeed),
+          .climb_mps = reading(kTokenVerticalSpeed) / kVerticalSpeedCountsPerMps,
+          .altimeter = reading(kTokenAltitude),
+          .altitude_feet = a.flight().altitude_feet(),
+          .heading_degrees = reading(kTokenHeading),
+          .pitch_degrees = reading(kTokenAttitudePitch),
+          .bank_degrees = reading(kTokenAttitudeBank),
+          .bus_volts = reading(kTokenBusVoltage),
+          .on_ground = a.flight().on_ground()};
+}
+
 std::string flight_summary(const VariableStore& v, const Aircraft& a) {
+  const FlightReadings r = flight_readings(v, a);
   char text[200];
   std::snprintf(text, sizeof text,
                 "throttle %3.0f%%  rpm %4.0f  speed %5.1f kt  altitude %6.0f ft  climb %+5.1f m/s  heading %03.0f  "
                 "pitch %+3.0f  bank %+3.0f%s",
-                value(v, kTokenThrottle) / 16383 * 100, a.engine().rpm(), value(v, kTokenAirspeed),
-                a.flight().altitude_feet(), value(v, kTokenVerticalSpeed) / 256, value(v, kTokenHeading),
-                value(v, kTokenAttitudePitch), value(v, kTokenAttitudeBank),
-                a.flight().on_ground() ? "  on the ground" : "");
+                r.throttle_percent, r.rpm, r.airspeed_knots, r.altitude_feet, r.climb_mps, r.heading_degrees,
+                r.pitch_degrees, r.bank_degrees, r.on_ground ? "  on the ground" : "");
   return text;
 }
 

@@ -36,6 +36,20 @@ constexpr int kThrottleEventsPerKey = 4;
 // What one key press does to the aircraft (its events take effect on the next update).
 void control(FlightControl c, VariableStore& variables, Aircraft& aircraft);
 
+// The flight's state in the units the window's P line and the recorder's phase lines print it.
+struct FlightReadings {
+  double throttle_percent;  // of the lever's travel
+  double rpm;
+  double airspeed_knots;
+  double climb_mps;      // the vertical speed
+  double altimeter;      // the altimeter's reading: feet, or metres where the simulator gives metres
+  double altitude_feet;  // above sea level, the altimeter's setting aside
+  double heading_degrees, pitch_degrees, bank_degrees;
+  double bus_volts;
+  bool on_ground;
+};
+FlightReadings flight_readings(const VariableStore& variables, const Aircraft& aircraft);
+
 // The throttle, engine speed, airspeed, altitude, climb, heading and attitude, on one line.
 std::string flight_summary(const VariableStore& variables, const Aircraft& aircraft);
 

@@ -30,7 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using q58::panel::UsageError;
+using q58::UsageError;
 
 #ifdef _WIN32
 constexpr const char* kModuleName = "ruk_Q58_v1_0.gau";
@@ -69,10 +69,10 @@ struct DisplayError : q58::Error {
 
 int open_window(const Options& o, q58::Host& host, const fs::path& config_file, const q58::GaugeCatalog& catalog,
                 q58::PanelConfig config) {
-  const auto [width, height] = q58::panel::screen_size(o.size);
+  const auto [width, height] = q58::screen_size_option(o.size, q58::panel::kLeastWindowSize);
   const fs::path panel_folder = config.file.parent_path();
   q58::Panel panel(host, std::move(config));
-  q58::panel::Screen screen(host, panel, panel_folder);
+  q58::screen::Screen screen(host, panel, panel_folder);
   screen.set_size(width, height);
   if (const size_t boxes = q58::labelled_boxes(panel.config()); boxes > 0)
     std::cout << "q58panel: " << q58::count_of(boxes, "gauge") << " of the panel not in this module "
@@ -103,7 +103,7 @@ int run(const Options& o, const fs::path& folder) {
                                : o.panel.empty() ? folder / "panel" / "panel.cfg"
                                                  : fs::path(o.panel);
   // The window's size is checked before the module loads: a bad option costs nothing.
-  const auto [width, height] = q58::panel::screen_size(o.size);
+  const auto [width, height] = q58::screen_size_option(o.size, q58::panel::kLeastWindowSize);
   q58::Host host(module);
 #ifdef _WIN32
   // The loaded module alone: every gauge of the aircraft is in the released module.

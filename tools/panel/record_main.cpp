@@ -47,10 +47,7 @@ int main(int argc, char** argv) {
   }};
   try {
     app.parse(argc, argv);
-    const auto read = q58::width_by_height(size);
-    if (!read || read->first < 64 || read->second < 64 || read->first > 8192 || read->second > 8192)
-      throw CLI::ValidationError("--size", "wants WIDTHxHEIGHT from 64x64 to 8192x8192, not \"" + size + "\"");
-    std::tie(o.width, o.height) = *read;
+    std::tie(o.width, o.height) = q58::screen_size_option(size, {64, 64});
     o.frames = frames;
     o.snapshots = snapshots;
     o.wav = wav;

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <sstream>
 
+#include "base/cairo_handles.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "screen/screen.h"
 #include "soundlib/fssound_control.h"
+#include "tools/panel/flight.h"
 
 namespace q58::panel {
 
@@ -68,17 +71,64 @@ bool checks_sound_calls(const std::filesystem::path& script) {
 }
 
 std::string readings(Host& host, const Panel& panel) {
-  char text[200];
-  const auto value = [&](uint32_t token) { return host.variables().get(token).value_or(0); };
   std::string open;
   for (size_t s = 0; s < panel.section_count(); ++s)
     if (panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s))
       open += (open.empty() ? "" : ", ") + cp1250_to_utf8(panel.section(s).title);
+  const FlightReadings r = flight_readings(host.variables(), host.aircraft());
+  char text[200];
   std::snprintf(text, sizeof text, "%4.0f rpm, %3.0f kt, %+4.1f m/s, %5.0f ft, heading %03.0f, bus %2.0f V; open: %s",
-                host.aircraft().engine().rpm(), value(kTokenAirspeed), value(kTokenVerticalSpeed) / 256.0,
-                value(kTokenAltitude), value(kTokenHeading), value(kTokenBusVoltage), open.c_str());
+                r.rpm, r.airspeed_knots, r.climb_mps, r.altimeter, r.heading_degrees, r.bus_volts, open.c_str());
   return text;
 }
+
+// Places each gauge of the panel through the host, at its panel.cfg place, for the scripts to
+// address by its name (a gauge the file places again by NAME_2, NAME_3, ...); an error names the
+// panel.cfg line. The panel holds it to the end: no script may remove it.
+Panel::GaugeCreator placer(Host& host, ScenarioRunner& runner, const std::string& panel_file) {
+  return [&host, &runner, panel_file, placed = std::map<std::string, int>{}](const PanelGauge& gauge,
+                                                                             const Placement& placement) mutable {
+    const int n = ++placed[gauge.name];
+    const std::string alias = n == 1 ? gauge.name : gauge.name + "_" + std::to_string(n);
+    const Place at{panel_file, gauge.line};
+    InstanceId id = 0;
+    try {
+      id = host.create(gauge.name, placement);
+    } catch (const HostError& e) {
+      throw ScenarioError{Error::Kind::Host, at, e.what()};
+    }
+    for (const std::string& error : host.take_errors()) throw ScenarioError{Error::Kind::Host, at, error};
+    runner.adopt(alias, id, at);
+    return id;
+  };
+}
+
+// A script's line of the summary: when it ran (from the recording's first update), the events
+// it sent and the sounds it played, and what the panel shows after it.
+std::string summary_line(Host& host, const Panel& panel, const std::string& title, uint64_t first, uint64_t start,
+                         size_t sent, uint64_t plays) {
+  char line[160];
+  const size_t played = size_t(plays);
+  std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu %-6s %2zu %-6s ", title.c_str(),
+                double(start - first) / host.updates_per_second(),
+                double(host.frame() - first) / host.updates_per_second(), sent, sent == 1 ? "event," : "events,",
+                played, played == 1 ? "sound;" : "sounds;");
+  return line + readings(host, panel) + "\n";
+}
+
+// The host's update observer for as long as it lives.
+class ObserverScope {
+ public:
+  ObserverScope(Host& host, std::function<void(uint64_t)> observer) : host_(host) {
+    host_.set_update_observer(std::move(observer));
+  }
+  ~ObserverScope() { host_.set_update_observer(nullptr); }
+  ObserverScope(const ObserverScope&) = delete;
+  ObserverScope& operator=(const ObserverScope&) = delete;
+
+ private:
+  Host& host_;
+};
 
 }  // namespace
 
@@ -90,38 +140,25 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
   ScenarioOptions scenario = options.scenario;
   scenario.sound_calls = std::any_of(scripts.begin(), scripts.end(), checks_sound_calls);
   ScenarioRunner runner(host, out, scenario);
-  // Each gauge goes on the panel as the script's own "gauge" line would place it, so the
-  // scripts address it by its name (a gauge the file places again by NAME_2, NAME_3, ...); an
-  // error names the panel.cfg line. The panel holds it to the end: no script may remove it.
   const std::string panel_file = config.file.string();  // the panel takes the configuration
-  std::map<std::string, int> placed;
-  const auto place = [&](const PanelGauge& gauge, const Placement& placement) {
-    const int n = ++placed[gauge.name];
-    const std::string alias = n == 1 ? gauge.name : gauge.name + "_" + std::to_string(n);
-    runner.run_text("gauge \"" + gauge.name + "\" as \"" + alias + "\"", panel_file, gauge.line);
-    runner.keep_placed(alias, panel_file + ":" + std::to_string(gauge.line));
-    const InstanceId id = host.instances().back();
-    host.instance(id).placement = placement;
-    return id;
-  };
-  Panel panel(host, std::move(config), place);
-  Screen screen(host, panel, panel_folder);
+  Panel panel(host, std::move(config), placer(host, runner, panel_file));
+  screen::Screen screen(host, panel, panel_folder);
   screen.set_size(options.width, options.height);
   RecordResult result;
   const uint64_t first = host.frame();
   if (!options.frames.empty()) std::filesystem::create_directories(options.frames);
   const render::DrawOptions draw{options.night, false};
-  host.set_update_observer([&](uint64_t frame) {
-    const uint64_t update = frame - first;
-    result.updates = update;
-    if (options.wav.empty()) FSSoundForgetPlays(FSSoundClock());
-    if (options.frames.empty() || update % std::max<uint32_t>(options.every, 1) != 0) return;
-    const std::filesystem::path file = frame_file(options.frames, update);
-    write_png(screen.draw(draw), file);
-    result.frames.push_back(file);
-  });
-  if (!options.snapshots.empty()) std::filesystem::create_directories(options.snapshots);
-  try {
+  {
+    const ObserverScope observing(host, [&](uint64_t frame) {
+      const uint64_t update = frame - first;
+      result.updates = update;
+      if (options.wav.empty()) FSSoundForgetPlays(FSSoundClock());
+      if (options.frames.empty() || update % std::max<uint32_t>(options.every, 1) != 0) return;
+      const std::filesystem::path file = frame_file(options.frames, update);
+      q58::write_png(screen.draw(draw), file);
+      result.frames.push_back(file);
+    });
+    if (!options.snapshots.empty()) std::filesystem::create_directories(options.snapshots);
     for (const auto& script : scripts) {
       const ScriptHead head = read_head(script);
       if (const std::string missing = lacking(host, head); !missing.empty()) {
@@ -135,21 +172,11 @@ RecordResult record(Host& host, PanelConfig config, const std::filesystem::path&
       const size_t events = host.events().size();
       const ScenarioSummary done = runner.run_file(script);
       if (!options.snapshots.empty())
-        write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
-      if (!options.summary) continue;
-      char line[160];
-      const size_t sent = host.events().size() - events, played = size_t(done.plays);
-      std::snprintf(line, sizeof line, "  %-14s %4.1f-%4.1f s, %2zu %-6s %2zu %-6s ", head.title.c_str(),
-                    double(start - first) / host.updates_per_second(),
-                    double(host.frame() - first) / host.updates_per_second(), sent, sent == 1 ? "event," : "events,",
-                    played, played == 1 ? "sound;" : "sounds;");
-      out << line << readings(host, panel) << "\n";
+        q58::write_png(screen.draw(draw), options.snapshots / (script.stem().string() + ".png"));
+      if (options.summary)
+        out << summary_line(host, panel, head.title, first, start, host.events().size() - events, done.plays);
     }
-  } catch (...) {
-    host.set_update_observer(nullptr);
-    throw;
   }
-  host.set_update_observer(nullptr);
   if (!options.wav.empty() && FSSoundMixToWav(options.wav.string().c_str()) == 0)
     throw HostError("cannot write " + options.wav.string() + ": " + FSSoundLastError());
   return result;

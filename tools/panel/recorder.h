@@ -34,8 +34,9 @@ struct RecordResult {
 };
 
 // A script's first comment line is its title; a comment line "# needs: WORD..." names the
-// gauges and tokens it uses: a script whose needs the host lacks is skipped (and said so), so a
-// flight runs as far as the module built so far allows.
+// gauges and tokens it uses: a script whose needs the module lacks is skipped (and said so), so
+// a flight runs as far as the module built so far allows. A gauge the module has but the panel
+// does not place is no reason to skip: the script stops at its first line that works it.
 //
 // Runs the scripts in order on `host` with the panel's gauges placed; throws ScenarioError,
 // HostError, render::RenderError as the bench would fail.

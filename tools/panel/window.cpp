@@ -31,11 +31,11 @@ Fl_Cursor cursor_shape(int32_t cursor) {
 
 }  // namespace
 
-CockpitWindow::CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height)
+CockpitWindow::CockpitWindow(Host& host, Panel& panel, screen::Screen& screen, LiveSound& sound, int width, int height)
     : Fl_Window(width, height), host_(host), panel_(panel), screen_(screen), sound_(sound) {
   name_open_windows();
   resizable(this);
-  size_range(320, 240);
+  size_range(kLeastWindowSize.first, kLeastWindowSize.second);
   screen_.set_size(width, height);
   start_ = std::chrono::steady_clock::now();
   Fl::add_timeout(1.0 / host_.updates_per_second(), on_tick, this);
@@ -76,7 +76,7 @@ void CockpitWindow::draw() {
   // Damage of any other kind than the frame loop's own (the window shown, exposed, resized,
   // redraw()) means what the window shows is lost or stale everywhere.
   if ((damage() & ~FL_DAMAGE_USER1) != 0) presenter_.add_whole();
-  presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const ScreenBox& b) {
+  presenter_.present(bring_screen_up_to_date(), [](const uint8_t* rgb, const screen::ScreenBox& b) {
     draw_rgb(rgb, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
   });
   if (!error_.empty()) draw_error_banner();
@@ -159,14 +159,14 @@ void CockpitWindow::press(int button) {
 // A drag stays with the gauge the button went down on, wherever the pointer goes.
 void CockpitWindow::drag() {
   if (held_ == 0) return;
-  const GaugeInstance& g = host_.instance(held_);
   const PanelPlacement* p = nullptr;
   for (size_t s = 0; s < panel_.section_count() && p == nullptr; ++s)
     for (const PanelPlacement& q : panel_.placements(s))
       if (q.id == held_) p = &q;
-  if (p == nullptr || g.placement.width <= 0 || g.placement.height <= 0) return;
-  const double gx = (Fl::event_x() - g.placement.x) * p->own_width / g.placement.width;
-  const double gy = (Fl::event_y() - g.placement.y) * p->own_height / g.placement.height;
+  const auto box = screen_.layout().box_of(held_);
+  if (p == nullptr || !box) return;
+  const double gx = (Fl::event_x() - box->x0) * p->own_width / (box->x1 - box->x0);
+  const double gy = (Fl::event_y() - box->y0) * p->own_height / (box->y1 - box->y0);
   host_.move(held_, gx, gy);
 }
 
@@ -187,7 +187,8 @@ void CockpitWindow::hover() {
     if (text == tooltip_) return;
     tooltip_ = text;
     if (tooltip_.empty()) return Fl_Tooltip::exit(this);
-    const ScreenBox b = gauge_box(screen_.rect(screen_.window_at(Fl::event_x(), Fl::event_y()).value_or(0)), *box);
+    const screen::ScreenBox b =
+        screen::gauge_box(screen_.rect(screen_.window_at(Fl::event_x(), Fl::event_y()).value_or(0)), *box);
     Fl_Tooltip::enter_area(this, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, tooltip_.c_str());
     return;
   }
@@ -196,9 +197,9 @@ void CockpitWindow::hover() {
   if (text == tooltip_ && hit->gauge.id == tooltip_gauge_) return;
   tooltip_ = text;
   tooltip_gauge_ = hit->gauge.id;
-  const Placement& b = host_.instance(hit->gauge.id).placement;
+  const screen::ScreenBox b = screen_.layout().box_of(hit->gauge.id).value_or(screen::ScreenBox{});
   if (tooltip_.empty()) Fl_Tooltip::exit(this);
-  else Fl_Tooltip::enter_area(this, int(b.x), int(b.y), int(b.width), int(b.height), tooltip_.c_str());
+  else Fl_Tooltip::enter_area(this, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, tooltip_.c_str());
 }
 
 void CockpitWindow::toggle_section(size_t index) {

@@ -8,12 +8,14 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
 #include "host/panel.h"
 #include "screen/presenter.h"
 #include "screen/screen.h"
+#include "tools/panel/check.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
 #include "tools/panel/panel_watch.h"
@@ -22,7 +24,7 @@ namespace q58::panel {
 
 class CockpitWindow : public Fl_Window {
  public:
-  CockpitWindow(Host& host, Panel& panel, Screen& screen, LiveSound& sound, int width, int height);
+  CockpitWindow(Host& host, Panel& panel, screen::Screen& screen, LiveSound& sound, int width, int height);
   // Shows every save of the panel's files within a second, or the save's error over the
   // panel, which stays as it was.
   void watch(PanelWatch watch);
@@ -53,11 +55,11 @@ class CockpitWindow : public Fl_Window {
 
   Host& host_;
   Panel& panel_;
-  Screen& screen_;
+  screen::Screen& screen_;
   LiveSound& sound_;
   render::DrawOptions options_;
   std::string title_;
-  Presenter presenter_;  // what of the screen the window has yet to show
+  screen::Presenter presenter_;  // what of the screen the window has yet to show
   // The frame loop: updates are owed at the host's rate since `start_`.
   std::chrono::steady_clock::time_point start_;
   uint64_t updates_done_ = 0;

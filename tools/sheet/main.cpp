@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "base/command_line.h"
 #include "base/error.h"
+#include "base/file.h"
 #include "base/text.h"
 #include "host/host.h"
 #include "render/renderer.h"
@@ -19,6 +19,8 @@
 #include "tools/sheet/sheet.h"
 
 namespace {
+
+using q58::UsageError;
 
 struct Options {
   std::string module;
@@ -32,10 +34,6 @@ struct Options {
   int width = 1400;
   uint16_t language = q58::kLangCzech;  // of the bilingual bitmaps; the others have one language
   q58::render::DrawOptions draw;
-};
-
-struct UsageError : q58::Error {
-  explicit UsageError(const std::string& message) : Error(Kind::Usage, message) {}
 };
 
 struct Setting {
@@ -82,11 +80,10 @@ q58::Placement scaled(const q58::Host& host, const GaugeDefinition& g, double sc
 
 // The script's text, up to (not including) the line "# moment: NAME" when a moment is named.
 std::string script_text(const Options& o) {
-  std::ifstream in(o.script);
-  if (!in) throw UsageError{"cannot read the script " + o.script};
-  std::stringstream text;
-  text << in.rdbuf();
-  if (o.moment.empty()) return text.str();
+  const std::optional<std::string> whole = q58::read_text(o.script);
+  if (!whole) throw UsageError{"cannot read the script " + o.script};
+  if (o.moment.empty()) return *whole;
+  std::istringstream text(*whole);
   const std::string mark = "# moment: " + o.moment;
   std::string kept, line;
   while (std::getline(text, line)) {
@@ -143,8 +140,8 @@ void run(const Options& o) {
   std::vector<q58::sheet::Tile> tiles;
   for (q58::InstanceId id : ids)
     tiles.push_back({renderer.draw(host.instance(id), o.draw), host.instance(id).definition->name});
-  if (tiles.size() == 1) return q58::sheet::write_png(tiles.front().picture, o.out);
-  q58::sheet::write_png(q58::sheet::compose(tiles, o.width).get(), o.out);
+  if (tiles.size() == 1) return q58::write_png(tiles.front().picture, o.out);
+  q58::write_png(q58::sheet::compose(tiles, o.width).get(), o.out);
 }
 
 }  // namespace

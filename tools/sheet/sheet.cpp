@@ -76,11 +76,4 @@ SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width) {
   return sheet;
 }
 
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw render::RenderError("cannot write " + file.string() + ": " + cairo_status_to_string(status) +
-                              " (check that its folder exists and is writable)");
-}
-
 }  // namespace q58::sheet

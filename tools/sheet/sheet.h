@@ -21,7 +21,4 @@ struct Tile {
 // each with its name under it, on a slate background.
 SurfaceHandle compose(const std::vector<Tile>& tiles, int max_width);
 
-// Throws render::RenderError naming the file when it cannot be written.
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file);
-
 }  // namespace q58::sheet

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "loadmanager/src/core/code_page_win32.h"
 #include "loadmanager/src/core/write_results.h"
 
 namespace q58lm {
@@ -26,6 +27,23 @@ std::string IoErrorText(int err) {
 }
 
 bool IsNotFound(int err) { return err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND; }
+
+std::wstring WideFromNarrow(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int n = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring out(static_cast<size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+  return out;
+}
+
+std::string Narrow(const std::wstring& text) {
+  if (text.empty()) return std::string();
+  const int n =
+      ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
 
 namespace {
 
@@ -54,15 +72,6 @@ class Handle {
 };
 
 int LastError() { return static_cast<int>(::GetLastError()); }
-
-// A path of the program (the system's 8-bit code page) as the wide-character calls take it.
-std::wstring Wide(const std::string& path) {
-  if (path.empty()) return std::wstring();
-  const int n = ::MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), out.data(), n);
-  return out;
-}
 
 FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
   FileStamp s;
@@ -167,7 +176,7 @@ void RemoveUnfinishedNewFiles(const std::wstring& dir) {
 
 ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
   ReadResult result;
-  const std::wstring name = Wide(path);
+  const std::wstring name = WideFromNarrow(path);
   // Anything but a file on a disk (a device name, a pipe) is refused before it is opened.
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -202,7 +211,7 @@ ReadResult ReadConfigFile(const std::string& path, ConfigLines& table) {
 
 WriteResult WriteConfigFile(const std::string& path, std::string_view bytes, const FileStamp& read_stamp,
                             const Io& io) {
-  const std::wstring target = Wide(path);
+  const std::wstring target = WideFromNarrow(path);
 
   // Step 7 opens the file for writing: a read-only file, or one this user may not write, is
   // refused untouched. Then: still the file that was read?

@@ -1,13 +1,12 @@
-// Texts on Windows: the program's narrow texts (file lines, messages, weight texts) are in the
-// system's 8-bit code page, as the file is; the platform's wide calls get them converted.
+// The Windows program's texts: the code page's conversions (from the core, which names its
+// files with them) and the console streams of the command line.
 #pragma once
 
 #include <string>
 
-namespace q58lm {
+#include "loadmanager/src/core/code_page_win32.h"
 
-std::wstring WideFromNarrow(const std::string& text);
-std::string Narrow(const std::wstring& text);
+namespace q58lm {
 
 // Writes the command line's output to the program's standard output and error: to the streams
 // it was given when they are redirected, else to the console it was started from (attached),

@@ -3,7 +3,7 @@
 #include <numbers>
 #include <string>
 
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "resources/bitmaps/art/catalogue.h"
 #include "resources/bitmaps/art/module_records.h"
 #include "resources/bitmaps/art/output.h"
@@ -57,9 +57,7 @@ void write_assemblies(const std::filesystem::path& dir) {
     cairo_set_source_rgb(canvas.cr(), 0.33, 0.36, 0.40);
     cairo_paint(canvas.cr());
     for_each_element(*g, [&](const ElementCommon& e) { place_element(canvas.cr(), e); });
-    const std::string file = (dir / (std::string("assembly_") + g->name + ".png")).string();
-    if (cairo_surface_write_to_png(canvas.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-      throw ArtError("cannot write " + file);
+    q58::write_png(canvas.surface(), dir / (std::string("assembly_") + g->name + ".png"));
   }
 }
 

@@ -1,7 +1,5 @@
 #include "resources/bitmaps/art/bmp.h"
 
-#include <fstream>
-
 #include "base/bitmap_header.h"
 #include "base/little_endian.h"
 
@@ -59,13 +57,6 @@ std::vector<uint8_t> encode_bmp(const IndexedImage& image) {
     for (uint32_t pad = uint32_t(image.size.width); pad < stride; ++pad) w.u8(0);
   }
   return w.take();
-}
-
-void write_file(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  out.close();  // a full disc may show only when the last bytes leave the buffer
-  if (!out) throw ArtError("cannot write " + path.string() + ": check that its folder exists and is writable");
 }
 
 }  // namespace q58art

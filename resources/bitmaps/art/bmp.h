@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "resources/bitmaps/art/indexed_image.h"
@@ -11,8 +10,5 @@
 namespace q58art {
 
 std::vector<uint8_t> encode_bmp(const IndexedImage& image);
-
-// Writes the file; throws ArtError naming the path when it cannot.
-void write_file(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace q58art

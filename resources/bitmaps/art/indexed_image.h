@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "resources/bitmaps/art/basics.h"
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 
 namespace q58art {
 

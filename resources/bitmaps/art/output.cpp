@@ -2,28 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
 
+#include "base/file.h"
 #include "resources/bitmaps/art/bmp.h"
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "resources/bitmaps/art/painter.h"
 
 namespace q58art {
 
 namespace {
-
-void write_text(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::trunc);
-  out << text;
-  out.close();  // a full disc may show only when the last bytes leave the buffer
-  if (!out) throw ArtError("cannot write " + path.string() + ": check that its folder is writable");
-}
-
-void write_png(cairo_surface_t* surface, const std::filesystem::path& path) {
-  if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw ArtError("cannot write " + path.string() + ": check that its folder is writable");
-}
 
 void make_folder(const std::filesystem::path& dir) {
   std::error_code ec;
@@ -80,11 +68,11 @@ WriteReport write_bitmaps(const std::filesystem::path& out, const std::optional<
   WriteReport report;
   for (const Resource& r : list) {
     const IndexedImage image = render(r);
-    write_file(out / "bitmaps" / r.file_name(), encode_bmp(image));
-    if (previews) write_png(to_surface(image).get(), *previews / (r.file_name() + ".png"));
+    q58::write_file(out / "bitmaps" / r.file_name(), encode_bmp(image));
+    if (previews) q58::write_png(to_surface(image).get(), *previews / (r.file_name() + ".png"));
     ++report.written;
   }
-  write_text(out / "bitmaps.rc", resource_script(list));
+  q58::write_file(out / "bitmaps.rc", resource_script(list));
   return report;
 }
 
@@ -98,7 +86,7 @@ void write_contact_sheet(const std::filesystem::path& file) {
     sheet_cell(sheet, list[i], int(i));
     sheet_label(sheet, list[i], int(i));
   }
-  write_png(canvas.surface(), file);
+  q58::write_png(canvas.surface(), file);
 }
 
 }  // namespace q58art

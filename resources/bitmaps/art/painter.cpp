@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 
 namespace q58art {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "resources/bitmaps/art/indexed_image.h"
 
 namespace q58art {

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "resources/bitmaps/art/instrument.h"
 #include "resources/bitmaps/art/module_records.h"
 #include "resources/bitmaps/art/recipes.h"

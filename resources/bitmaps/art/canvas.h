@@ -1,4 +1,5 @@
-// Owning handles for the cairo objects the program creates.
+// The painter's canvas: an ARGB image surface with its drawing context, held by the owning
+// cairo handles of base/cairo_handles.h (named here too, for the painter's files).
 #pragma once
 
 #include <cairo.h>
@@ -10,7 +11,7 @@
 
 namespace q58art {
 
-// The owning handles are the renderer's own.
+// The owning handles, shared with the renderer.
 using q58::ContextHandle;
 using q58::make_surface;
 using q58::PatternHandle;

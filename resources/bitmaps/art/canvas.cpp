@@ -1,4 +1,4 @@
-#include "resources/bitmaps/art/cairo_handles.h"
+#include "resources/bitmaps/art/canvas.h"
 
 namespace q58art {
 
