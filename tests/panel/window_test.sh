@@ -46,7 +46,8 @@ click Spinac_baterie 50 25
 click Spinac_pristroje 50 25
 # Fly a turn with the keys (throttle, speed, altitude, bank: the engine is stopped, so the
 # aircraft slewed up glides), so the turn pointer has something to show once it has power.
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# --sync waits for the focus to move, which without a window manager it may never do.
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key --repeat 12 Page_Up
 xdotool key --repeat 16 s
 xdotool key --repeat 5 a

@@ -38,7 +38,8 @@ rpm() {
   grep "rpm" "$out/q58panel.log" | tail -n1 | sed -n 's/.*rpm *\([0-9]*\).*/\1/p'
 }
 
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# --sync waits for the focus to move, which without a window manager it may never do.
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 # Battery, master and starter switches on the switch panel, the compressor knob on the centre
 # panel, the magnetos to both (three clicks up), the starter button pressed once.
 click Panel_spinace 50 50
