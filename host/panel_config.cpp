@@ -368,7 +368,7 @@ class Reader {
       const auto parts = split_commas(value);
       const bool one = key == "window_size" && parts.size() == 1;
       if (parts.size() != 2 && !one)
-        fail(key + (one || key == "window_size" ? " wants WIDTH[,HEIGHT]" : " wants X,Y") +
+        fail(key + (key == "window_size" ? " wants WIDTH[,HEIGHT]" : " wants X,Y") +
              " as fractions of the screen, not " + quote_text(value));
       const std::array<double, 2> v{fraction(parts[0], key), one ? 0.0 : fraction(parts[1], key)};
       (key == "window_pos" ? w.window_pos : w.window_size) = v;

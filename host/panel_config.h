@@ -26,7 +26,11 @@
 // Keys and section names are case-insensitive; `//` and `;` start a comment anywhere on a
 // line; lines end in CR LF or LF; text is kept in the bytes of the user's 8-bit code page.
 // Sections the host does not know are passed over, as the simulator does; a key nobody reads
-// in a section it knows is a warning, naming the nearest key it reads. Every number is checked
+// in a section it knows is a warning, naming the nearest key it reads that the section does not
+// set already (none for a key that only adds words to a known one: file_1024_night). The shapes
+// the simulator loads are read as it reads them (one-number window_size, size_mm and pixel_size,
+// windows without size or picture, gaps in [Window Titles], one ident on two windows, sizes of
+// 0, htmlgaugeNN), with a warning where a designer should hear of them. Every number is checked
 // for its range where it is read, so whatever a file says, later arithmetic on it is defined.
 // Messages quote the file's text with quote_text() (base/text.h).
 #pragma once
@@ -123,7 +127,7 @@ struct PanelWindow {
 // Whether a window or texture has an area to be drawn in.
 inline bool has_area(const PanelWindow& w) { return w.width > 0 && w.height.value_or(w.width) > 0; }
 
-// The first thing wrong with a file, at its line (or at the whole file: line 0); printed
+// A thing wrong with a file, at its line (or at the whole file: line 0); printed
 // "FILE:LINE: what is wrong".
 struct PanelConfigError : Error {
   PanelConfigError(const Place& place, std::string_view text) : Error(Kind::Input, place, text) {}

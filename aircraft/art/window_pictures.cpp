@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
     const q58::PanelConfig panel = q58::read_panel_config(config, any_aircraft_gauge);
     std::filesystem::create_directories(out);
     for (const q58::PanelWindow& w : panel.windows)
-      if (!w.file.empty()) q58::write_file(std::filesystem::path(out) / w.file, encode_bmp(paint_window(w)));
+      if (!w.file.empty() && q58::has_area(w))
+        q58::write_file(std::filesystem::path(out) / w.file, encode_bmp(paint_window(w)));
   } catch (...) {
     return q58::report_failure("q58_panel_art", q58::generator_statuses(),
                                [&app] { return q58::command_line_status(app); });
