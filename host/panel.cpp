@@ -7,8 +7,6 @@ namespace q58 {
 
 namespace {
 
-constexpr double kBoxWithoutSize = 64;  // panel units
-
 // The panel windows whose open state belongs to the aircraft (the module's toggle events).
 bool aircraft_window(const PanelWindow& w) {
   if (w.kind != PanelSectionKind::Window || !w.ident) return false;
@@ -17,7 +15,22 @@ bool aircraft_window(const PanelWindow& w) {
   return false;
 }
 
+// Two windows of one ident (a number, or a name without regard to case).
+bool same_ident(const PanelWindow& a, const PanelWindow& b) {
+  if (a.kind != PanelSectionKind::Window || b.kind != PanelSectionKind::Window) return false;
+  if (a.ident || b.ident) return a.ident == b.ident;
+  return !a.ident_name.empty() && lower(a.ident_name) == lower(b.ident_name);
+}
+
 }  // namespace
+
+std::optional<GaugeSize> own_size(const Host& host, std::string_view name) {
+  const GaugeDefinition* def = host.find_gauge(name);
+  if (def == nullptr || def->elements[0] == nullptr) return std::nullopt;
+  const auto own = host.resources().bitmap_size(def->elements[0]->bitmap_id);
+  if (!own) return std::nullopt;
+  return GaugeSize{double(own->width), double(own->height)};
+}
 
 GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& module_path,
                             const std::vector<std::string>* pending) {
@@ -31,7 +44,7 @@ GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& modul
                           return GaugeAvailability::Pending;
                         return GaugeAvailability::Unknown;
                       },
-                      std::move(names)};
+                      std::move(names), [&host](std::string_view name) { return own_size(host, name); }};
 }
 
 Panel::Panel(Host& host, PanelConfig config)
@@ -40,7 +53,8 @@ Panel::Panel(Host& host, PanelConfig config)
 
 Panel::Panel(Host& host, PanelConfig config, const GaugeCreator& create)
     : host_(host), config_(std::move(config)), create_(create) {
-  place({});
+  std::map<KeptGauge, InstanceId> none;
+  place(none);
 }
 
 // A gauge kept across a reload is found by its window and the how-manieth placement of its
@@ -53,16 +67,28 @@ struct Panel::KeptGauge {
   auto operator<=>(const KeptGauge&) const = default;
 };
 
-void Panel::place(std::map<KeptGauge, InstanceId> reusable) {
+std::vector<InstanceId> Panel::place(std::map<KeptGauge, InstanceId>& reusable) {
+  std::vector<InstanceId> created;
   sections_.clear();
-  for (const PanelWindow& w : config_.windows) sections_.push_back(&w);
-  for (const PanelWindow& w : config_.virtual_cockpits) sections_.push_back(&w);
+  // A window or texture of no area (size 0, or neither size nor picture) is drawn nowhere, and
+  // its gauges are not created.
+  for (const PanelWindow& w : config_.windows)
+    if (has_area(w)) sections_.push_back(&w);
+  for (const PanelWindow& w : config_.virtual_cockpits)
+    if (has_area(w)) sections_.push_back(&w);
   placements_.assign(sections_.size(), {});
   own_open_.assign(sections_.size(), false);
+  std::set<uint32_t> idents_seen;
   for (size_t s = 0; s < sections_.size(); ++s) {
     const PanelWindow& w = *sections_[s];
     own_open_[s] = w.visible;
-    if (aircraft_window(w)) {
+    for (size_t first = 0; first < s; ++first)
+      if (same_ident(*sections_[first], w)) {
+        own_open_[s] = own_open_[first];
+        break;
+      }
+    // Windows of one ident open and close together: the first of them says how they start.
+    if (aircraft_window(w) && idents_seen.insert(*w.ident).second) {
       if (w.visible) host_.aircraft().open_windows().insert(*w.ident);
       else host_.aircraft().open_windows().erase(*w.ident);
     }
@@ -70,15 +96,12 @@ void Panel::place(std::map<KeptGauge, InstanceId> reusable) {
     for (const PanelGauge& g : w.gauges) {
       PanelPlacement p{&g, 0, g.x, g.y, 0, 0, 0, 0};
       if (g.offered && host_.find_gauge(g.name) != nullptr) {
-        const GaugeDefinition& def = *host_.find_gauge(g.name);
-        const auto own =
-            def.elements[0] != nullptr ? host_.resources().bitmap_size(def.elements[0]->bitmap_id) : std::nullopt;
+        const auto own = own_size(host_, g.name);
         p.own_width = own ? own->width : 0;
         p.own_height = own ? own->height : 0;
-        p.width = g.width.value_or(p.own_width);
-        p.height = g.height                     ? *g.height
-                   : g.width && p.own_width > 0 ? *g.width * p.own_height / p.own_width
-                                                : p.own_height;
+        const GaugeSize size = gauge_size(g.width, g.height, own);
+        p.width = size.width;
+        p.height = size.height;
         const Placement at{p.x, p.y, p.width, p.height};
         const auto kept = reusable.find(KeptGauge{w.kind, w.number, g.name, seen[g.name]++});
         if (kept != reusable.end()) {
@@ -86,21 +109,34 @@ void Panel::place(std::map<KeptGauge, InstanceId> reusable) {
           host_.instance(p.id).placement = at;
           reusable.erase(kept);
         } else {
-          p.id = create_(g, at);
+          try {
+            p.id = create_(g, at);
+          } catch (...) {
+            for (InstanceId id : created) host_.remove(id);
+            throw;
+          }
+          created.push_back(p.id);
         }
       } else {
         // Another file's gauge, or one this build lacks: a box at its place, of its written
         // size or, without one, of a stand-in size (its own is in a module we do not load).
-        p.width = g.width.value_or(kBoxWithoutSize);
-        p.height = g.height.value_or(p.width);
+        const GaugeSize size = gauge_size(g.width, g.height, std::nullopt);
+        p.width = size.width;
+        p.height = size.height;
       }
       placements_[s].push_back(p);
     }
   }
-  for (const auto& [gauge, id] : reusable) host_.remove(id);  // on no line of the new file
+  return created;
 }
 
 void Panel::reload(PanelConfig config) {
+  try_reload(std::move(config));
+  keep();
+}
+
+void Panel::try_reload(PanelConfig config) {
+  if (trial_) keep();
   std::map<KeptGauge, InstanceId> placed;
   for (size_t s = 0; s < sections_.size(); ++s) {
     std::map<std::string, size_t> seen;
@@ -113,13 +149,63 @@ void Panel::reload(PanelConfig config) {
   // The windows' open state as the user left it, for the windows the new file still has.
   std::map<std::pair<PanelSectionKind, int>, bool> open;
   for (size_t s = 0; s < sections_.size(); ++s) open[{sections_[s]->kind, sections_[s]->number}] = own_open_[s];
+  // The panel as it is, kept to be put back; the vectors' elements (which the sections and
+  // placements point to) keep their addresses when the vectors move.
+  Trial before{std::move(config_),
+               std::move(sections_),
+               std::move(placements_),
+               std::move(own_open_),
+               host_.aircraft().open_windows(),
+               {},
+               {}};
+  std::vector<std::pair<InstanceId, Placement>> moved;
+  for (const auto& list : before.placements)
+    for (const PanelPlacement& p : list)
+      if (p.id != 0) moved.emplace_back(p.id, host_.instance(p.id).placement);
   config_ = std::move(config);
-  place(std::move(placed));
+  try {
+    before.created = place(placed);
+  } catch (...) {
+    trial_ = std::move(before);
+    for (const auto& [id, at] : moved) host_.instance(id).placement = at;
+    put_back();
+    throw;
+  }
+  for (const auto& [gauge, id] : placed) before.set_aside.push_back(id);  // on no line of the new file
   for (size_t s = 0; s < sections_.size(); ++s)
     if (auto it = open.find({sections_[s]->kind, sections_[s]->number});
         it != open.end() && !aircraft_window(*sections_[s]))
       own_open_[s] = it->second;
+  trial_ = std::move(before);
+  trial_moved_ = std::move(moved);
   ++reloads_;
+}
+
+void Panel::keep() {
+  if (!trial_) return;
+  for (InstanceId id : trial_->set_aside) host_.remove(id);
+  trial_.reset();
+  trial_moved_.clear();
+}
+
+void Panel::roll_back() {
+  if (!trial_) return;
+  for (InstanceId id : trial_->created) host_.remove(id);
+  trial_->created.clear();
+  for (const auto& [id, at] : trial_moved_) host_.instance(id).placement = at;
+  trial_moved_.clear();
+  put_back();
+  ++reloads_;
+}
+
+// The panel before the trial made current again; the trial closed.
+void Panel::put_back() {
+  config_ = std::move(trial_->config);
+  sections_ = std::move(trial_->sections);
+  placements_ = std::move(trial_->placements);
+  own_open_ = std::move(trial_->own_open);
+  host_.aircraft().open_windows() = std::move(trial_->aircraft_open);
+  trial_.reset();
 }
 
 bool Panel::is_open(size_t section) const {
@@ -132,6 +218,10 @@ bool Panel::is_open(size_t section) const {
 void Panel::set_open(size_t section, bool open) {
   const PanelWindow& w = *sections_.at(section);
   own_open_[section] = open;
+  // Every window of its ident with it.
+  if (w.kind == PanelSectionKind::Window && (w.ident || !w.ident_name.empty()))
+    for (size_t s = 0; s < sections_.size(); ++s)
+      if (same_ident(*sections_[s], w)) own_open_[s] = open;
   if (!aircraft_window(w)) return;
   if (open) host_.aircraft().open_windows().insert(*w.ident);
   else host_.aircraft().open_windows().erase(*w.ident);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace q58 {
 // the aircraft that this build does not offer yet (none: every other name is unknown).
 GaugeCatalog module_catalog(const Host& host, const std::filesystem::path& module_path,
                             const std::vector<std::string>* pending = nullptr);
+
+// A gauge's own size on the host (its root picture's), or none for a name the module lacks or a
+// gauge without a picture.
+std::optional<GaugeSize> own_size(const Host& host, std::string_view name);
 
 struct PanelPlacement {
   const PanelGauge* line = nullptr;  // in the panel's configuration
@@ -49,7 +54,17 @@ class Panel {
   // that still names the same gauge in the same window keeps its instance and its state and
   // only moves or resizes; the gauges of no line of the new file are removed (service code 12)
   // and the new ones created. Windows keep the open state the user left them in.
+  // When a gauge cannot be created the panel stays as it was, and the error goes on.
   void reload(PanelConfig config);
+  // The same in two steps, for a caller that tries the new panel (draws it) before it keeps it:
+  // try_reload() places the new panel, keeping the gauges of no line of it aside (not placed,
+  // still alive); keep() then removes them, and roll_back() puts the panel back as it was before
+  // the trial, with those gauges and their state, and removes the ones the trial created. A
+  // try_reload() that fails leaves the panel as it was and no trial open.
+  void try_reload(PanelConfig config);
+  bool on_trial() const { return trial_.has_value(); }
+  void keep();
+  void roll_back();
   uint64_t reloads() const { return reloads_; }  // for those that keep what they drew of a panel
 
   const PanelConfig& config() const { return config_; }
@@ -75,7 +90,22 @@ class Panel {
 
  private:
   struct KeptGauge;
-  void place(std::map<KeptGauge, InstanceId> reusable);
+  // Places config_, reusing the instances of `reusable` where a line still names them; returns
+  // the instances it created and leaves the ones it did not reuse in `reusable`.
+  std::vector<InstanceId> place(std::map<KeptGauge, InstanceId>& reusable);
+
+  // What a trial reload replaced, to be put back.
+  struct Trial {
+    PanelConfig config;
+    std::vector<const PanelWindow*> sections;
+    std::vector<std::vector<PanelPlacement>> placements;
+    std::vector<bool> own_open;
+    std::set<uint32_t> aircraft_open;
+    std::vector<InstanceId> created, set_aside;
+  };
+  void put_back();
+  std::optional<Trial> trial_;
+  std::vector<std::pair<InstanceId, Placement>> trial_moved_;  // the kept gauges' places before it
 
   Host& host_;
   PanelConfig config_;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -19,8 +20,19 @@ namespace {
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 constexpr double kLeastUnit = -32768, kMostUnit = 32767;  // positions and sizes in panel units
 constexpr int kMostAliases = 16;
+constexpr size_t kMostErrorsKept = 1000;  // of one file; the rest are counted
 
 bool iequal(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
+
+// Errors in line order; those of the whole file (line 0) last, as a compiler's summary.
+void sort_by_line(std::vector<PanelConfigError>& errors) {
+  const auto line = [](const PanelConfigError& e) {
+    const int at = e.place().has_value() ? e.place()->line : 0;
+    return at > 0 ? at : std::numeric_limits<int>::max();
+  };
+  std::stable_sort(errors.begin(), errors.end(),
+                   [&](const PanelConfigError& a, const PanelConfigError& b) { return line(a) < line(b); });
+}
 
 // The text before the first `//` or `;`.
 std::string_view without_comment(std::string_view line) {
@@ -104,7 +116,8 @@ const std::vector<std::string> kWindowKeys = {"file",
                                               "alpha_blend",
                                               "no_luminous",
                                               "hidden"};
-const std::vector<std::string> kVirtualCockpitKeys = {"size_mm", "pixel_size", "texture", "background_color"};
+const std::vector<std::string> kVirtualCockpitKeys = {"size_mm",          "pixel_size", "texture",
+                                                      "background_color", "visible",    "file"};
 const std::vector<std::string> kColourKeys = {"day", "night", "luminous"};
 const std::vector<std::string> kViewKeys = {"view_forward_windows", "view_forward_dir", "view_forward_zoom"};
 const std::vector<std::string> kDefaultViewKeys = {"x", "y", "size_x", "size_y"};
@@ -117,7 +130,10 @@ class Reader {
   PanelConfig read(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some editors add
     if (find_alias(text)) return alias_only();
-    for_each_line(text, [this](std::string_view line) { on_line(line); });
+    // An error ends its line (or, in a section's header, its section): the reader goes on at the
+    // next, so that one run names every error, as a compiler does.
+    for_each_line(text, [this](std::string_view line) { collecting([&] { on_line(line); }); });
+    end_section();
     return finish();
   }
 
@@ -137,6 +153,16 @@ class Reader {
   }
 
   [[noreturn]] void fail(int line, const std::string& what) const { throw PanelConfigError{{source_, line}, what}; }
+  // Runs a step of the reading; an error it raises is kept and the reading goes on.
+  template <typename Step>
+  void collecting(Step&& step) {
+    try {
+      step();
+    } catch (PanelConfigError& e) {
+      if (errors_.size() < kMostErrorsKept) errors_.push_back(std::move(e));
+      ++error_count_;
+    }
+  }
   [[noreturn]] void fail(const std::string& what) const { fail(line_, what); }
   void warn(int line, std::string text, std::string suggestion = {}) {
     warnings_.push_back({{source_, line}, std::move(text), std::move(suggestion)});
@@ -157,7 +183,7 @@ class Reader {
       if (in_fltsim && eq != std::string_view::npos && iequal(trim(line.substr(0, eq)), "alias")) {
         alias_ = trim(line.substr(eq + 1));
         alias_line_ = line_;
-        if (alias_.empty()) fail("alias= names no folder");
+        if (alias_.empty()) collecting([&] { fail("alias= names no folder"); });
       }
     });
     return !alias_.empty();
@@ -198,13 +224,13 @@ class Reader {
   }
 
   void on_section(std::string_view line) {
+    end_section();
+    section_ = Section::Other;  // a header in error: its section is passed over
     const size_t close = line.find(']');
     if (close == std::string_view::npos) fail("section header " + quote_text(line) + " lacks its closing ']'");
     if (!trim(line.substr(close + 1)).empty())
       fail("text after the section header " + quote_text(line.substr(0, close + 1)));
     const std::string name = lower(trim(line.substr(1, close - 1)));
-    window_ = nullptr;
-    keys_.clear();
     if (name == "window titles") {
       if (titles_line_ != 0)
         fail("a second [Window Titles] section (the first is at line " + std::to_string(titles_line_) + ")");
@@ -227,13 +253,13 @@ class Reader {
       section_ = Section::Other;
       return;
     }
-    section_ = Section::Window;
     const PanelSectionKind kind = window ? PanelSectionKind::Window : PanelSectionKind::VirtualCockpit;
     auto& sections = window ? windows_ : vcockpits_;
     const int n = window ? *window : *vc;
     if (auto it = sections.find(n); it != sections.end())
       fail("duplicate window " + quote_text(line.substr(0, close + 1)) + " (first at line " +
            std::to_string(it->second.line) + ")");
+    section_ = Section::Window;
     PanelWindow& w = sections[n];
     w.kind = kind;
     w.number = n;
@@ -246,11 +272,51 @@ class Reader {
     if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
       fail("duplicate key " + safe_text(key_text) + " (first at line " + std::to_string(it->second) + ")");
     if (std::find(known.begin(), known.end(), key) != known.end()) return true;
-    // With a near key, the suggestion says it: "positon": did you mean position?
-    std::string near = suggestion_for(key, known);
-    std::string text = quote_text(key_text) + (near.empty() ? ": a key nobody reads here" : "");
-    warn(line_, std::move(text), std::move(near));
+    // Told when the section ends, once every key it sets is known.
+    unknown_keys_.push_back({std::string(key_text), line_, &known});
     return false;
+  }
+
+  // A key that only adds words to one of the keys read here (file_1024_night, a panel editor's
+  // VIEW_FORWARD_RIGHT_ZOOM): the words of the known key in order, with more around them.
+  static bool extends_a_known_key(const std::string& key, const std::vector<std::string>& known) {
+    const auto words = [](std::string_view k) {
+      std::vector<std::string_view> out;
+      for (size_t at = 0; at <= k.size();) {
+        const size_t end = std::min(k.find('_', at), k.size());
+        out.push_back(k.substr(at, end - at));
+        at = end + 1;
+      }
+      return out;
+    };
+    const auto mine = words(key);
+    for (const std::string& k : known) {
+      const auto theirs = words(k);
+      if (theirs.size() >= mine.size()) continue;
+      size_t i = 0;
+      for (std::string_view w : mine)
+        if (i < theirs.size() && w == theirs[i]) ++i;
+      if (i == theirs.size()) return true;
+    }
+    return false;
+  }
+
+  // The keys nobody reads in the section just read, each a warning; the nearest key it reads is
+  // suggested, unless the section sets that key already or the key only extends a known one.
+  void end_section() {
+    for (const UnknownKey& u : unknown_keys_) {
+      const std::string key = lower(u.text);
+      std::vector<std::string> unset;
+      for (const std::string& k : *u.known)
+        if (!keys_.count(k)) unset.push_back(k);
+      std::string near = extends_a_known_key(key, *u.known) ? std::string() : suggestion_for(key, unset);
+      std::string text = quote_text(u.text) + (near.empty() ? ": a key nobody reads here" : "");
+      warn(u.line, std::move(text), std::move(near));
+    }
+    unknown_keys_.clear();
+    keys_.clear();
+    window_ = nullptr;
+    section_ = Section::None;
   }
 
   void on_title(const std::string& key, std::string_view key_text, std::string_view value) {
@@ -267,13 +333,22 @@ class Reader {
     if (auto n = numbered(key, "gauge")) {
       if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
         fail("duplicate key " + safe_text(key_text) + " (first at line " + std::to_string(it->second) + ")");
+      // Its number is taken even if the line is in error: the gauges after it follow no gap.
+      numbers_seen_[window_].push_back(*n);
       return on_gauge(*n, std::string(key_text), value);
+    }
+    if (numbered(key, "htmlgauge")) {  // a later simulator's gauges, which this one never draws
+      if (auto [it, fresh] = keys_.emplace(key, line_); !fresh)
+        fail("duplicate key " + safe_text(key_text) + " (first at line " + std::to_string(it->second) + ")");
+      w.later_gauges.push_back({std::string(key_text), line_, std::string(value)});
+      return;
     }
     if (!known_key(key, key_text, vc ? kVirtualCockpitKeys : kWindowKeys)) return;
     if (key == "size_mm") {
       const auto parts = split_commas(value);
       if (parts.size() > 2) fail("size_mm wants WIDTH[,HEIGHT], not " + quote_text(value));
       w.width = size(parts[0], "size_mm width");
+      w.size_line = line_;
       if (parts.size() == 2) w.height = size(parts[1], "size_mm height");
     } else if (key == "file") {
       w.file = value;
@@ -289,10 +364,15 @@ class Reader {
         warn(line_, "window_size_ratio " + quote_text(value) + " is more than the whole screen's width: taken as 1");
       w.size_ratio = std::min(*v, 1.0);
     } else if (key == "window_pos" || key == "window_size") {
+      // window_size may give the width alone: the height then follows the window's proportions.
       const auto parts = split_commas(value);
-      if (parts.size() != 2) fail(key + " wants X,Y as fractions of the screen, not " + quote_text(value));
-      const std::array<double, 2> v{fraction(parts[0], key), fraction(parts[1], key)};
+      const bool one = key == "window_size" && parts.size() == 1;
+      if (parts.size() != 2 && !one)
+        fail(key + (key == "window_size" ? " wants WIDTH[,HEIGHT]" : " wants X,Y") +
+             " as fractions of the screen, not " + quote_text(value));
+      const std::array<double, 2> v{fraction(parts[0], key), one ? 0.0 : fraction(parts[1], key)};
       (key == "window_pos" ? w.window_pos : w.window_size) = v;
+      if (key == "window_size") w.window_size_width_only = one;
     } else if (key == "position") {
       w.position = int(whole_in(value, "position", 0, 8));
     } else if (key == "visible") {
@@ -300,10 +380,11 @@ class Reader {
     } else if (key == "ident") {
       on_ident(w, value);
     } else if (key == "pixel_size") {
+      // One number: a square texture.
       const auto parts = split_commas(value);
-      if (parts.size() != 2) fail("pixel_size wants WIDTH,HEIGHT, not " + quote_text(value));
+      if (parts.size() > 2) fail("pixel_size wants WIDTH[,HEIGHT], not " + quote_text(value));
       w.pixel_width = int(whole_in(parts[0], "pixel_size width", 1, 8192));
-      w.pixel_height = int(whole_in(parts[1], "pixel_size height", 1, 8192));
+      w.pixel_height = parts.size() == 2 ? int(whole_in(parts[1], "pixel_size height", 1, 8192)) : *w.pixel_width;
     } else if (key == "texture") {
       w.texture = value;
     } else if (key == "background_color") {
@@ -367,11 +448,12 @@ class Reader {
     return rgb;
   }
 
-  // A size in panel units: 1 to 32767.
+  // A size in panel units: 0 to 32767 (0: a logic gauge or window of later simulators, drawn
+  // nowhere).
   double size(std::string_view text, const std::string& what) const {
     const auto v = number(text);
     if (!v) fail(what + " is not a number: " + quote_text(trim(text)));
-    if (*v < 1 || *v > kMostUnit) fail(what + " must be from 1 to 32767, not " + quote_text(trim(text)));
+    if (*v < 0 || *v > kMostUnit) fail(what + " must be from 0 to 32767, not " + quote_text(trim(text)));
     return *v;
   }
 
@@ -410,6 +492,7 @@ class Reader {
         fail(key + ": unknown gauge name " + quote_text(g.name) + " in " + catalog_.module +
              did_you_mean(g.name, catalog_.names));
       g.offered = a == GaugeAvailability::Offered;
+      if (g.offered && catalog_.own_size) g.own = catalog_.own_size(g.name);
       if (!g.offered)
         warn(line_, key + ": " + quote_text(g.name) + " is not in this build of " + catalog_.module +
                         ": drawn as a labelled box");
@@ -437,11 +520,16 @@ class Reader {
     return *v;
   }
 
+  // Whether the gauge's size is known here: written, or its own (not the stand-in square).
+  static bool size_known(const PanelGauge& g) { return (g.width && g.height) || g.own; }
+
   // A gauge wholly off its window could never be seen nor clicked.
   void check_inside(const PanelWindow& w, const PanelGauge& g) const {
-    const bool left_of = g.width && g.x + *g.width <= 0;
-    const bool above = g.height && g.y + *g.height <= 0;
-    const bool right_of = w.width > 0 && g.x >= w.width;
+    const GaugeSize size = line_size(g);
+    if (!has_area(w) || size.width <= 0 || size.height <= 0) return;  // drawn nowhere: nothing to lie outside
+    const bool left_of = (g.width || size_known(g)) && g.x + size.width <= 0;
+    const bool above = (g.height || size_known(g)) && g.y + size.height <= 0;
+    const bool right_of = g.x >= w.width;
     const bool below = w.height && g.y >= *w.height;
     if (left_of || above || right_of || below)
       fail(g.line, g.key + " at " + fmt(g.x) + "," + fmt(g.y) + " lies outside its window (size_mm " + fmt(w.width) +
@@ -452,12 +540,21 @@ class Reader {
   void order_gauges(PanelWindow& w) {
     auto& numbers = numbers_[&w];
     std::sort(numbers.begin(), numbers.end());
+    // The first number missing among the lines written (those in error too).
+    auto& seen = numbers_seen_[&w];
+    std::sort(seen.begin(), seen.end());
+    int gap = 0;
+    while (size_t(gap) < seen.size() && seen[size_t(gap)] == gap) ++gap;
     std::vector<PanelGauge> sorted;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-      const auto [n, index] = numbers[i];
-      if (n != int(i))
-        fail(w.gauges[index].line, w.gauges[index].key + " follows a gap: gauge" + two_digits(int(i)) +
-                                       " is missing, and the simulator reads no gauge after a gap");
+    for (const auto& [n, index] : numbers) {
+      if (n > gap) {
+        const PanelGauge& after = w.gauges[index];
+        collecting([&] {
+          fail(after.line, after.key + " follows a gap: gauge" + two_digits(gap) +
+                               " is missing, and the simulator reads no gauge after a gap");
+        });
+        break;
+      }
       sorted.push_back(std::move(w.gauges[index]));
     }
     w.gauges = std::move(sorted);
@@ -469,81 +566,121 @@ class Reader {
     for (size_t j = 0; j < w.gauges.size(); ++j)
       for (size_t i = 0; i < j; ++i) {
         const PanelGauge &a = w.gauges[i], &b = w.gauges[j];
-        if (!a.width || !a.height || !b.width || !b.height) continue;
-        if (a.x < b.x + *b.width && b.x < a.x + *a.width && a.y < b.y + *b.height && b.y < a.y + *a.height)
+        if (!size_known(a) || !size_known(b)) continue;
+        const GaugeSize as = line_size(a), bs = line_size(b);
+        if (as.width <= 0 || as.height <= 0 || bs.width <= 0 || bs.height <= 0) continue;
+        if (a.x < b.x + bs.width && b.x < a.x + as.width && a.y < b.y + bs.height && b.y < a.y + as.height)
           warn(b.line, b.key + " (" + quote_text(b.name) + ") overlaps " + a.key + " (" + quote_text(a.name) +
                            ", line " + std::to_string(a.line) + ")");
       }
   }
 
   void check_window(PanelWindow& w) {
-    const std::string header = w.kind == PanelSectionKind::Window ? "[Window" + two_digits(w.number) + "]"
-                                                                  : "[VCockpit" + two_digits(w.number) + "]";
-    if (w.width <= 0) fail(w.line, header + " has no size_mm");
-    if (w.kind == PanelSectionKind::VirtualCockpit && !w.height) w.height = w.width;
+    const std::string header = section_name(w);
+    if (w.size_line == 0 && w.file.empty() && w.file_1024.empty()) {
+      warn(w.line, header + " has neither size_mm nor a picture: an empty window, not drawn");
+    } else if (w.size_line == 0 && w.kind == PanelSectionKind::VirtualCockpit) {
+      if (w.pixel_width) {  // the texture's pixels, then, one to a unit
+        w.width = *w.pixel_width;
+        w.height = *w.pixel_height;
+        warn(w.line, header + " has no size_mm: its pixel_size is taken");
+      } else {
+        warn(w.line, header + " has neither size_mm nor pixel_size: not drawn");
+      }
+    }
+    if (w.kind == PanelSectionKind::VirtualCockpit && w.size_line != 0 && !w.height) w.height = w.width;
     // Placed again now that the size may have come after the gauge lines.
-    for (const PanelGauge& g : w.gauges) check_inside(w, g);
+    for (const PanelGauge& g : w.gauges) collecting([&] { check_inside(w, g); });
     order_gauges(w);
     check_overlaps(w);
   }
 
-  void check_idents() {
-    std::map<std::string, int> seen;  // "7" or "MAIN_PANEL" -> line
-    for (auto& [n, w] : windows_) {
-      if (w.ident_line == 0) continue;
-      const std::string id = w.ident ? std::to_string(*w.ident) : lower(w.ident_name);
-      const std::string shown = w.ident ? id : quote_text(w.ident_name);
-      if (auto [it, fresh] = seen.emplace(id, w.ident_line); !fresh)
-        fail(w.ident_line, "duplicate window ident " + shown + " (also at line " + std::to_string(it->second) + ")");
+  // Windows of one ident open and close together: panels do it on purpose, so a warning that
+  // names both.
+  void check_idents(const std::vector<PanelWindow*>& created) {
+    std::map<std::string, const PanelWindow*> seen;  // "7" or "main_panel" -> the first
+    for (const PanelWindow* w : created) {
+      if (w->ident_line == 0) continue;
+      const std::string id = w->ident ? std::to_string(*w->ident) : lower(w->ident_name);
+      const std::string shown = w->ident ? id : quote_text(w->ident_name);
+      if (auto [it, fresh] = seen.emplace(id, w); !fresh)
+        warn(w->ident_line, section_name(*w) + " has the ident " + shown + " of " + section_name(*it->second) +
+                                " (line " + std::to_string(it->second->ident_line) +
+                                "): the two open and close together");
     }
+  }
+
+  static std::string section_name(const PanelWindow& w) {
+    return (w.kind == PanelSectionKind::Window ? "[Window" : "[VCockpit") + two_digits(w.number) + "]";
+  }
+
+  // Which windows the simulator creates: those [Window Titles] names, from window00 up to the
+  // first missing number. A title after the gap, a title without a section and a section without
+  // a title are warnings naming what the simulator will not create; those windows are not kept.
+  std::vector<PanelWindow*> created_windows() {
+    int stop = 0;
+    while (titles_.count(stop)) ++stop;
+    std::vector<PanelWindow*> created;
+    std::string after_gap;
+    for (auto& [n, w] : windows_) {
+      if (n < stop) {
+        w.title = titles_[n].text;
+        created.push_back(&w);
+      } else if (titles_.count(n)) {
+        after_gap += (after_gap.empty() ? "" : ", ") + section_name(w) + " " + quote_text(titles_[n].text);
+      } else {
+        warn(w.line, section_name(w) + " has no title in [Window Titles]: the simulator does not create it");
+      }
+    }
+    for (const auto& [n, title] : titles_) {
+      if (!windows_.count(n))
+        warn(title.line, "window" + two_digits(n) + " is titled " + quote_text(title.text) +
+                             " but the file has no [Window" + two_digits(n) + "] section: no window is made of it");
+    }
+    if (const auto first = titles_.upper_bound(stop); first != titles_.end())
+      warn(first->second.line, "window" + two_digits(first->first) + " follows a gap in [Window Titles] (no window" +
+                                   two_digits(stop) + "): the simulator creates no window after the gap" +
+                                   (after_gap.empty() ? std::string() : ", so not " + after_gap));
+    return created;
   }
 
   // One of our gauges placed twice: two instances, each with its own state, where a panel of
   // this aircraft means one. (Other files' gauges, a GPS on the main panel and in its pop-up,
   // are often placed twice on purpose.)
-  void check_placed_twice() {
+  void check_placed_twice(const std::vector<PanelWindow*>& created) {
     std::map<std::string, const PanelGauge*> first;
-    for (auto* sections : {&windows_, &vcockpits_})
-      for (auto& [n, w] : *sections)
-        for (const PanelGauge& g : w.gauges)
-          if (auto [it, fresh] = g.ours ? first.emplace(g.name, &g) : std::pair{first.end(), true}; !fresh)
-            warn(g.line, g.key + ": " + quote_text(g.module + "!" + g.name) + " is placed twice (also " +
-                             it->second->key + " at line " + std::to_string(it->second->line) + ")");
+    std::vector<const PanelWindow*> sections(created.begin(), created.end());
+    for (const auto& [n, w] : vcockpits_) sections.push_back(&w);
+    for (const PanelWindow* w : sections)
+      for (const PanelGauge& g : w->gauges)
+        if (auto [it, fresh] = g.ours ? first.emplace(g.name, &g) : std::pair{first.end(), true}; !fresh)
+          warn(g.line, g.key + ": " + quote_text(g.module + "!" + g.name) + " is placed twice (also " +
+                           it->second->key + " at line " + std::to_string(it->second->line) + ")");
   }
 
   PanelConfig finish() {
     PanelConfig config;
     config.file = source_;
-    for (const auto& [n, title] : titles_) {
-      if (!windows_.count(n))
-        fail(title.line, "window" + two_digits(n) + " is titled " + quote_text(title.text) +
-                             " but the file has no [Window" + two_digits(n) + "] section");
-    }
-    int expected = 0;
-    for (auto& [n, w] : windows_) {
-      auto title = titles_.find(n);
-      if (title == titles_.end()) fail(w.line, "[Window" + two_digits(n) + "] has no title in [Window Titles]");
-      if (n != expected)
-        fail(title->second.line,
-             "window" + two_digits(n) + " follows a gap: windows are numbered from 00 without gaps");
-      ++expected;
-      w.title = title->second.text;
-      check_window(w);
-    }
-    check_idents();
+    // Every window section is checked, created or not: its errors are the designer's to hear.
+    for (auto& [n, w] : windows_) check_window(w);
+    const std::vector<PanelWindow*> created = created_windows();
+    check_idents(created);
     for (auto& [n, w] : vcockpits_) check_window(w);
     if (windows_.empty() && vcockpits_.empty())
-      fail(0, "no panel window, virtual cockpit or alias: not a panel configuration");
-    check_placed_twice();
+      collecting([&] { fail(0, "no panel window, virtual cockpit or alias: not a panel configuration"); });
+    check_placed_twice(created);
     std::stable_sort(warnings_.begin(), warnings_.end(),
                      [](const Warning& a, const Warning& b) { return a.place.line < b.place.line; });
+    sort_by_line(errors_);
     config.warnings = std::move(warnings_);
+    config.errors = std::move(errors_);
+    config.error_count = error_count_;
     config.day_colour = day_;
     config.night_colour = night_;
     config.luminous_colour = luminous_;
     config.forward_windows = std::move(forward_windows_);
     if (default_view_set_) config.default_view = default_view_;
-    for (auto& [n, w] : windows_) config.windows.push_back(std::move(w));
+    for (PanelWindow* w : created) config.windows.push_back(std::move(*w));
     for (auto& [n, w] : vcockpits_) config.virtual_cockpits.push_back(std::move(w));
     return config;
   }
@@ -562,8 +699,18 @@ class Reader {
   std::map<int, PanelWindow> windows_, vcockpits_;
   std::map<int, Title> titles_;
   std::map<const PanelWindow*, std::vector<std::pair<int, size_t>>> numbers_;  // gauge number -> index
+  std::map<const PanelWindow*, std::vector<int>> numbers_seen_;                // of every gauge line
   int titles_line_ = 0;
   std::vector<Warning> warnings_;
+  std::vector<PanelConfigError> errors_;
+  size_t error_count_ = 0;
+  // Keys nobody reads, told at the section's end.
+  struct UnknownKey {
+    std::string text;
+    int line = 0;
+    const std::vector<std::string>* known = nullptr;
+  };
+  std::vector<UnknownKey> unknown_keys_;
   std::optional<uint32_t> day_, night_, luminous_;
   std::vector<std::string> forward_windows_;
   std::array<int, 4> default_view_{};
@@ -572,6 +719,7 @@ class Reader {
   int alias_line_ = 0;
 };
 
+// One file, its errors kept in it; throws for a file that cannot be read.
 PanelConfig read_one(const std::filesystem::path& file, const GaugeCatalog& catalog) {
   const Place whole_file{file.string()};
   std::error_code ec;
@@ -582,7 +730,7 @@ PanelConfig read_one(const std::filesystem::path& file, const GaugeCatalog& cata
   std::ifstream in(file, std::ios::binary);
   std::string text(size, '\0');
   if (!in.read(text.data(), std::streamsize(size))) throw PanelConfigError{whole_file, "cannot read the file"};
-  return parse_panel_config(text, whole_file.file, catalog);
+  return parse_panel_config(text, whole_file.file, catalog, PanelErrors::Collect);
 }
 
 // The panel.cfg an alias names: a folder relative to the simulator's Aircraft folder, the one
@@ -623,24 +771,42 @@ const PanelWindow* PanelConfig::window_by_ident(uint32_t ident) const {
   return nullptr;
 }
 
-PanelConfig parse_panel_config(std::string_view text, const std::string& source, const GaugeCatalog& catalog) {
-  return Reader(source, catalog).read(text);
+void throw_first_error(const PanelConfig& config) {
+  if (!config.errors.empty()) throw config.errors.front();
 }
 
-PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCatalog& catalog) {
-  PanelConfig config = read_one(file, catalog);
+PanelConfig parse_panel_config(std::string_view text, const std::string& source, const GaugeCatalog& catalog,
+                               PanelErrors errors) {
+  PanelConfig config = Reader(source, catalog).read(text);
+  if (errors == PanelErrors::Throw) throw_first_error(config);
+  return config;
+}
+
+PanelConfig read_panel_config(const std::filesystem::path& file, const GaugeCatalog& catalog, PanelErrors errors) {
   std::vector<std::filesystem::path> chain;
-  std::set<std::filesystem::path> seen{std::filesystem::weakly_canonical(file)};
-  while (!config.alias.empty()) {
-    const std::filesystem::path next = aliased_file(config);
-    chain.push_back(config.file);
-    if (!seen.insert(std::filesystem::weakly_canonical(next)).second || chain.size() > size_t(kMostAliases))
-      throw PanelConfigError{
-          {config.file.string(), config.alias_line},
-          "alias=" + quote_text(config.alias) + ": a loop of aliases (" + next.string() + " leads back here)"};
-    config = read_one(next, catalog);
+  PanelConfig config;
+  try {
+    config = read_one(file, catalog);
+    std::set<std::filesystem::path> seen{std::filesystem::weakly_canonical(file)};
+    while (!config.alias.empty() && config.errors.empty()) {
+      const std::filesystem::path next = aliased_file(config);
+      chain.push_back(config.file);
+      if (!seen.insert(std::filesystem::weakly_canonical(next)).second || chain.size() > size_t(kMostAliases))
+        throw PanelConfigError{
+            {config.file.string(), config.alias_line},
+            "alias=" + quote_text(config.alias) + ": a loop of aliases (" + next.string() + " leads back here)"};
+      config = read_one(next, catalog);
+    }
+  } catch (PanelConfigError& e) {
+    // A file that cannot be read, or an alias that cannot be followed: the one error of the panel.
+    if (errors == PanelErrors::Throw) throw;
+    config = PanelConfig{};
+    config.file = e.place() ? std::filesystem::path(e.place()->file) : file;
+    config.errors.push_back(std::move(e));
+    config.error_count = 1;
   }
   config.aliased_from = std::move(chain);
+  if (errors == PanelErrors::Throw) throw_first_error(config);
   return config;
 }
 
@@ -653,24 +819,62 @@ std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::p
   return std::nullopt;
 }
 
-void check_panel_pictures(PanelConfig& config) {
+void check_panel_pictures(PanelConfig& config, PanelErrors errors) {
   const std::filesystem::path folder = config.file.parent_path();
-  const auto check = [&](const std::string& name, int line, const char* key) {
-    const auto fail = [&](const std::string& what) {
-      throw PanelConfigError{{config.file.string(), line}, std::string(key) + "=" + quote_text(name) + ": " + what};
+  std::vector<PanelConfigError> found_errors;
+  // The picture found, and its size in pixels; none (an error kept) when it cannot be drawn. A
+  // texture's background picture that is not there is a warning: the texture is drawn without.
+  const auto check = [&](const std::string& name, int line, const char* key,
+                         bool needed) -> std::optional<std::pair<std::filesystem::path, GaugeSize>> {
+    const auto fail = [&](const std::string& what) -> std::nullopt_t {
+      const std::string text = std::string(key) + "=" + quote_text(name) + ": " + what;
+      if (needed) found_errors.push_back(PanelConfigError{{config.file.string(), line}, text});
+      else config.warnings.push_back({{config.file.string(), line}, text + ": the texture is drawn without it", {}});
+      return std::nullopt;
     };
     const auto found = find_ignoring_case(folder, name);
-    if (!found) fail("no such picture in " + folder.string());
+    if (!found) return fail("no such picture in " + (folder.empty() ? std::string(".") : folder.string()));
     const std::vector<uint8_t> bytes = read_bytes(*found).value_or(std::vector<uint8_t>{});
-    if (bytes.empty()) fail("the picture is empty or cannot be read");
+    if (bytes.empty()) return fail("the picture is empty or cannot be read");
     if (const std::string problem = window_picture_problem(bytes); !problem.empty())
-      fail("cannot be drawn: " + problem);
-    return *found;
+      return fail("cannot be drawn: " + problem);
+    const BitmapHeader header = read_bitmap_header(bytes);
+    return std::pair{*found, GaugeSize{double(header.width), double(header.height)}};
   };
-  for (PanelWindow& w : config.windows) {
-    if (!w.file.empty()) w.picture = check(w.file, w.file_line, "file");
-    if (!w.file_1024.empty()) w.picture_1024 = check(w.file_1024, w.file_1024_line, "file_1024");
+  for (auto* list : {&config.windows, &config.virtual_cockpits})
+    for (PanelWindow& w : *list) {
+      const bool window = w.kind == PanelSectionKind::Window;
+      std::optional<GaugeSize> size;
+      if (!w.file.empty())
+        if (auto p = check(w.file, w.file_line, "file", window)) std::tie(w.picture, size) = *p;
+      if (!w.file_1024.empty())
+        if (auto p = check(w.file_1024, w.file_1024_line, "file_1024", window)) {
+          w.picture_1024 = p->first;
+          if (!size) size = p->second;
+        }
+      if (!window || !size) continue;
+      // The sides size_mm leaves out come from the picture: its height keeps its proportions; a
+      // window without size_mm is its picture's size.
+      if (w.size_line == 0) {
+        w.width = size->width;
+        w.height = size->height;
+        config.warnings.push_back({{config.file.string(), w.line},
+                                   "[Window" + std::string(w.number < 10 ? "0" : "") + std::to_string(w.number) +
+                                       "] has no size_mm: its picture's size, " + std::to_string(int(size->width)) +
+                                       "x" + std::to_string(int(size->height)) + ", is taken",
+                                   {}});
+      } else if (!w.height) {
+        w.height = w.width * size->height / size->width;
+      }
+    }
+  std::stable_sort(config.warnings.begin(), config.warnings.end(),
+                   [](const Warning& a, const Warning& b) { return a.place.line < b.place.line; });
+  for (auto& e : found_errors) {
+    config.errors.push_back(std::move(e));
+    ++config.error_count;
   }
+  sort_by_line(config.errors);
+  if (errors == PanelErrors::Throw) throw_first_error(config);
 }
 
 const char* position_name(int position) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/gauge_size.h"
 #include "render/overlay.h"
 #include "render/pixel_rows.h"
 #include "render/text.h"
@@ -115,10 +116,11 @@ PixelSize drawn_size(const GaugeInstance& gauge, const DrawSize& size, ImageCach
                       std::to_string(root ? root->bitmap_id : -1) +
                       ") is not among the module's bitmaps, so the gauge has no size to draw at");
   }
-  double w = size.width, h = size.height;
-  if (w <= 0 && h > 0) w = h * own->width / own->height;
-  if (h <= 0 && w > 0) h = w * own->height / own->width;
-  return PixelSize{side(w, own->width, gauge), side(h, own->height, gauge)};
+  // A side not given (0 or less) follows the gauge's own proportions.
+  const double w = size.width, h = size.height;
+  const GaugeSize drawn = gauge_size(w > 0 ? std::optional(w) : std::nullopt, h > 0 ? std::optional(h) : std::nullopt,
+                                     GaugeSize{double(own->width), double(own->height)});
+  return PixelSize{side(drawn.width, own->width, gauge), side(drawn.height, own->height, gauge)};
 }
 
 cairo_surface_t* GaugePicture::draw(const GaugeInstance& gauge, const DrawSize& size, const DrawOptions& options) {

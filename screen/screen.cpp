@@ -187,7 +187,9 @@ cairo_surface_t* Screen::background(size_t section) {
   // file_1024 on screens 1024 pixels wide or more; the names as check_panel_pictures found them.
   const bool wide = width_ >= 1024 && !w.file_1024.empty();
   const std::string& name = wide ? w.file_1024 : w.file;
-  if (name.empty()) {
+  // A texture's background picture is drawn when it was found; without it, its colour.
+  const bool vc_without = w.kind == PanelSectionKind::VirtualCockpit && (wide ? w.picture_1024 : w.picture).empty();
+  if (name.empty() || vc_without) {
     if (w.background_color)
       cairo_set_source_rgb(cr.get(), (*w.background_color >> 16) / 255.0, (*w.background_color >> 8 & 0xFF) / 255.0,
                            (*w.background_color & 0xFF) / 255.0);
@@ -380,10 +382,10 @@ void Screen::draw_pending(cairo_t* cr, const ScreenBox& b, const PanelPlacement&
   cairo_set_font_face(cr, render::mono_face());
   cairo_set_font_size(cr, std::clamp((b.x1 - b.x0) / 9.0, 6.0, 12.0));
   cairo_set_source_rgb(cr, 0.75, 0.75, 0.70);
-  cairo_move_to(cr, b.x0 + 3, (b.y0 + b.y1) / 2.0);
-  const std::string label = cp1250_to_utf8(p.line->ours ? p.line->name : p.line->module + "!" + p.line->name);
+  const std::string label = cp1250_to_utf8(p.line->name);  // the whole FILE!NAME is its tooltip
   cairo_rectangle(cr, b.x0 + 1, b.y0 + 1, b.x1 - b.x0 - 2, b.y1 - b.y0 - 2);
-  cairo_clip(cr);
+  cairo_clip(cr);  // which clears the path and its current point: the text is placed after it
+  cairo_move_to(cr, b.x0 + 3, (b.y0 + b.y1) / 2.0);
   cairo_show_text(cr, label.c_str());
 }
 

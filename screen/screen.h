@@ -33,6 +33,15 @@
 
 namespace q58::screen {
 
+// A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
+// (a window's picture at its WindowRect's corner, a gauge's at its box's), and back.
+inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) {
+  return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y};
+}
+inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
+// The size a gauge's picture is drawn at to fill its box.
+inline render::DrawSize drawn_size(const ScreenBox& b) { return {double(b.x1 - b.x0), double(b.y1 - b.y0)}; }
+
 struct FrameStats {
   bool full = false;
   int64_t pixels = 0;            // screen pixels brought up to date

@@ -10,9 +10,10 @@ WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height
   const double units_high = w.height.value_or(w.width);
   double scale = vc ? std::min(screen_width * 0.5 / w.width, screen_height * 0.8 / units_high)
                     : screen_width * std::min(w.size_ratio, 1.0) / w.width;
-  if (!vc && w.window_size)
-    scale = std::min(std::max(1.0, (*w.window_size)[0] * screen_width) / w.width,
-                     std::max(1.0, (*w.window_size)[1] * screen_height) / units_high);
+  if (!vc && w.window_size)  // window_size=W alone: the width, the height from the proportions
+    scale = w.window_size_width_only ? std::max(1.0, (*w.window_size)[0] * screen_width) / w.width
+                                     : std::min(std::max(1.0, (*w.window_size)[0] * screen_width) / w.width,
+                                                std::max(1.0, (*w.window_size)[1] * screen_height) / units_high);
   scale = std::min(scale, screen_height / units_high);
   WindowRect r;
   r.scale = scale;
@@ -79,6 +80,18 @@ std::optional<ScreenHit> ScreenLayout::hit(double x, double y) const {
   const auto g = panel_.gauge_at(*s, (x - r.x) / r.scale, (y - r.y) / r.scale);
   if (!g) return ScreenHit{*s, PanelHit{}};
   return ScreenHit{*s, *g};
+}
+
+const PanelPlacement* ScreenLayout::box_at(double x, double y) const {
+  const auto s = window_at(x, y);
+  if (!s) return nullptr;
+  const auto& list = panel_.placements(*s);
+  for (size_t i = list.size(); i-- > 0;) {
+    const ScreenBox& b = gauge_boxes_.at(*s).at(i);
+    if (list[i].width <= 0 || list[i].height <= 0 || x < b.x0 || y < b.y0 || x >= b.x1 || y >= b.y1) continue;
+    return list[i].id == 0 ? &list[i] : nullptr;
+  }
+  return nullptr;
 }
 
 std::optional<std::pair<double, double>> ScreenLayout::screen_point(const std::string& gauge, double gx,

@@ -10,10 +10,11 @@
 //   screen pixels  the screen picture, from its top left: window pixels moved by WindowRect's x and
 //                  y. WindowRect, ScreenBox, FrameStats's boxes, what hit() and screen_point() take
 //                  and give, and each placed gauge's box (gauge_boxes(), box_of()), which lay_out()
-//                  works out and the renderer draws the gauge at (drawn_size()).
+//                  works out and the renderer draws the gauge at (drawn_size(), screen/screen.h).
 // A gauge's own picture is in its own pixels (render::PixelBox, render/renderer.h): screen pixels
-// less its box's top left (to_picture(), to_screen()). The host's Placement of an instance stays
-// in panel units: nothing here writes it.
+// less its box's top left (to_picture(), to_screen(), screen/screen.h). The host's Placement of an
+// instance stays in panel units: nothing here writes it.
+// The layout is arithmetic alone, with no drawing library: the Windows checker uses it too.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +24,6 @@
 #include <vector>
 
 #include "host/panel.h"
-#include "render/renderer.h"
-#include "render/turned_picture.h"
 
 namespace q58::screen {
 
@@ -40,13 +39,6 @@ struct ScreenBox {
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
-// A box of screen pixels in the pixels of a picture whose top left lies at (x, y) on the screen
-// (a window's picture at its WindowRect's corner, a gauge's at its box's), and back.
-inline render::PixelBox to_picture(const ScreenBox& b, int x, int y) {
-  return {b.x0 - x, b.y0 - y, b.x1 - x, b.y1 - y};
-}
-inline ScreenBox to_screen(const render::PixelBox& b, int x, int y) { return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y}; }
-
 // Where a panel window or virtual-cockpit texture lies on a screen of that size: a window takes
 // window_size_ratio of the screen's width, keeping its proportions (and fitting the screen's
 // height), at the corner, edge or centre its position names; window_size fits it into that
@@ -58,8 +50,6 @@ WindowRect window_rect(const PanelWindow& w, int screen_width, int screen_height
 ScreenBox window_box(const WindowRect& r);
 // A placed gauge's box on the screen, in whole pixels (at least one each way).
 ScreenBox gauge_box(const WindowRect& r, const PanelPlacement& p);
-// The size a gauge's picture is drawn at to fill its box.
-inline render::DrawSize drawn_size(const ScreenBox& b) { return {double(b.x1 - b.x0), double(b.y1 - b.y0)}; }
 
 struct ScreenHit {
   size_t section = 0;
@@ -88,6 +78,9 @@ class ScreenLayout {
   // The topmost shown window under a screen point, and the gauge there, if any.
   std::optional<size_t> window_at(double x, double y) const;
   std::optional<ScreenHit> hit(double x, double y) const;
+  // The topmost gauge drawn as a labelled box (another file's, or one the module lacks) under a
+  // screen point, in the topmost shown window there; none where a placed gauge or nothing is.
+  const PanelPlacement* box_at(double x, double y) const;
   // A point of a gauge (in its own units) on the screen: where a pointer must go to reach it.
   std::optional<std::pair<double, double>> screen_point(const std::string& gauge, double gx, double gy) const;
 

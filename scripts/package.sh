@@ -2,7 +2,8 @@
 # The install zip for FS2004 alone: the native generators whose files the cross build reads (the
 # module's bitmaps, sounds and resource script, the load manager's picture and icon, the panel
 # windows' pictures), the Release cross build of the module and the load manager, cpack, and the
-# check of what the zip holds. It ends by saying where the zip is.
+# check of what the zip holds; then beside it the panel designers' zip (the Windows checker
+# q58panel.exe with the module) and its check. It ends by saying where the zips are.
 set -euo pipefail
 . "$(dirname "$0")/setup.sh"
 echo "== the files the cross build reads (native generators)"
@@ -16,4 +17,10 @@ cmake -S "$root" -B "$build/package" -G Ninja -DQ58_WERROR=ON -DCMAKE_BUILD_TYPE
 cmake --build "$build/package" -j "$jobs" --target ruk_Q58_v1_0 Q58LoadManager
 (cd "$build/package" && cpack -G ZIP >/dev/null)
 "$root/tests/package/check_zip.sh" "$build/package/Q58_panel_FS2004_1.0.0.zip" "$root"
+
+echo "== panel designers' zip (q58panel.exe, the checker, with the module it reads panels against)"
+cmake --build "$build/package" -j "$jobs" --target q58_designers_zip
+"$root/tests/package/check_designers_zip.sh" "$build/package/Q58_panel_designer_tools_1.0.0.zip" "$root" \
+  "$build/native/bin/panel"
 echo "The install zip: $build/package/Q58_panel_FS2004_1.0.0.zip"
+echo "The panel designers' zip: $build/package/Q58_panel_designer_tools_1.0.0.zip"

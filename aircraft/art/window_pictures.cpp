@@ -38,7 +38,7 @@ void screw(const Painter& p, Point c) {
 // slot: the instruments on a plate taller than wide (the altimeter, the clock, the gyro) would
 // show a round hole on either side of the plate.
 void recess(const Painter& p, const q58::PanelGauge& g) {
-  const double w = g.width.value_or(40), h = g.height.value_or(w);
+  const auto [w, h] = q58::line_size(g);
   const bool round = w >= 100 && h >= 100 && std::abs(w / h - 1.0) < 0.05;
   if (round) {
     const Point c{g.x + w / 2, g.y + h / 2};
@@ -89,7 +89,7 @@ constexpr double kPlacardSize = 8.5, kPlacardLine = 10;
 constexpr Colour kPlacardPlate{0.07, 0.07, 0.075}, kPlacardLetters{0.86, 0.86, 0.82};
 
 void placard(const Painter& p, const q58::PanelGauge& g, const Placard& plate) {
-  const double w = g.width.value_or(40), h = g.height.value_or(w);
+  const auto [w, h] = q58::line_size(g);
   std::vector<std::string_view> lines;
   for (std::string_view rest = plate.text;;) {
     const size_t cut = rest.find('\n');
@@ -110,7 +110,7 @@ void placard(const Painter& p, const q58::PanelGauge& g, const Placard& plate) {
 // The primer: its gauge only takes the click, so the panel carries the knob. A round pull
 // knob on a small plate, filling the gauge's box.
 void primer_knob(const Painter& p, const q58::PanelGauge& g) {
-  const double w = g.width.value_or(50), h = g.height.value_or(30);
+  const auto [w, h] = q58::line_size(g);
   p.rounded_rect(g.x, g.y, w, h, 4, paint::kCase);
   const Point c{g.x + w / 2, g.y + h / 2};
   const double r = std::min(w, h) / 2 - 3;
@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
     const q58::PanelConfig panel = q58::read_panel_config(config, any_aircraft_gauge);
     std::filesystem::create_directories(out);
     for (const q58::PanelWindow& w : panel.windows)
-      if (!w.file.empty()) q58::write_file(std::filesystem::path(out) / w.file, encode_bmp(paint_window(w)));
+      if (!w.file.empty() && q58::has_area(w))
+        q58::write_file(std::filesystem::path(out) / w.file, encode_bmp(paint_window(w)));
   } catch (...) {
     return q58::report_failure("q58_panel_art", q58::generator_statuses(),
                                [&app] { return q58::command_line_status(app); });

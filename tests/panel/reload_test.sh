@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The cockpit window while a designer edits its panel.cfg: a gauge's x changed and saved moves
 # it on the screen within a second, without a restart; a bad edit shows its error over the
-# panel and on the terminal, and the panel stays as it was.
+# panel and on the terminal, and the panel stays as it was; so does a save that reads but cannot
+# be drawn; and a picture first named in a failed save is watched, so that adding it shows the
+# panel.
 #   reload_test.sh Q58PANEL MODULE PANEL_FOLDER OUT_DIR
 set -euo pipefail
 panel=$1 module=$2 shipped=$3 out=$4
@@ -52,4 +54,39 @@ crop bad "$x2" "$w" "$h" "$y" clock_kept
 banner=$(convert "$out/bad.png" -format '%[pixel:p{3,3}]' info:)
 [ "$banner" = "srgb(110,20,20)" ] || fail "no error banner over the window (the corner is $banner)"
 kill -0 "$panel_pid" 2>/dev/null || fail "q58panel ended after the bad edit"
-echo "reload test: the clock moved 40 px on a save; a bad save kept the panel and showed its error"
+saves() { grep -c "saved: the panel as it is now" "$out/q58panel.log" || true; }
+wait_saves() {  # until the log counts $1 good saves, at most 3 s
+  for _ in $(seq 30); do [ "$(saves)" -ge "$1" ] && return 0; sleep 0.1; done
+  fail "no reload ($1 saves expected): $(cat "$out/q58panel.log")"
+}
+
+# The bad edit undone: the panel as saved again.
+sed -i "${line}s/!Hodinky,/!Hodiny,/" "$cfg"
+wait_saves 2
+
+# A save that reads but cannot be drawn: a pop-up ten units square shown over the screen's whole
+# height, holding a clock a thousand units wide, which would be a picture of 76800 pixels a side.
+# The first draw fails; the last good panel stays, with the error over it.
+sed -i 's/^window02=Centre Panel\r\?$/&\nwindow03=Magnifier/' "$cfg"
+printf '[Window03]\nsize_mm=10,10\nposition=0\nwindow_size_ratio=1.0\nident=50\ngauge00=ruk_Q58_v1_0!Hodiny, 0, 0, 1000, 1000\n' >> "$cfg"
+sleep 1.2
+kill -0 "$panel_pid" 2>/dev/null || fail "q58panel ended on a panel it cannot draw: $(tail -5 "$out/q58panel.log")"
+grep -q "gauge \"Hodiny\": .*76800" "$out/q58panel.log" || fail "the failed draw is not on the terminal: $(tail -5 "$out/q58panel.log")"
+shot undrawable
+[ "$(saves)" -eq 2 ] || fail "the panel that cannot be drawn was taken"
+crop undrawable "$x2" "$w" "$h" "$y" clock_after_failed_draw
+[ "$(differ clock_moved clock_after_failed_draw)" -lt $((w * h / 20)) ] || fail "the panel changed after a failed draw"
+banner=$(convert "$out/undrawable.png" -format '%[pixel:p{3,3}]' info:)
+[ "$banner" = "srgb(110,20,20)" ] || fail "no error banner after the failed draw (the corner is $banner)"
+
+# The pop-up with a picture that is not there yet: a failed save. Adding the picture, without
+# saving panel.cfg again, shows the panel.
+sed -i 's/^gauge00=ruk_Q58_v1_0!Hodiny, 0, 0, 1000, 1000$/file=q58_magnifier.bmp/' "$cfg"
+sleep 1.2
+grep -q 'file="q58_magnifier.bmp": no such picture' "$out/q58panel.log" ||
+  fail "the missing picture is not on the terminal: $(tail -3 "$out/q58panel.log")"
+cp "$out/panel/q58_main.bmp" "$out/panel/q58_magnifier.bmp"
+wait_saves 3
+kill -0 "$panel_pid" 2>/dev/null || fail "q58panel ended"
+echo "reload test: the clock moved 40 px on a save; a bad save and a save that cannot be drawn kept the panel and" \
+  "showed their errors; a picture a failed save named was seen when it came"

@@ -173,6 +173,56 @@ TEST(ShippedPanel, AnEditedPanelKeepsTheGaugesOfItsLines) {
   EXPECT_EQ(panel.reloads(), 1u);
 }
 
+// A save tried and not kept: the gauges of the lines it drops are set aside, not removed, and a
+// roll-back (the window's, when the new panel cannot be drawn) puts the last good panel back with
+// them, their instances and state; the gauges the trial made are removed. A gauge that cannot be
+// created leaves the panel as it was.
+TEST(ShippedPanel, AReloadThatFailsLeavesTheLastGoodPanel) {
+  Loaded l;
+  std::ifstream in(kShipped, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const GaugeCatalog catalog = module_catalog(l.host, Q58_MODULE_PATH, &l.names);
+  Panel panel(l.host, l.config);
+  const InstanceId vario = panel.find("Vario")->id;
+  const std::vector<InstanceId> before = l.host.instances();
+  const size_t at = text.find("!Vario,");
+  ASSERT_NE(at, std::string::npos);
+  const std::string edited = text.substr(0, at) + "!Rychlomer," + text.substr(at + 7);
+
+  panel.try_reload(parse_panel_config(edited, kShipped.string(), catalog));
+  EXPECT_TRUE(panel.on_trial());
+  EXPECT_EQ(panel.find("Vario"), nullptr);
+  const std::vector<InstanceId> trial = l.host.instances();
+  EXPECT_EQ(std::count(trial.begin(), trial.end(), vario), 1) << "set aside, not removed";
+  panel.roll_back();
+  EXPECT_FALSE(panel.on_trial());
+  ASSERT_NE(panel.find("Vario"), nullptr);
+  EXPECT_EQ(panel.find("Vario")->id, vario);
+  EXPECT_EQ(l.host.instances(), before);
+  EXPECT_EQ(panel.reloads(), 2u);  // the screen lays the panel out again after each
+
+  // The third gauge to be created fails: the two made before it go, and nothing else changed.
+  int made = 0;
+  Panel failing(l.host, l.config, [&](const PanelGauge& g, const Placement& p) {
+    if (made > 0 && ++made > 3) throw HostError("gauge \"" + g.name + "\": cannot be created");
+    return l.host.create(g.name, p);
+  });
+  const std::vector<InstanceId> placed = l.host.instances();
+  const InstanceId kept = failing.find("Vario")->id;
+  std::string three = edited;
+  for (const std::string name : {"!Hodiny,", "!Kompas,"}) {
+    const size_t line = three.find(name);
+    ASSERT_NE(line, std::string::npos) << name;
+    three.replace(line, name.size(), "!Rpm,");
+  }
+  made = 1;
+  EXPECT_THROW(failing.reload(parse_panel_config(three, kShipped.string(), catalog)), HostError);
+  EXPECT_FALSE(failing.on_trial());
+  EXPECT_EQ(l.host.instances(), placed);
+  EXPECT_EQ(failing.find("Vario")->id, kept);
+  EXPECT_EQ(failing.reloads(), 0u);
+}
+
 TEST(ShippedPanel, WindowRolesAndTheVirtualCockpit) {
   Loaded l;
   const PanelWindow* switches = l.config.window_by_ident(kSwitchPanelWindow);
@@ -223,6 +273,34 @@ size_t section_index(const Panel& panel, const PanelWindow* w) {
   for (size_t s = 0; s < panel.section_count(); ++s)
     if (&panel.section(s) == w) return s;
   return panel.section_count();
+}
+
+// Two windows of one ident open and close together, by the keys (set_open) as by the module's
+// events (the aircraft's open windows).
+TEST(ShippedPanel, WindowsOfOneIdentOpenAndCloseTogether) {
+  Loaded l;
+  std::ifstream in(kShipped, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  text.insert(text.find("\n", text.find("window02=")) + 1,
+              "window03=Switches, wide\nwindow04=GPS\nwindow05=GPS lower\n");
+  text += "\n[Window03]\nsize_mm=300,100\nvisible=0\nident=" + std::to_string(kSwitchPanelWindow) +
+          "\n[Window04]\nsize_mm=200,100\nident=GPS_PANEL\n[Window05]\nsize_mm=200,100\nvisible=0\nident=gps_panel\n";
+  const PanelConfig config =
+      parse_panel_config(text, kShipped.string(), module_catalog(l.host, Q58_MODULE_PATH, &l.names));
+  ASSERT_EQ(config.windows.size(), 6u);
+  Panel panel(l.host, config);
+  const size_t switches = section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow));
+  EXPECT_FALSE(panel.is_open(switches));
+  EXPECT_FALSE(panel.is_open(3));
+  panel.set_open(switches, true);
+  EXPECT_TRUE(panel.is_open(3));
+  l.host.aircraft().open_windows().erase(kSwitchPanelWindow);  // as the module's close event does
+  EXPECT_FALSE(panel.is_open(switches));
+  EXPECT_FALSE(panel.is_open(3));
+  EXPECT_TRUE(panel.is_open(4));
+  EXPECT_TRUE(panel.is_open(5)) << "the first of an ident says how they start";
+  panel.set_open(5, false);
+  EXPECT_FALSE(panel.is_open(4));
 }
 
 TEST(ShippedPanel, TheWindowButtonsOpenAndCloseTheirWindows) {
@@ -840,6 +918,41 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
                                          " for the whole run; a script cannot remove it");
   EXPECT_EQ(error_of(kShipped, removes), removes.string() + ":2: 'Kompas' is placed by " + kShipped.string() + ":" +
                                              kompas + " for the whole run; a script cannot remove it");
+  std::filesystem::remove_all(dir);
+}
+
+// Another gauge file's gauge is a box with its name written inside (clipped to it), and the
+// layout finds the box under the pointer for its FILE!NAME tooltip; a placed gauge is no box.
+TEST(ScreenBoxes, AnotherFilesGaugeIsALabelledBoxFoundUnderThePointer) {
+  const auto dir = std::filesystem::temp_directory_path() / ("q58_boxes_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "panel.cfg") << "[Window Titles]\nwindow00=Main\n[Window00]\nsize_mm=400,300\nposition=0\n"
+                                      "gauge00=Cessna!Attitude_Indicator, 20, 20, 200, 40\n"
+                                      "gauge01=ruk_Q58_v1_0!Rychlomer, 250, 20, 100, 100\n";
+  Host host(Q58_MODULE_PATH);
+  const std::vector<std::string> names = aircraft_gauge_names();
+  Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
+  screen::Screen view(host, panel, dir);
+  view.set_size(400, 300);
+  host.step();
+  cairo_surface_t* picture = view.draw();
+  // The label's light grey letters, inside the box (20..220 x 20..60 at one pixel a unit).
+  int lettered = 0, outside = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 240; ++x) {
+      const uint32_t p = pixel(picture, x, y);
+      const bool light = (p >> 16 & 0xFF) > 120 && (p >> 8 & 0xFF) > 120 && (p & 0xFF) > 110;
+      if (!light) continue;
+      (x > 20 && x < 220 && y > 20 && y < 60 ? lettered : outside) += 1;
+    }
+  EXPECT_GT(lettered, 40) << "no name inside the box";
+  EXPECT_EQ(outside, 0) << "letters outside the box";
+  const PanelPlacement* box = view.layout().box_at(100, 40);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->line->module + "!" + box->line->name, "Cessna!Attitude_Indicator");
+  EXPECT_EQ(view.layout().box_at(300, 60), nullptr);  // the airspeed indicator
+  EXPECT_EQ(view.layout().box_at(100, 200), nullptr);
   std::filesystem::remove_all(dir);
 }
 

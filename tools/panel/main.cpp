@@ -1,27 +1,42 @@
 // q58panel: the Q-58's whole cockpit in a window, flown and clicked without the simulator;
-// or, with --check, a panel.cfg read against the built module.
-#include <FL/Fl.H>
+// or, with --check, a panel.cfg read against the built module; or, with --where, the screen box
+// of one of its gauges. The Windows build, q58panel.exe, offers --check, --where and --strict
+// alone: the window is a Linux program for now.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <iostream>
 
-#include "aircraft/gauges.h"
 #include "base/command_line.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "host/panel.h"
 #include "host/panel_listing.h"
+#include "tools/panel/check.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <FL/Fl.H>
+
+#include "aircraft/gauges.h"
 #include "screen/screen.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/fltk_draw.h"
 #include "tools/panel/live_sound.h"
 #include "tools/panel/window.h"
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 using q58::UsageError;
+
+#ifdef _WIN32
+constexpr const char* kModuleName = "ruk_Q58_v1_0.gau";
+#else
+constexpr const char* kModuleName = "ruk_Q58_v1_0.so";
+#endif
 
 struct Options {
   std::string module;
@@ -34,91 +49,118 @@ struct Options {
   bool strict = false;
 };
 
+fs::path program_folder(const char* argv0) {
+#ifdef _WIN32
+  wchar_t self[32768];
+  const DWORD n = GetModuleFileNameW(nullptr, self, DWORD(std::size(self)));
+  if (n > 0 && n < std::size(self)) return fs::path(std::wstring(self, n)).parent_path();
+  return fs::absolute(argv0).parent_path();
+#else
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::absolute(argv0).parent_path() : self.parent_path();
+#endif
+}
+
+#ifndef _WIN32
 struct DisplayError : q58::Error {
   DisplayError() : Error(Kind::Host, "cannot open the display (is DISPLAY set?)") {}
 };
 
-fs::path program_folder(const char* argv0) {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::absolute(argv0).parent_path() : self.parent_path();
-}
-
-// The file's warnings on the terminal; under --strict each is an error, and the first ends the run.
-void report_warnings(const q58::PanelConfig& config, bool strict) {
-  for (const q58::Warning& w : config.warnings) {
-    if (strict) throw q58::warning_as_error(w, q58::Error::Kind::Input);
-    std::cerr << q58::warning_message(w) << "\n";
-  }
-}
-
-int run(const Options& o, const fs::path& folder) {
-  const fs::path module = o.module.empty() ? folder / "ruk_Q58_v1_0.so" : fs::path(o.module);
-  const fs::path config_file = !o.check.empty()  ? fs::path(o.check)
-                               : o.panel.empty() ? folder / "panel" / "panel.cfg"
-                                                 : fs::path(o.panel);
-  q58::Host host(module);
-  const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
-  const q58::GaugeCatalog catalog = q58::module_catalog(host, module, &aircraft);
-  q58::PanelConfig config = q58::read_panel_config(config_file, catalog);
-  q58::check_panel_pictures(config);
-  report_warnings(config, o.strict);
-  if (!o.check.empty()) {
-    std::cout << q58::panel_listing(config);
-    return 0;
-  }
+int open_window(const Options& o, q58::Host& host, const fs::path& config_file, const q58::GaugeCatalog& catalog,
+                q58::PanelConfig config) {
   const auto [width, height] = q58::screen_size_option(o.size, q58::panel::kLeastWindowSize);
   const fs::path panel_folder = config.file.parent_path();
   q58::Panel panel(host, std::move(config));
   q58::screen::Screen screen(host, panel, panel_folder);
   screen.set_size(width, height);
-  if (!o.where.empty()) {
-    const q58::PanelPlacement* p = panel.find(o.where);
-    if (p == nullptr || p->id == 0)
-      throw UsageError{"the panel places no gauge \"" + o.where + "\" that the module offers"};
-    const auto a = screen.screen_point(o.where, 0, 0), b = screen.screen_point(o.where, p->own_width, p->own_height);
-    if (!a || !b) throw UsageError{"\"" + o.where + "\" is not in a panel window"};
-    std::cout << int(a->first) << " " << int(a->second) << " " << int(b->first - a->first) << " "
-              << int(b->second - a->second) << "\n";
-    return 0;
-  }
-  if (const auto pending = panel.pending(); !pending.empty())
-    std::cout << "q58panel: " << pending.size() << (pending.size() == 1 ? " gauge" : " gauges")
-              << " of the panel not in this module show as labelled boxes\n";
+  if (const size_t boxes = q58::labelled_boxes(panel.config()); boxes > 0)
+    std::cout << "q58panel: " << q58::count_of(boxes, "gauge") << " of the panel not in this module "
+              << (boxes == 1 ? "shows as a labelled box" : "show as labelled boxes") << "\n";
   if (!q58::panel::display_opens()) throw DisplayError{};
   q58::panel::LiveSound sound(!o.silent, std::cout);
   q58::panel::CockpitWindow window(host, panel, screen, sound, width, height);
+  const bool strict = o.strict;
   window.watch(q58::panel::PanelWatch(
-      [&] {
-        q58::PanelConfig saved = q58::read_panel_config(config_file, catalog);
-        q58::check_panel_pictures(saved);
-        report_warnings(saved, o.strict);
-        return saved;
-      },
+      [&config_file, &catalog, strict] { return q58::panel::read_for_window(config_file, catalog, strict); },
       panel.config()));
   window.set_night(o.night);
   window.show();
   std::cout << "q58panel: F1 lists the keys; Esc or closing the window quits\n" << std::flush;
   return Fl::run();
 }
+#endif
+
+int run(const Options& o, const fs::path& folder) {
+#ifdef _WIN32
+  if (o.check.empty() && o.where.empty())
+    throw UsageError{
+        "the cockpit window is a Linux program for now: q58panel.exe offers --check PANEL.CFG, "
+        "PANEL.CFG --where GAUGE and --strict"};
+#endif
+  const fs::path module = o.module.empty() ? folder / kModuleName : fs::path(o.module);
+  const fs::path config_file = !o.check.empty()  ? fs::path(o.check)
+                               : o.panel.empty() ? folder / "panel" / "panel.cfg"
+                                                 : fs::path(o.panel);
+  // The window's size is checked before the module loads: a bad option costs nothing.
+  const auto [width, height] = q58::screen_size_option(o.size, q58::panel::kLeastWindowSize);
+  q58::Host host(module);
+#ifdef _WIN32
+  // The loaded module alone: every gauge of the aircraft is in the released module.
+  const q58::GaugeCatalog catalog = q58::module_catalog(host, module);
+#else
+  const std::vector<std::string> aircraft = q58::aircraft_gauge_names();
+  const q58::GaugeCatalog catalog = q58::module_catalog(host, module, &aircraft);
+#endif
+  q58::PanelConfig config = q58::panel::read_for_window(config_file, catalog, o.strict);
+  // Every error and warning, as a compiler reports them; a panel with errors goes no further.
+  if (q58::panel::report_problems(config, std::cerr) > 0) return 1;
+  if (!o.check.empty()) {
+    std::cout << q58::panel_listing(config);
+    return 0;
+  }
+  if (!o.where.empty()) {
+    std::cout << q58::panel::where(host, std::move(config), o.where, width, height);
+    return 0;
+  }
+#ifdef _WIN32
+  return 2;  // refused above
+#else
+  return open_window(o, host, config_file, catalog, std::move(config));
+#endif
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{
+#ifdef _WIN32
+      "Reads a panel.cfg against the gauge module and lists its windows, gauges and views (--check), or prints\n"
+      "where one of its gauges lies on the screen (--where). The cockpit window is a Linux program for now.\n"
+#else
       "The Q-58's cockpit in a window: every panel window of panel.cfg with its gauges, clickable and audible,\n"
       "flown with the keys below. With --check, reads a panel.cfg against the module and lists it.\n"
+#endif
       "Exit status: 0 done, 1 the panel.cfg is wrong (FILE:LINE: what), 2 a bad option, 3 the host failed."};
+#ifndef _WIN32
   app.footer(std::string("Keys in the window:\n") + q58::panel::flight_key_help());
+#endif
   Options o;
-  app.add_option("panel", o.panel, "the panel.cfg to open (default: panel/panel.cfg beside this program)");
-  app.add_option("--module,-m", o.module, "the gauge module (default: ruk_Q58_v1_0.so beside this program)");
-  app.add_option("--check", o.check, "read this panel.cfg, list its windows and gauges or its first error, and exit");
+  auto* panel =
+      app.add_option("panel", o.panel, "the panel.cfg to open (default: panel/panel.cfg beside this program)");
+  app.add_option("--module,-m", o.module,
+                 std::string("the gauge module (default: ") + kModuleName + " beside this program)");
+  auto* check = app.add_option(
+      "--check", o.check, "read this panel.cfg, list its windows and gauges with every warning and error, and exit");
   app.add_flag("--strict", o.strict, "every warning about the panel.cfg is an error (exit 1)");
-  app.add_option("--where", o.where, "print the screen box (x y width height) of a gauge and exit");
-  app.add_option("--size", o.size, "the window's size")->capture_default_str();
-  app.add_flag("--night", o.night, "start with night lighting");
-  app.add_flag("--silent", o.silent, "play no sound");
+  auto* where = app.add_option("--where", o.where,
+                               "print the screen box (x y width height) of a gauge (NAME or FILE!NAME) and exit");
+  auto* size = app.add_option("--size", o.size, "the window's size")->capture_default_str();
+  auto* night = app.add_flag("--night", o.night, "start with night lighting");
+  auto* silent = app.add_flag("--silent", o.silent, "play no sound");
+  // What cannot go together: --check reads its own file and opens nothing; --where prints a box.
+  check->excludes(where)->excludes(panel)->excludes(size)->excludes(night)->excludes(silent);
+  where->excludes(night)->excludes(silent);
   // 1 the panel.cfg is wrong, 2 a bad option, 3 the host, the drawing or the display failed.
   const q58::ExitStatuses statuses{[](q58::Error::Kind k) {
     using Kind = q58::Error::Kind;

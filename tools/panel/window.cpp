@@ -10,6 +10,8 @@
 #include <iostream>
 #include <variant>
 
+#include "base/error.h"
+
 namespace q58::panel {
 
 namespace {
@@ -98,7 +100,9 @@ void CockpitWindow::name_open_windows() {
 
 void CockpitWindow::watch(PanelWatch watch) { watch_.emplace(std::move(watch)); }
 
-// A saved panel taken: the gauges it keeps go on as they were; a held button is let go.
+// A saved panel taken: the gauges it keeps go on as they were; a held button is let go. The
+// new panel is placed and drawn on trial: any error there (a gauge that cannot be created or
+// drawn, a picture that cannot be made) puts the last good panel back, with the error shown.
 void CockpitWindow::look_for_saves() {
   auto seen = watch_->look();
   if (auto* config = std::get_if<PanelConfig>(&seen)) {
@@ -106,16 +110,34 @@ void CockpitWindow::look_for_saves() {
     held_ = 0;
     tip_place_ = {};  // the instances may be new ones at the same addresses
     const std::string file = config->file.string();
-    panel_.reload(std::move(*config));
+    try {
+      panel_.try_reload(std::move(*config));
+      bring_screen_up_to_date();
+      panel_.keep();
+    } catch (const std::exception& e) {
+      if (panel_.on_trial()) panel_.roll_back();
+      screen_.invalidate();
+      const auto* placed = dynamic_cast<const Error*>(&e);
+      return show_save_error(SaveError{(placed && placed->place() ? "" : "q58panel: ") + std::string(e.what())});
+    }
+    watch_->kept(panel_.config());
     error_.clear();
     std::cout << "q58panel: " << file << " saved: the panel as it is now" << std::endl;
     redraw();
-  } else if (auto* error = std::get_if<PanelConfigError>(&seen)) {
-    error_ = error->what();
-    std::cerr << error_ << "\n"
-              << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
-    redraw();
+  } else if (auto* error = std::get_if<SaveError>(&seen)) {
+    show_save_error(*error);
   }
+}
+
+void CockpitWindow::show_save_error(const SaveError& error) {
+  error_ = error.first;
+  if (error.count > 1) error_ += "  (and " + std::to_string(error.count - 1) + " more)";
+  std::cerr << error.first << "\n";
+  if (error.count > 1)
+    std::cerr << "q58panel: and " << error.count - 1 << " more " << (error.count == 2 ? "error" : "errors")
+              << " (q58panel --check " << panel_.config().file.string() << " lists them all)\n";
+  std::cerr << "q58panel: the panel stays as it was until the file is saved again" << std::endl;
+  redraw();
 }
 
 // The save's error across the top of the window, over the panel it left as it was.
@@ -172,13 +194,16 @@ void CockpitWindow::hover() {
 // The tooltip belongs to the area under the pointer: a window opened or closed under a still
 // pointer, a reload or a move to another area takes the old one down and puts up the new
 // one's, and no area (the sky, outside the window) shows none. Within one area it keeps the
-// text it had when the pointer came in.
+// text it had when the pointer came in. Another file's gauge, drawn as a labelled box, shows
+// its whole FILE!NAME, which the box may have no room for.
 void CockpitWindow::follow_tip() {
   TipPlace place;
   std::optional<screen::ScreenHit> hit;
   if (pointer_in_) hit = screen_.hit(pointer_x_, pointer_y_);
   if (hit && hit->gauge.id != 0)
-    place = {hit->gauge.id, tooltip_for(host_.instance(hit->gauge.id).areas, hit->gauge.x, hit->gauge.y)};
+    place.gauge = hit->gauge.id,
+    place.area = tooltip_for(host_.instance(hit->gauge.id).areas, hit->gauge.x, hit->gauge.y);
+  else if (pointer_in_) place.box = screen_.layout().box_at(pointer_x_, pointer_y_);
   if (place == tip_place_) return;
   tip_place_ = place;
   // FLTK keeps the tip it shows while the widget and the text's address stay the same (and a
@@ -186,10 +211,17 @@ void CockpitWindow::follow_tip() {
   // set up while no widget has a tooltip of its own: the tip shown is forgotten and taken down
   // here, so that every change of area is a new tip.
   Fl_Tooltip::current(nullptr);
-  if (place.gauge == 0) return;
-  tip_ = shown_text(host_, place.gauge, hit->gauge.x, hit->gauge.y).value_or("");
+  screen::ScreenBox b{};
+  if (place.gauge != 0) {
+    tip_ = shown_text(host_, place.gauge, hit->gauge.x, hit->gauge.y).value_or("");
+    b = screen_.layout().box_of(place.gauge).value_or(screen::ScreenBox{});
+  } else if (place.box != nullptr) {
+    tip_ = cp1250_to_utf8(place.box->line->module + "!" + place.box->line->name);
+    b = screen::gauge_box(screen_.rect(screen_.window_at(pointer_x_, pointer_y_).value_or(0)), *place.box);
+  } else {
+    return;
+  }
   if (tip_.empty()) return;
-  const screen::ScreenBox b = screen_.layout().box_of(place.gauge).value_or(screen::ScreenBox{});
   Fl_Tooltip::enter_area(this, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, tip_.c_str());
 }
 

@@ -15,14 +15,12 @@
 #include "host/panel.h"
 #include "screen/presenter.h"
 #include "screen/screen.h"
+#include "tools/panel/check.h"
 #include "tools/panel/flight.h"
 #include "tools/panel/live_sound.h"
 #include "tools/panel/panel_watch.h"
 
 namespace q58::panel {
-
-// The least the window can be made (width, height): the panel still reads at it.
-inline constexpr std::pair<int, int> kLeastWindowSize{320, 240};
 
 class CockpitWindow : public Fl_Window {
  public:
@@ -52,6 +50,7 @@ class CockpitWindow : public Fl_Window {
   void toggle_section(size_t index);
   void show_help() const;
   void look_for_saves();
+  void show_save_error(const SaveError& error);
   void name_open_windows();
   void draw_error_banner();
 
@@ -73,6 +72,7 @@ class CockpitWindow : public Fl_Window {
   struct TipPlace {
     InstanceId gauge = 0;
     const MouseArea* area = nullptr;
+    const PanelPlacement* box = nullptr;  // another file's gauge, drawn as a labelled box
     bool operator==(const TipPlace&) const = default;
   };
   TipPlace tip_place_;
