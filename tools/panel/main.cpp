@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "aircraft/checklist/checklist.h"
 #include "aircraft/gauges.h"
 #include "base/command_line.h"
 #include "base/error.h"
@@ -31,6 +32,7 @@ struct Options {
   bool night = false;
   bool silent = false;
   bool strict = false;
+  bool checklist = false;
 };
 
 struct UsageError : q58::Error {
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", o.size, "the window's size")->capture_default_str();
   app.add_flag("--night", o.night, "start with night lighting");
   app.add_flag("--silent", o.silent, "play no sound");
+  app.add_flag("--checklist", o.checklist, "print the checklist (cold and dark to shut-down, as F2 shows it) and exit");
   // 1 the panel.cfg is wrong, 2 a bad option, 3 the host, the drawing or the display failed.
   const q58::ExitStatuses statuses{[](q58::Error::Kind k) {
     using Kind = q58::Error::Kind;
@@ -141,6 +144,10 @@ int main(int argc, char** argv) {
   }};
   try {
     app.parse(argc, argv);
+    if (o.checklist) {
+      std::cout << q58::checklist_text() << std::flush;
+      return 0;
+    }
     return run(o, program_folder(argv[0]));
   } catch (...) {
     return q58::report_failure("q58panel", statuses, [&app] { return q58::command_line_status(app); });
