@@ -63,6 +63,34 @@ void primer_knob(const Painter& p, const q58::PanelGauge& g) {
   p.circle(c, r * 0.35, paint::kCaseLight);
 }
 
+// The aircraft's name in the main panel's bottom edge, as far right as the gauges, their
+// recesses and their plates leave room for.
+void legend(const Painter& p, const q58::PanelWindow& w) {
+  constexpr std::string_view kName = "Q-58";
+  constexpr double kSize = 13;
+  const double width = p.text_width(kName, kSize, Typeface::SansBold) + 8, height = 18;
+  const double y = *w.height - 6 - height;
+  const auto apart = [&](double x, double gx, double gy, double gw, double gh) {
+    return x >= gx + gw || gx >= x + width || y >= gy + gh || gy >= y + height;
+  };
+  for (double x = w.width - 14 - width; x >= 14; x -= 4) {
+    bool free = true;
+    for (const q58::PanelGauge& g : w.gauges) {
+      const double gw = g.width.value_or(40), gh = g.height.value_or(gw);
+      free = free && apart(x, g.x - 5, g.y - 5, gw + 10, gh + 10);
+      for (const Placard& plate : placards())
+        if (g.name == plate.gauge) {
+          const PlateBox b = placard_box(p, g, plate);
+          free = free && apart(x, b.x, b.y, b.width, b.height);
+        }
+    }
+    if (free) {
+      p.text({x + width / 2, y + height / 2}, kName, kSize, Typeface::SansBold, kLegend);
+      return;
+    }
+  }
+}
+
 IndexedImage paint_window(const q58::PanelWindow& w) {
   const int width = int(std::lround(w.width)), height = int(std::lround(w.height.value_or(w.width)));
   Canvas canvas(width, height);
@@ -78,7 +106,7 @@ IndexedImage paint_window(const q58::PanelWindow& w) {
     for (const Placard& plate : placards())
       if (g.name == plate.gauge) paint_placard(p, g, plate);
   }
-  if (w.ident == 0) p.text({width - 44.0, height - 16.0}, "Q-58", 13, Typeface::SansBold, kLegend);
+  if (w.ident == 0) legend(p, w);
   return quantise(canvas.surface());
 }
 

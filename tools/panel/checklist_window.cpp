@@ -54,7 +54,7 @@ void toggle_checklist_window() {
     int x = 0, y = 0, width = 0, height = 0;
     Fl::screen_work_area(x, y, width, height);
     // 80 columns of 13-point Courier, and as many lines as the screen takes.
-    shown = std::make_unique<ChecklistWindow>(std::min(width, 660), std::min(height - 40, 720));
+    shown = std::make_unique<ChecklistWindow>(std::min(width, 700), std::min(height - 40, 720));
   }
   shown->show();
 }
