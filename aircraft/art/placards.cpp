@@ -92,6 +92,12 @@ double placard_cap_height() {
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, kPlacardSize * kPlacardCondense, kPlacardSize);
   cairo_set_font_matrix(cr, &m);
+  // The outline's own height, not one rounded to whole pixels by hinting.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
   cairo_text_extents_t e;
   cairo_text_extents(cr, "H", &e);
   return e.height;
