@@ -43,3 +43,4 @@ echo "The README's pictures: $root/docs/panel_engine_start.png, panel_after_take
 echo "The checklist, cold and dark to shut-down:  $bin/q58panel --checklist   (F2 in the window)"
 echo "Every gauge on its own: $out/gauges.png (lit) and $out/gauges_night.png (night)"
 echo "Open the cockpit window:  $bin/q58panel      (F1 in the window lists the keys; --help lists them too)"
+echo "The wide-screen panel:    $bin/q58panel --panel $bin/panel.wide/panel.cfg --size 1366x768"

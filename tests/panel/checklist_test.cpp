@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,24 +58,32 @@ std::vector<Phase> read_flights() {
 // The checklist's phases: a heading is a line in capitals at the margin (after the first line,
 // the checklist's own title); a step is a numbered line, its control the words before " (".
 std::vector<Phase> read_checklist(std::string_view text, std::vector<std::string>& problems) {
+  const auto heading = [](const std::string& l) {
+    return !l.empty() && l[0] >= 'A' && l[0] <= 'Z' &&
+           l.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ -") == std::string::npos;
+  };
   std::vector<Phase> phases;
   std::istringstream in{std::string(text)};
-  const std::regex heading("[A-Z][A-Z -]*"), step(" ?([0-9]+)\\. (.+?) \\(.*");
   std::string line;
   std::getline(in, line);  // the title
   while (std::getline(in, line)) {
-    std::smatch m;
-    if (std::regex_match(line, heading)) {
+    if (heading(line)) {
       phases.push_back({line, {}});
-    } else if (std::regex_match(line, m, step)) {
-      if (phases.empty()) {
-        problems.push_back("a step before the first phase: " + line);
-        continue;
-      }
-      if (std::stoul(m[1]) != phases.back().controls.size() + 1)
-        problems.push_back(phases.back().title + ": step " + m[1].str() + " out of order");
-      phases.back().controls.push_back(m[2]);
+      continue;
     }
+    const size_t number = line.find_first_not_of(' '), dot = line.find(". ");
+    const size_t open = line.find(" (");
+    if (number == std::string::npos || number > 1 || dot == std::string::npos || open == std::string::npos ||
+        line.find_first_not_of("0123456789", number) != dot || dot == number)
+      continue;
+    if (phases.empty()) {
+      problems.push_back("a step before the first phase: " + line);
+      continue;
+    }
+    const std::string n = line.substr(number, dot - number);
+    if (std::stoul(n) != phases.back().controls.size() + 1)
+      problems.push_back(phases.back().title + ": step " + n + " out of order");
+    phases.back().controls.push_back(line.substr(dot + 2, open - dot - 2));
   }
   return phases;
 }

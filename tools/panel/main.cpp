@@ -128,7 +128,9 @@ int main(int argc, char** argv) {
       "Exit status: 0 done, 1 the panel.cfg is wrong (FILE:LINE: what), 2 a bad option, 3 the host failed."};
   app.footer(std::string("Keys in the window:\n") + q58::panel::flight_key_help());
   Options o;
-  app.add_option("panel", o.panel, "the panel.cfg to open (default: panel/panel.cfg beside this program)");
+  app.add_option("panel,--panel", o.panel,
+                 "the panel.cfg to open (default: panel/panel.cfg beside this program; panel.wide/panel.cfg is the "
+                 "wide-screen one)");
   app.add_option("--module,-m", o.module, "the gauge module (default: ruk_Q58_v1_0.so beside this program)");
   app.add_option("--check", o.check, "read this panel.cfg, list its windows and gauges or its first error, and exit");
   app.add_flag("--strict", o.strict, "every warning about the panel.cfg is an error (exit 1)");
