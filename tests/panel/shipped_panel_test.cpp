@@ -669,7 +669,8 @@ TEST(ShippedPanel, PopUpsHideNoControlAndEveryClickAreaIsLargeEnough) {
 
 // The instruments a pilot flies by stay in sight with both pop-ups open, on either screen and
 // with either panel: wherever on each of them the pointer goes, the main panel answers, and the
-// whole of it is on the screen.
+// whole of it is on the screen. And on a 16:9 screen the main panel leaves at least a quarter of
+// it to the outside view.
 TEST(ShippedPanel, TheFlightInstrumentsStayInSightWithEveryPopUpOpen) {
   const char* const instruments[] = {"Rychlomer",  "Horizont", "Vyskomer", "Gyrokompas",
                                      "Zatackomer", "Vario",    "Rpm",      "Boost"};
@@ -683,6 +684,10 @@ TEST(ShippedPanel, TheFlightInstrumentsStayInSightWithEveryPopUpOpen) {
       SCOPED_TRACE(std::string(folder.name) + " at " + std::to_string(width) + "x" + std::to_string(height));
       panel::Screen screen(l.host, panel, folder.pictures);
       screen.set_size(width, height);
+      if (width == 1366) {
+        const panel::WindowRect main = screen.rect(0);
+        EXPECT_LE(double(main.width) * main.height, 0.75 * width * height) << main.width << "x" << main.height;
+      }
       size_t open = 0;
       for (size_t s = 0; s < panel.section_count(); ++s)
         open += panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s) ? 1 : 0;
