@@ -264,9 +264,10 @@ TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   {
     std::ifstream in(kShipped, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const size_t at = text.find("position=0");  // the switch panel's, the first window at the top left
+    const std::string top_left = "window_pos=0.0,0.0";  // the switch panel's
+    const size_t at = text.find(top_left);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, 10, "window_pos=0.37109375,0.5859375");
+    text.replace(at, top_left.size(), "window_pos=0.37109375,0.5859375");
     l.config = parse_panel_config(text, kShipped.string(), module_catalog(l.host, Q58_MODULE_PATH, &l.names));
   }
   Panel panel(l.host, std::move(l.config));
