@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "aircraft/art/placards.h"
 #include "aircraft/gauges.h"
 #include "base/command_line.h"
 #include "base/error.h"
@@ -51,62 +52,6 @@ void recess(const Painter& p, const q58::PanelGauge& g) {
   }
 }
 
-// The name plates of the controls whose own pictures do not name them, in the panel's
-// lettering: under the gauge, or over it where the row below leaves no room. Drawn from the
-// layout, so a moved gauge takes its plate along.
-struct Placard {
-  std::string_view gauge;
-  std::string_view text;  // a line feed starts a second line
-  bool above = false;
-};
-
-constexpr Placard kPlacards[] = {
-    {"Spinac_baterie", "BATERIE"},
-    {"Spinac_generator", "GENERÁTOR"},
-    {"Spinac_menic", "MĚNIČ"},
-    {"Spinac_pristroje", "PŘÍSTROJE"},
-    {"Spinac_radio", "RADIO"},
-    {"Spinac_pitot", "OHŘEV\nPITOTU"},
-    {"Spinac_starter", "STARTÉR"},
-    {"Spinac_osvetleni", "OSVĚTLENÍ"},
-    {"Spinac_landlight", "PŘISTÁVACÍ\nSVĚTLO"},
-    {"Spinac_taxilight", "POJEZDOVÉ\nSVĚTLO"},
-    {"Spinac_strobelight", "ZÁBLESKOVÉ\nSVĚTLO"},
-    {"Kontrola pitot", "ZKOUŠKA\nPITOTU"},
-    {"Osvetleni_L", "PANEL", true},
-    {"Osvetleni_P", "PRAVÉ", true},
-    {"Panel_close_A", "ZAVŘÍT"},
-    {"Panel_spinace", "SPÍNAČE"},
-    {"Panel_stred", "STŘED"},
-    {"Nastrik", "NÁSTŘIK"},
-    {"Kontrolka_minpal_L", "PALIVO L"},
-    {"Kontrolka_minpal_P", "PALIVO P"},
-    {"Kontrolka_pitot", "PITOT"},
-    {"Kontrolka_generator", "GENERÁTOR"},
-};
-
-constexpr double kPlacardSize = 8.5, kPlacardLine = 10;
-constexpr Colour kPlacardPlate{0.07, 0.07, 0.075}, kPlacardLetters{0.86, 0.86, 0.82};
-
-void placard(const Painter& p, const q58::PanelGauge& g, const Placard& plate) {
-  const auto [w, h] = q58::line_size(g);
-  std::vector<std::string_view> lines;
-  for (std::string_view rest = plate.text;;) {
-    const size_t cut = rest.find('\n');
-    lines.push_back(rest.substr(0, cut));
-    if (cut == std::string_view::npos) break;
-    rest = rest.substr(cut + 1);
-  }
-  double widest = 0;
-  for (std::string_view l : lines) widest = std::max(widest, p.text_width(l, kPlacardSize, Typeface::SansBold, 0.85));
-  const double plate_w = widest + 6, plate_h = kPlacardLine * lines.size() + 2;
-  const double top = plate.above ? g.y - 3 - plate_h : g.y + h + 3;
-  const double cx = g.x + w / 2;
-  p.rounded_rect(cx - plate_w / 2, top, plate_w, plate_h, 2, kPlacardPlate);
-  for (size_t i = 0; i < lines.size(); ++i)
-    p.text({cx, top + 1 + kPlacardLine * (i + 0.5)}, lines[i], kPlacardSize, Typeface::SansBold, kPlacardLetters, 0.85);
-}
-
 // The primer: its gauge only takes the click, so the panel carries the knob. A round pull
 // knob on a small plate, filling the gauge's box.
 void primer_knob(const Painter& p, const q58::PanelGauge& g) {
@@ -117,6 +62,34 @@ void primer_knob(const Painter& p, const q58::PanelGauge& g) {
   p.circle(c, r + 1.5, paint::kMetalDark);
   p.shaded_circle(c, r, paint::kMetal, paint::kDarkGrey);
   p.circle(c, r * 0.35, paint::kCaseLight);
+}
+
+// The aircraft's name in the main panel's bottom edge, as far right as the gauges, their
+// recesses and their plates leave room for.
+void legend(const Painter& p, const q58::PanelWindow& w) {
+  constexpr std::string_view kName = "Q-58";
+  constexpr double kSize = 13;
+  const double width = p.text_width(kName, kSize, Typeface::SansBold) + 8, height = 18;
+  const double y = *w.height - 6 - height;
+  const auto apart = [&](double x, double gx, double gy, double gw, double gh) {
+    return x >= gx + gw || gx >= x + width || y >= gy + gh || gy >= y + height;
+  };
+  for (double x = w.width - 14 - width; x >= 14; x -= 4) {
+    bool free = true;
+    for (const q58::PanelGauge& g : w.gauges) {
+      const double gw = g.width.value_or(40), gh = g.height.value_or(gw);
+      free = free && apart(x, g.x - 5, g.y - 5, gw + 10, gh + 10);
+      for (const Placard& plate : placards())
+        if (g.name == plate.gauge) {
+          const PlateBox b = placard_box(p, g, plate);
+          free = free && apart(x, b.x, b.y, b.width, b.height);
+        }
+    }
+    if (free) {
+      p.text({x + width / 2, y + height / 2}, kName, kSize, Typeface::SansBold, kLegend);
+      return;
+    }
+  }
 }
 
 IndexedImage paint_window(const q58::PanelWindow& w) {
@@ -131,10 +104,10 @@ IndexedImage paint_window(const q58::PanelWindow& w) {
   for (const q58::PanelGauge& g : w.gauges) {
     recess(p, g);
     if (g.name == "Nastrik") primer_knob(p, g);
-    for (const Placard& plate : kPlacards)
-      if (g.name == plate.gauge) placard(p, g, plate);
+    for (const Placard& plate : placards())
+      if (g.name == plate.gauge) paint_placard(p, g, plate);
   }
-  if (w.ident == 0) p.text({width / 2.0, height - 12.0}, "Q-58", 13, Typeface::SansBold, kLegend);
+  if (w.ident == 0) legend(p, w);
   return quantise(canvas.surface());
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The install zip for FS2004: exactly the aircraft folder's files (the module, panel.cfg, the
-# windows' pictures, the load manager beside aircraft.cfg and the readme), never a sound library; the module without debug
-# sections, the DLL the simulator loads, as a native toolchain makes it; the readme with CR LF line ends.
+# The install zip for FS2004: exactly the aircraft folder's files (the two panel folders, panel and
+# panel.wide, each with the module, its panel.cfg and the windows' pictures; the load manager beside
+# aircraft.cfg, the readme and the checklist), never a sound library; the module without debug
+# sections, the DLL the simulator loads, as a native toolchain makes it; the readme and the
+# checklist with CR LF line ends.
 #   check_zip.sh ZIP REPO
 set -euo pipefail
 zip=$(realpath "$1") repo=$(realpath "$2")
@@ -9,8 +11,10 @@ fail() { echo "$zip: $*" >&2; exit 1; }
 [ -s "$zip" ] || fail "no zip"
 
 listing=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)
-pictures=$(sed -n 's/^file=//p' "$repo/aircraft/panel/panel.cfg" | tr -d '\r' | sed 's|^|panel/|')
-expected=$(printf '%s\n' README_Q58_panel.txt Q58LoadManager.exe panel/panel.cfg panel/ruk_Q58_v1_0.gau $pictures | sort)
+folders="panel panel.wide"
+pictures=$(for f in $folders; do sed -n 's/^file=//p' "$repo/aircraft/$f/panel.cfg" | tr -d '\r' | sed "s|^|$f/|"; done)
+expected=$(printf '%s\n' README_Q58_panel.txt Q58_checklist.txt Q58LoadManager.exe $pictures \
+  $(for f in $folders; do echo "$f/panel.cfg $f/ruk_Q58_v1_0.gau"; done) | tr ' ' '\n' | sort)
 [ "$listing" = "$expected" ] || fail "holds
 $listing
 instead of
@@ -20,7 +24,10 @@ echo "$listing" | grep -qi 'fssound' && fail "holds a sound library"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cmake -E tar xf "$zip")
-cmp -s "$work/panel/panel.cfg" "$repo/aircraft/panel/panel.cfg" || fail "panel.cfg differs from aircraft/panel/panel.cfg"
+for f in $folders; do
+  cmp -s "$work/$f/panel.cfg" "$repo/aircraft/$f/panel.cfg" || fail "$f/panel.cfg differs from aircraft/$f/panel.cfg"
+done
+cmp -s "$work/panel/ruk_Q58_v1_0.gau" "$work/panel.wide/ruk_Q58_v1_0.gau" || fail "the two panel folders hold different modules"
 gau=$work/panel/ruk_Q58_v1_0.gau
 if i686-w64-mingw32-objdump -h "$gau" | grep -q '\.debug'; then fail "the module keeps debug sections"; fi
 "$repo/tests/wine/check_module_dll.sh" "$gau" > /dev/null || fail "the packed module is not the DLL the simulator loads"
@@ -51,10 +58,14 @@ characteristics=$(echo "$by_pefile" | sed -n 's/^characteristics //p')
 # An executable image (0x0002) for 32-bit words (0x0100) that is a DLL (0x2000).
 (( (characteristics & 0x2102) == 0x2102 )) || fail "the module's characteristics $characteristics are not a 32-bit DLL's"
 
-# The readme opens in the Notepad of the simulator's time: CR LF at the end of every line.
-readme=$work/README_Q58_panel.txt
-[ "$(grep -c $'\r$' "$readme")" -eq "$(wc -l < "$readme")" ] && [ "$(tail -c 2 "$readme" | od -An -tx1 | xargs)" = "0d 0a" ] ||
-  fail "README_Q58_panel.txt has lines that do not end in CR LF"
+# The readme and the checklist open in the Notepad of the simulator's time: CR LF at the end of
+# every line; the checklist is the text the cockpit window shows.
+for text in README_Q58_panel.txt Q58_checklist.txt; do
+  [ "$(grep -c $'\r$' "$work/$text")" -eq "$(wc -l < "$work/$text")" ] && [ "$(tail -c 2 "$work/$text" | od -An -tx1 | xargs)" = "0d 0a" ] ||
+    fail "$text has lines that do not end in CR LF"
+done
+tr -d '\r' < "$work/Q58_checklist.txt" | cmp -s - "$repo/aircraft/checklist/Q58_checklist.txt" ||
+  fail "Q58_checklist.txt differs from aircraft/checklist/Q58_checklist.txt"
 file -b "$work/Q58LoadManager.exe" | grep -q 'PE32 executable (GUI) Intel 80386' || fail "Q58LoadManager.exe is not a 32-bit Windows program"
 for picture in $pictures; do
   file -b "$work/$picture" | grep -q 'PC bitmap' || fail "$picture is not a bitmap"

@@ -14,11 +14,13 @@
 
 #include <unistd.h>
 
+#include "aircraft/art/placards.h"
 #include "aircraft/gauges.h"
 #include "host/help_texts.h"
 #include "host/panel.h"
 #include "module/sim_ids.h"
 #include "render/indexed_bitmap.h"
+#include "resources/bitmaps/art/canvas.h"
 #include "screen/presenter.h"
 #include "screen/screen.h"
 #include "soundlib/fssound_control.h"
@@ -30,10 +32,22 @@ namespace {
 
 const std::filesystem::path kShipped = Q58_SHIPPED_PANEL;
 
+// The two shipped panel folders: the standard one, and the one for wide screens with the screen
+// it is drawn one unit a pixel on.
+struct ShippedFolder {
+  const char* name;
+  std::filesystem::path cfg, pictures;
+  int screen_width;
+};
+const ShippedFolder kFolders[] = {
+    {"panel", Q58_SHIPPED_PANEL, Q58_PANEL_FOLDER, 1024},
+    {"panel.wide", Q58_SHIPPED_WIDE_PANEL, Q58_WIDE_PANEL_FOLDER, 1366},
+};
+
 struct Loaded {
-  Loaded() : host(Q58_MODULE_PATH), names(aircraft_gauge_names()) {
+  explicit Loaded(const std::filesystem::path& cfg = kShipped) : host(Q58_MODULE_PATH), names(aircraft_gauge_names()) {
     FSSoundReset();
-    config = read_panel_config(kShipped, module_catalog(host, Q58_MODULE_PATH, &names));
+    config = read_panel_config(cfg, module_catalog(host, Q58_MODULE_PATH, &names));
   }
   Host host;
   std::vector<std::string> names;
@@ -58,47 +72,53 @@ const PanelWindow* section_holding(const PanelConfig& c, const std::string& name
 // the 72 is placed, and every gauge the built module offers is placed as offered: as gauges
 // are added to the module, the file's pending gauges become real ones with nothing to change.
 TEST(ShippedPanel, PlacesEveryGaugeOfTheAircraftAndOfTheModule) {
-  Loaded l;
-  std::set<std::string> placed;
-  for (const PanelWindow* w : sections(l.config))
-    for (const PanelGauge& g : w->gauges) {
-      placed.insert(g.name);
-      EXPECT_EQ(g.offered, l.host.find_gauge(g.name) != nullptr) << g.name;
+  for (const ShippedFolder& folder : kFolders) {
+    SCOPED_TRACE(folder.name);
+    Loaded l(folder.cfg);
+    std::set<std::string> placed;
+    for (const PanelWindow* w : sections(l.config))
+      for (const PanelGauge& g : w->gauges) {
+        placed.insert(g.name);
+        EXPECT_EQ(g.offered, l.host.find_gauge(g.name) != nullptr) << g.name;
+      }
+    for (const std::string& name : l.names) EXPECT_TRUE(placed.count(name)) << name << " is not placed";
+    EXPECT_EQ(placed.size(), kAircraftGaugeCount);
+    for (GaugeDefinition* g : l.host.gauges()) {
+      const std::string name(g->name);  // records are packed: copy the field, never bind it
+      EXPECT_TRUE(placed.count(name)) << name << " is offered by the module but not placed";
+      EXPECT_NE(std::find(l.names.begin(), l.names.end(), name), l.names.end()) << name << " is not an aircraft gauge";
     }
-  for (const std::string& name : l.names) EXPECT_TRUE(placed.count(name)) << name << " is not placed";
-  EXPECT_EQ(placed.size(), kAircraftGaugeCount);
-  for (GaugeDefinition* g : l.host.gauges()) {
-    const std::string name(g->name);  // records are packed: copy the field, never bind it
-    EXPECT_TRUE(placed.count(name)) << name << " is offered by the module but not placed";
-    EXPECT_NE(std::find(l.names.begin(), l.names.end(), name), l.names.end()) << name << " is not an aircraft gauge";
   }
 }
 
 // Each gauge lies wholly inside its window, at its own picture's proportions, and no two
 // overlap (a pilot could not tell which one a click reaches).
 TEST(ShippedPanel, GaugesLieInsideTheirWindowsWithoutOverlapping) {
-  Loaded l;
-  for (const PanelWindow* w : sections(l.config)) {
-    ASSERT_TRUE(w->height);
-    for (size_t i = 0; i < w->gauges.size(); ++i) {
-      const PanelGauge& a = w->gauges[i];
-      SCOPED_TRACE(a.key + " " + a.name);
-      ASSERT_TRUE(a.width && a.height);
-      EXPECT_GE(a.x, 0);
-      EXPECT_GE(a.y, 0);
-      EXPECT_LE(a.x + *a.width, w->width);
-      EXPECT_LE(a.y + *a.height, *w->height);
-      for (size_t j = 0; j < i; ++j) {
-        const PanelGauge& b = w->gauges[j];
-        const bool apart =
-            a.x >= b.x + *b.width || b.x >= a.x + *a.width || a.y >= b.y + *b.height || b.y >= a.y + *a.height;
-        EXPECT_TRUE(apart) << "overlaps " << b.key << " " << b.name;
-      }
-      if (const GaugeDefinition* def = l.host.find_gauge(a.name)) {
-        const auto own = l.host.resources().bitmap_size(def->elements[0]->bitmap_id);
-        ASSERT_TRUE(own);
-        const double placed = *a.width / *a.height, drawn = double(own->width) / own->height;
-        EXPECT_NEAR(placed / drawn, 1.0, 0.06) << "drawn " << own->width << "x" << own->height;
+  for (const ShippedFolder& folder : kFolders) {
+    SCOPED_TRACE(folder.name);
+    Loaded l(folder.cfg);
+    for (const PanelWindow* w : sections(l.config)) {
+      ASSERT_TRUE(w->height);
+      for (size_t i = 0; i < w->gauges.size(); ++i) {
+        const PanelGauge& a = w->gauges[i];
+        SCOPED_TRACE(a.key + " " + a.name);
+        ASSERT_TRUE(a.width && a.height);
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LE(a.x + *a.width, w->width);
+        EXPECT_LE(a.y + *a.height, *w->height);
+        for (size_t j = 0; j < i; ++j) {
+          const PanelGauge& b = w->gauges[j];
+          const bool apart =
+              a.x >= b.x + *b.width || b.x >= a.x + *a.width || a.y >= b.y + *b.height || b.y >= a.y + *a.height;
+          EXPECT_TRUE(apart) << "overlaps " << b.key << " " << b.name;
+        }
+        if (const GaugeDefinition* def = l.host.find_gauge(a.name)) {
+          const auto own = l.host.resources().bitmap_size(def->elements[0]->bitmap_id);
+          ASSERT_TRUE(own);
+          const double placed = *a.width / *a.height, drawn = double(own->width) / own->height;
+          EXPECT_NEAR(placed / drawn, 1.0, 0.06) << "drawn " << own->width << "x" << own->height;
+        }
       }
     }
   }
@@ -224,34 +244,37 @@ TEST(ShippedPanel, AReloadThatFailsLeavesTheLastGoodPanel) {
 }
 
 TEST(ShippedPanel, WindowRolesAndTheVirtualCockpit) {
-  Loaded l;
-  const PanelWindow* switches = l.config.window_by_ident(kSwitchPanelWindow);
-  const PanelWindow* centre = l.config.window_by_ident(kCentrePanelWindow);
-  ASSERT_NE(switches, nullptr);
-  ASSERT_NE(centre, nullptr);
-  EXPECT_FALSE(switches->visible);
-  EXPECT_FALSE(centre->visible);
-  EXPECT_EQ(section_holding(l.config, "Panel_close_A"), switches);
-  for (const char* opener : {"Panel_spinace", "Panel_stred"}) {
-    const PanelWindow* w = section_holding(l.config, opener);
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->visible) << opener << " must be on a window open at start";
-  }
-  ASSERT_EQ(l.config.virtual_cockpits.size(), 1u);
-  for (const std::string& name : l.names) {
-    if (name.rfind("Invis_", 0) != 0) continue;
-    EXPECT_EQ(section_holding(l.config, name), &l.config.virtual_cockpits[0]) << name;
-  }
-  // The painted pictures are sheet metal all over: no pixel of them lets the outside view through.
-  for (const PanelWindow& w : l.config.windows) {
-    EXPECT_FALSE(w.file.empty()) << w.title;
-    std::ifstream in(std::filesystem::path(Q58_PANEL_FOLDER) / w.file, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const render::IndexedBitmap picture = render::decode_bitmap(bytes);
-    int64_t see_through = 0;
-    for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x) see_through += picture.colour(x, y) == render::Rgb{0, 0, 0} ? 1 : 0;
-    EXPECT_EQ(see_through, 0) << w.file;
+  for (const ShippedFolder& folder : kFolders) {
+    SCOPED_TRACE(folder.name);
+    Loaded l(folder.cfg);
+    const PanelWindow* switches = l.config.window_by_ident(kSwitchPanelWindow);
+    const PanelWindow* centre = l.config.window_by_ident(kCentrePanelWindow);
+    ASSERT_NE(switches, nullptr);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_FALSE(switches->visible);
+    EXPECT_FALSE(centre->visible);
+    EXPECT_EQ(section_holding(l.config, "Panel_close_A"), switches);
+    for (const char* opener : {"Panel_spinace", "Panel_stred"}) {
+      const PanelWindow* w = section_holding(l.config, opener);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->visible) << opener << " must be on a window open at start";
+    }
+    ASSERT_EQ(l.config.virtual_cockpits.size(), 1u);
+    for (const std::string& name : l.names) {
+      if (name.rfind("Invis_", 0) != 0) continue;
+      EXPECT_EQ(section_holding(l.config, name), &l.config.virtual_cockpits[0]) << name;
+    }
+    // The painted pictures are sheet metal all over: no pixel of them lets the outside view through.
+    for (const PanelWindow& w : l.config.windows) {
+      EXPECT_FALSE(w.file.empty()) << w.title;
+      std::ifstream in(folder.pictures / w.file, std::ios::binary);
+      const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      const render::IndexedBitmap picture = render::decode_bitmap(bytes);
+      int64_t see_through = 0;
+      for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) see_through += picture.colour(x, y) == render::Rgb{0, 0, 0} ? 1 : 0;
+      EXPECT_EQ(see_through, 0) << w.file;
+    }
   }
 }
 
@@ -344,8 +367,19 @@ int32_t icon_image(const Host& host, InstanceId id) {
 
 // The screen kept up to date frame by frame shows exactly what a screen drawn afresh shows,
 // through switches clicked, windows opened over the main panel and needles moving under them.
+// The shipped pop-ups open over the outside view; here the switch panel is moved over the main
+// panel's variometer and left low-fuel lamp, as a designer may place it.
 TEST(ShippedPanel, IncrementalScreenMatchesAFreshDraw) {
   Loaded l;
+  {
+    std::ifstream in(kShipped, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string top_left = "window_pos=0.0,0.0";  // the switch panel's
+    const size_t at = text.find(top_left);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, top_left.size(), "window_pos=0.37109375,0.5859375");
+    l.config = parse_panel_config(text, kShipped.string(), module_catalog(l.host, Q58_MODULE_PATH, &l.names));
+  }
   Panel panel(l.host, std::move(l.config));
   screen::Screen kept(l.host, panel, Q58_PANEL_FOLDER);
   kept.set_size(1024, 768);
@@ -779,52 +813,159 @@ bool overlap(const screen::ScreenBox& a, const screen::ScreenBox& b) {
 
 // Opened over the main panel, or both at once, the pop-ups hide only the outside view and
 // instruments that take no click: no part of the box of a gauge with a click area lies under
-// another window than its own. And every click area is at least 16 pixels each way, at the
-// screen shapes of the simulator's time and of a wide laptop.
+// another window than its own. And every click area is at least 16 pixels each way on the
+// screens each panel is made for: the standard one at the screen shapes of the simulator's time
+// and of a wide laptop, the wide one on the wide laptop (a 4:3 screen shows it at 3/4).
 TEST(ShippedPanel, PopUpsHideNoControlAndEveryClickAreaIsLargeEnough) {
-  Loaded l;
-  Panel panel(l.host, std::move(l.config));
-  const size_t switches = section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow));
-  const size_t centre = section_index(panel, panel.config().window_by_ident(kCentrePanelWindow));
-  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    screen::Screen screen(l.host, panel, Q58_PANEL_FOLDER);
-    screen.set_size(width, height);
-    double smallest = 1e9;
-    std::string smallest_at;
-    size_t controls = 0;
-    for (size_t s = 0; s < panel.section_count(); ++s) {
-      if (panel.section(s).kind != PanelSectionKind::Window) continue;
-      const screen::WindowRect r = screen.rect(s);
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height) << panel.section(s).title;
-      for (const PanelPlacement& p : panel.placements(s)) {
-        ASSERT_NE(p.id, 0u) << p.line->name;
-        const GaugeInstance& g = l.host.instance(p.id);
-        std::vector<screen::ScreenBox> areas;
-        click_areas(g.areas, p.own_width, p.own_height, areas);
-        if (areas.empty()) continue;
-        ++controls;
-        const screen::ScreenBox box = screen.layout().box_of(p.id).value();
-        const render::DrawSize b = screen::drawn_size(box);
-        for (const size_t popup : {switches, centre}) {
-          if (popup == s) continue;
-          const screen::WindowRect o = screen.rect(popup);
-          EXPECT_FALSE(overlap(box, {o.x, o.y, o.x + o.width, o.y + o.height}))
-              << p.line->name << " lies under " << panel.section(popup).title;
-        }
-        for (const screen::ScreenBox& a : areas) {
-          const double w = (a.x1 - a.x0) * b.width / p.own_width, h = (a.y1 - a.y0) * b.height / p.own_height;
-          EXPECT_GE(std::min(w, h), 16.0)
-              << p.line->name << " area at " << a.x0 << "," << a.y0 << ": " << w << "x" << h;
-          if (std::min(w, h) < smallest) {
-            smallest = std::min(w, h);
-            smallest_at = p.line->name + " " + std::to_string(w) + "x" + std::to_string(h);
+  for (const ShippedFolder& folder : kFolders) {
+    Loaded l(folder.cfg);
+    Panel panel(l.host, std::move(l.config));
+    const size_t switches = section_index(panel, panel.config().window_by_ident(kSwitchPanelWindow));
+    const size_t centre = section_index(panel, panel.config().window_by_ident(kCentrePanelWindow));
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
+      SCOPED_TRACE(std::string(folder.name) + " at " + std::to_string(width) + "x" + std::to_string(height));
+      const bool made_for = width >= folder.screen_width;
+      screen::Screen screen(l.host, panel, folder.pictures);
+      screen.set_size(width, height);
+      double smallest = 1e9;
+      std::string smallest_at;
+      size_t controls = 0;
+      for (size_t s = 0; s < panel.section_count(); ++s) {
+        if (panel.section(s).kind != PanelSectionKind::Window) continue;
+        const screen::WindowRect r = screen.rect(s);
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height)
+            << panel.section(s).title;
+        for (const PanelPlacement& p : panel.placements(s)) {
+          ASSERT_NE(p.id, 0u) << p.line->name;
+          const GaugeInstance& g = l.host.instance(p.id);
+          std::vector<screen::ScreenBox> areas;
+          click_areas(g.areas, p.own_width, p.own_height, areas);
+          if (areas.empty()) continue;
+          ++controls;
+          const screen::ScreenBox box = screen.layout().box_of(p.id).value();
+          const render::DrawSize b = screen::drawn_size(box);
+          for (const size_t popup : {switches, centre}) {
+            if (popup == s) continue;
+            const screen::WindowRect o = screen.rect(popup);
+            EXPECT_FALSE(overlap(box, {o.x, o.y, o.x + o.width, o.y + o.height}))
+                << p.line->name << " lies under " << panel.section(popup).title;
+          }
+          if (!made_for) continue;
+          for (const screen::ScreenBox& a : areas) {
+            const double w = (a.x1 - a.x0) * b.width / p.own_width, h = (a.y1 - a.y0) * b.height / p.own_height;
+            EXPECT_GE(std::min(w, h), 16.0)
+                << p.line->name << " area at " << a.x0 << "," << a.y0 << ": " << w << "x" << h;
+            if (std::min(w, h) < smallest) {
+              smallest = std::min(w, h);
+              smallest_at = p.line->name + " " + std::to_string(w) + "x" + std::to_string(h);
+            }
           }
         }
       }
+      EXPECT_GT(controls, 30u);
+      if (made_for)
+        std::cout << folder.name << " " << width << "x" << height << ": smallest click area " << smallest_at
+                  << " pixels\n";
     }
-    EXPECT_GT(controls, 30u);
-    std::cout << width << "x" << height << ": smallest click area " << smallest_at << " pixels\n";
+  }
+}
+
+// The instruments a pilot flies by stay in sight with both pop-ups open, on either screen and
+// with either panel: wherever on each of them the pointer goes, the main panel answers, and the
+// whole of it is on the screen. And on a 16:9 screen the main panel leaves at least a quarter of
+// it to the outside view.
+TEST(ShippedPanel, TheFlightInstrumentsStayInSightWithEveryPopUpOpen) {
+  const char* const instruments[] = {"Rychlomer",  "Horizont", "Vyskomer", "Gyrokompas",
+                                     "Zatackomer", "Vario",    "Rpm",      "Boost"};
+  for (const ShippedFolder& folder : kFolders) {
+    Loaded l(folder.cfg);
+    Panel panel(l.host, std::move(l.config));
+    click(l.host, panel, "Panel_spinace");
+    click(l.host, panel, "Panel_stred");
+    l.host.step();
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
+      SCOPED_TRACE(std::string(folder.name) + " at " + std::to_string(width) + "x" + std::to_string(height));
+      screen::Screen screen(l.host, panel, folder.pictures);
+      screen.set_size(width, height);
+      if (width == 1366) {
+        const screen::WindowRect main = screen.rect(0);
+        EXPECT_LE(double(main.width) * main.height, 0.75 * width * height) << main.width << "x" << main.height;
+      }
+      size_t open = 0;
+      for (size_t s = 0; s < panel.section_count(); ++s)
+        open += panel.section(s).kind == PanelSectionKind::Window && panel.is_open(s) ? 1 : 0;
+      ASSERT_EQ(open, 3u);
+      for (const char* name : instruments) {
+        const PanelPlacement* p = panel.find(name);
+        ASSERT_TRUE(p && p->id) << name;
+        const screen::ScreenBox b = screen.layout().box_of(p->id).value();
+        EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= width && b.y1 <= height) << name;
+        for (int i = 0; i <= 8; ++i)
+          for (int j = 0; j <= 8; ++j) {
+            const double x = b.x0 + (b.x1 - b.x0) * (i + 0.5) / 9.5, y = b.y0 + (b.y1 - b.y0) * (j + 0.5) / 9.5;
+            const auto hit = screen.hit(x, y);
+            ASSERT_TRUE(hit) << name << " at " << x << "," << y;
+            EXPECT_EQ(hit->section, panel.section_of(p->id))
+                << name << " is covered at " << x << "," << y << " by " << panel.section(hit->section).title;
+          }
+      }
+    }
+  }
+}
+
+bool has_small_letters(std::string_view text) {
+  static const char* const small[] = {"á", "č", "ď", "é", "ě", "í", "ň", "ó", "ř", "š", "ť", "ú", "ů", "ý", "ž"};
+  for (const char c : text)
+    if (c >= 'a' && c <= 'z') return true;
+  for (const char* letter : small)
+    if (text.find(letter) != std::string_view::npos) return true;
+  return false;
+}
+
+// The name plates painted on the windows' pictures: each of the table's is on both panels, in
+// capitals at least 7 pixels tall on the screen its panel is made for, inside its window, and
+// over no gauge (no lever or knob covers it) and no other plate.
+TEST(ShippedPanel, EveryPlacardIsReadableAndUncovered) {
+  const q58art::Canvas scratch(1, 1);
+  const q58art::Painter painter(scratch.cr(), scratch.size(), q58art::Language::Czech);
+  for (const ShippedFolder& folder : kFolders) {
+    Loaded l(folder.cfg);
+    Panel panel(l.host, l.config);
+    screen::Screen screen(l.host, panel, folder.pictures);
+    screen.set_size(folder.screen_width, 768);
+    std::set<std::string> painted;
+    for (size_t s = 0; s < panel.section_count(); ++s) {
+      const PanelWindow& w = panel.section(s);
+      if (w.kind != PanelSectionKind::Window) continue;
+      const double scale = screen.rect(s).scale;
+      std::vector<std::pair<std::string, q58art::PlateBox>> plates;
+      for (const PanelGauge& g : w.gauges)
+        for (const q58art::Placard& plate : q58art::placards())
+          if (g.name == plate.gauge)
+            plates.emplace_back(std::string(plate.text), q58art::placard_box(painter, g, plate));
+      for (size_t i = 0; i < plates.size(); ++i) {
+        const auto& [text, b] = plates[i];
+        SCOPED_TRACE(std::string(folder.name) + ", " + w.title + ": " + text);
+        painted.insert(text);
+        EXPECT_FALSE(has_small_letters(text));
+        EXPECT_GE(q58art::placard_cap_height() * scale, 7.0);
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= w.width && b.y + b.height <= *w.height)
+            << b.x << "," << b.y << " " << b.width << "x" << b.height;
+        const auto apart = [](const q58art::PlateBox& a, double x, double y, double width, double height) {
+          return a.x >= x + width || x >= a.x + a.width || a.y >= y + height || y >= a.y + a.height;
+        };
+        for (const PanelGauge& g : w.gauges) {
+          const auto [gw, gh] = line_size(g);
+          EXPECT_TRUE(apart(b, g.x, g.y, gw, gh)) << "under " << g.name;
+        }
+        for (size_t j = 0; j < i; ++j)
+          EXPECT_TRUE(apart(b, plates[j].second.x, plates[j].second.y, plates[j].second.width, plates[j].second.height))
+              << "over the plate " << plates[j].first;
+      }
+    }
+    for (const q58art::Placard& plate : q58art::placards())
+      EXPECT_TRUE(painted.count(std::string(plate.text)))
+          << folder.name << " has no " << plate.gauge << " for " << plate.text;
   }
 }
 
@@ -883,14 +1024,14 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
   std::filesystem::create_directories(dir);
   std::ifstream in(kShipped, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const size_t after = text.find("gauge25=");
+  const size_t after = text.find("gauge30=");  // the main panel's last line
   ASSERT_NE(after, std::string::npos);
   const size_t end = text.find('\n', after) + 1;
   const auto line_at = [&](size_t at) {
     return std::to_string(std::count(text.begin(), text.begin() + long(at), '\n') + 1);
   };
   const std::string line = line_at(end), kompas = line_at(text.find("!Kompas,"));
-  text.insert(end, "gauge26=ruk_Q58_v1_0!Kompas, 10, 300, 66, 33\r\n");
+  text.insert(end, "gauge31=ruk_Q58_v1_0!Kompas, 10, 300, 66, 33\r\n");
   const auto twice = dir / "twice.cfg";
   std::ofstream(twice, std::ios::binary) << text;
   const auto removes = dir / "removes.q58";

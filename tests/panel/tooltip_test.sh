@@ -65,23 +65,28 @@ point_at Vario
 expect_tip "Vertical speed indicator" "over the vertical speed indicator (same row, same size)" Vario
 point_at Vyskomer
 expect_tip "Alt (1013 mb): 0 m / 0 ft" "over the altimeter (another row)" Vyskomer
-point_at Magneta
-expect_tip "Magnetos: 0, 1, 2, 1+2; the right half of the key steps toward 1+2, the left half back" \
-  "over the magnetos (the window's own text)" Magneta
+point_at Kontrolka_minpal_L
+expect_tip "Low fuel lamp, left main tank: lit with power when the tank holds less than 15 liters" \
+  "over the left low-fuel lamp (the window's own text)" Kontrolka_minpal_L
 xdotool mousemove --window "$wid" 500 20
 expect_tip "" "over the sky"
 
 # The switch panel opened (Shift+2) and closed again under a still pointer: the battery
-# switch's tip while it is open, the main panel's gauge's before and after.
+# switch's tip while it is open, none before and after (the switch panel opens over the sky).
 point_at Spinac_baterie
-sleep 1.5
-below=$(shown_tip)
-[ -n "$below" ] || fail "no tip over the main panel where the battery switch's window opens"
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+expect_tip "" "over the sky where the switch panel opens"
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key shift+2
 expect_tip "Battery switch" "with the switch panel opened under the pointer" Spinac_baterie
 xdotool key shift+2
-expect_tip "$below" "with the switch panel closed again"
+expect_tip "" "with the switch panel closed again"
+# And over the main panel: the centre panel's magnetos once it is open (Shift+3), the window's
+# own text for them.
+xdotool key shift+3
+point_at Magneta
+expect_tip "Magnetos: 0, 1, 2, 1+2; the right half of the key steps toward 1+2, the left half back" \
+  "over the magnetos (the window's own text)" Magneta
+xdotool key shift+3
 
 # With every window closed (Shift+1 closes the main panel) the title says so; no tip is left.
 xdotool key shift+1

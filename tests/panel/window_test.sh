@@ -2,7 +2,7 @@
 # The cockpit window under a virtual X server, used as a pilot would: open the switch panel by
 # its button, throw the battery, instruments and master switches, see the master lever (and
 # every powered instrument the module has) change on the screen, hear the clicks, close the
-# switch panel by its cross and see the main panel as it was.
+# switch panel by its cross and see the main panel as it was; F2 shows the checklist.
 #   window_test.sh Q58PANEL MODULE OUT_DIR
 set -euo pipefail
 panel=$1 module=$2 out=$3
@@ -65,8 +65,8 @@ shot closed_again
 # Closed, the master lever's place shows the main panel again (whose instruments fly on, so it
 # is not the picture from before the flight).
 [ "$(changed Spinac_hlavni after_master closed_again)" -gt 0 ] || fail "Panel_close_A did not close the switch panel"
-# The instruments the master switch powers, as far as the module has them (the switch panel
-# covers them while it is open): in the turn now, with power, they show it.
+# The instruments the master switch powers, as far as the module has them: in the turn now,
+# with power, they show it.
 for g in Zatackomer; do
   if where "$g" > /dev/null 2>&1; then
     [ "$(changed "$g" closed closed_again)" -gt 0 ] || fail "$g did not come alive with the master switch"
@@ -74,6 +74,12 @@ for g in Zatackomer; do
     echo "window test: $g is not in the module yet"
   fi
 done
+
+# F2 shows the checklist in a window of its own.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key F2
+for _ in $(seq 50); do xdotool search --name "^Q-58 checklist$" > /dev/null 2>&1 && break; sleep 0.1; done
+xdotool search --name "^Q-58 checklist$" > /dev/null 2>&1 || fail "F2 did not show the checklist"
 
 # Four switch clicks were played to the (disk) sound card: the file holds more than silence.
 sleep 0.5
@@ -93,4 +99,4 @@ done
 sleep 0.5  # and it goes on running after saying it
 kill -0 "$panel_pid" 2>/dev/null || fail "q58panel without a sound card ended: $(cat "$out/silent.log")"
 [ "$(grep -c 'no sound card' "$out/silent.log")" -eq 1 ] || fail "without a sound card: $(cat "$out/silent.log")"
-echo "window test: switch panel opened and closed, master lever moved, clicks heard; silent without a sound card"
+echo "window test: switch panel opened and closed, master lever moved, checklist shown, clicks heard; silent without a sound card"

@@ -107,6 +107,7 @@ const char* flight_key_help() {
          "V                     the virtual cockpit's click spots on / off\n"
          "Shift+1 ... Shift+9   open or close panel window 1 ... 9\n"
          "F1                    this help\n"
+         "F2                    the checklist, cold and dark to shut-down\n"
          "Esc                   quit";
 }
 

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <iostream>
 
+#ifndef _WIN32
+#include "aircraft/checklist/checklist.h"
+#endif
 #include "base/command_line.h"
 #include "base/error.h"
 #include "base/text.h"
@@ -47,6 +50,7 @@ struct Options {
   bool night = false;
   bool silent = false;
   bool strict = false;
+  bool checklist = false;
 };
 
 fs::path program_folder(const char* argv0) {
@@ -146,8 +150,9 @@ int main(int argc, char** argv) {
   app.footer(std::string("Keys in the window:\n") + q58::panel::flight_key_help());
 #endif
   Options o;
-  auto* panel =
-      app.add_option("panel", o.panel, "the panel.cfg to open (default: panel/panel.cfg beside this program)");
+  auto* panel = app.add_option("panel,--panel", o.panel,
+                               "the panel.cfg to open (default: panel/panel.cfg beside this program; "
+                               "panel.wide/panel.cfg is the wide-screen one)");
   app.add_option("--module,-m", o.module,
                  std::string("the gauge module (default: ") + kModuleName + " beside this program)");
   auto* check = app.add_option(
@@ -161,6 +166,11 @@ int main(int argc, char** argv) {
   // What cannot go together: --check reads its own file and opens nothing; --where prints a box.
   check->excludes(where)->excludes(panel)->excludes(size)->excludes(night)->excludes(silent);
   where->excludes(night)->excludes(silent);
+#ifndef _WIN32
+  auto* checklist = app.add_flag("--checklist", o.checklist,
+                                 "print the checklist (cold and dark to shut-down, as F2 shows it) and exit");
+  checklist->excludes(check)->excludes(where);
+#endif
   // 1 the panel.cfg is wrong, 2 a bad option, 3 the host, the drawing or the display failed.
   const q58::ExitStatuses statuses{[](q58::Error::Kind k) {
     using Kind = q58::Error::Kind;
@@ -168,6 +178,12 @@ int main(int argc, char** argv) {
   }};
   try {
     app.parse(argc, argv);
+#ifndef _WIN32
+    if (o.checklist) {
+      std::cout << q58::checklist_text() << std::flush;
+      return 0;
+    }
+#endif
     return run(o, program_folder(argv[0]));
   } catch (...) {
     return q58::report_failure("q58panel", statuses, [&app] { return q58::command_line_status(app); });

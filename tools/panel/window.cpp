@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_ask.H>
+#include "tools/panel/checklist_window.h"
 #include "tools/panel/fltk_draw.h"
 #include "tools/panel/gauge_texts.h"
 
@@ -265,6 +266,7 @@ bool CockpitWindow::key(int k) {
       redraw();
       return true;
     case FL_F + 1: show_help(); return true;
+    case FL_F + 2: toggle_checklist_window(); return true;
     case 'p': std::cout << flight_summary(host_.variables(), host_.aircraft()) << std::endl; return true;
     default: break;
   }
