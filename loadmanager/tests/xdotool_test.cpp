@@ -60,6 +60,17 @@ class RealProgram : public ::testing::Test {
     xvfb.reset();
   }
 
+  // The error box's window id once it shows ("" if it does not), with a picture of the screen
+  // then as NAME.png in the output folder.
+  std::string ErrorBox(const std::string& name) {
+    auto r = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Q58LoadManager$"}, 15);
+    if (r.exit_code != 0) return "";
+    std::string box;
+    std::istringstream(r.out) >> box;
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(test::Screenshot(xvfb->display(), "root", out + "/" + name + ".png"));
+    return box;
+  }
   test::ProcessResult Xdo(std::vector<std::string> args, double timeout = 10) {
     args.insert(args.begin(), "xdotool");
     return test::Run(args, ".", {{"DISPLAY", xvfb->display()}}, timeout);
@@ -160,14 +171,10 @@ TEST_F(RealProgram, TypeChooseStarboardClickSave) {
   // The error box: a bad weight, the box with its text, OK, and the window goes on working.
   TypeInto(60, 50, "80kg");
   ClickSave();
-  auto r = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Q58LoadManager$"}, 15);
-  ASSERT_EQ(r.exit_code, 0) << "no error box";
-  std::string box;
-  std::istringstream(r.out) >> box;
-  std::this_thread::sleep_for(300ms);
-  EXPECT_TRUE(test::Screenshot(xvfb->display(), "root", out + "/4-error-box.png"));
+  const std::string box = ErrorBox("4-error-box");
+  ASSERT_FALSE(box.empty()) << "no error box";
   EXPECT_EQ(test::ReadFile(dir / "aircraft.cfg"), saved);  // untouched
-  r = Xdo({"mousemove", "--window", box, "20", "20", "key", "Return"});
+  auto r = Xdo({"mousemove", "--window", box, "20", "20", "key", "Return"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   std::this_thread::sleep_for(500ms);
   EXPECT_NE(Xdo({"search", "--onlyvisible", "--name", "^Q58LoadManager$"}).exit_code, 0) << "the box stayed";
@@ -203,13 +210,9 @@ TEST_F(RealProgram, TypeChooseStarboardClickSave) {
 TEST_F(RealProgram, LongErrorFitsTheScreen) {
   test::WriteFile(dir / "aircraft.cfg", test::ReadFile(test::CasesDir() + "/comment_among_stations/aircraft.cfg"));
   ClickSave();
-  auto r = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Q58LoadManager$"}, 15);
-  ASSERT_EQ(r.exit_code, 0) << "no error box";
-  std::string box;
-  std::istringstream(r.out) >> box;
-  std::this_thread::sleep_for(300ms);
-  EXPECT_TRUE(test::Screenshot(xvfb->display(), "root", out + "/long-error-box.png"));
-  r = Xdo({"getwindowgeometry", "--shell", box});
+  const std::string box = ErrorBox("long-error-box");
+  ASSERT_FALSE(box.empty()) << "no error box";
+  auto r = Xdo({"getwindowgeometry", "--shell", box});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   std::map<std::string, int> g;
   std::istringstream lines(r.out);

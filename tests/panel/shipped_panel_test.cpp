@@ -54,6 +54,14 @@ struct Loaded {
   PanelConfig config;
 };
 
+// An empty folder of this run's own under the temporary folder, for a test's panel or output.
+std::filesystem::path fresh_folder(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 std::vector<const PanelWindow*> sections(const PanelConfig& c) {
   std::vector<const PanelWindow*> out;
   for (const PanelWindow& w : c.windows) out.push_back(&w);
@@ -511,9 +519,7 @@ uint32_t pixel(cairo_surface_t* s, int x, int y) {
 // view shows as it does beside the windows (level, it changes only from top to bottom), by day
 // and under the panel's night tint; the screen kept frame by frame is the screen drawn afresh.
 TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
-  const auto dir = std::filesystem::temp_directory_path() / ("q58_see_through_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = fresh_folder("q58_see_through");
   write_picture(dir / "lower.bmp", 200, 100, 90, {{150, 0, 200, 50}});
   write_picture(dir / "upper.bmp", 200, 100, 120, {{0, 0, 60, 100}, {150, 0, 200, 50}});
   std::ofstream(dir / "panel.cfg")
@@ -521,9 +527,9 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
          "[Window00]\nfile=lower.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n"
          "gauge00=ruk_Q58_v1_0!Rychlomer, 10, 10, 80, 80\n"
          "[Window01]\nfile=upper.bmp\nsize_mm=200,100\nposition=0\nwindow_size_ratio=0.5\nvisible=1\n";
-  Host host(Q58_MODULE_PATH);
-  const std::vector<std::string> names = aircraft_gauge_names();
-  Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
+  Loaded l(dir / "panel.cfg");
+  Host& host = l.host;
+  Panel panel(host, std::move(l.config));
   screen::Screen kept(host, panel, dir);
   kept.set_size(400, 300);
   const auto as_fresh = [&](render::DrawOptions options = {}) {
@@ -576,9 +582,7 @@ TEST(ScreenSeeThrough, BlackInAWindowPictureShowsWhatLiesBelow) {
 // bright parts while the panel light (token 10) is off, and in the [Color] Night= tint, or the
 // warm default without one, while it is on. A window's grey picture shows each.
 TEST(ScreenLighting, DayNightAndThePanelLight) {
-  const auto dir = std::filesystem::temp_directory_path() / ("q58_lighting_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = fresh_folder("q58_lighting");
   write_picture(dir / "grey.bmp", 200, 100, 120, {});
   const auto grey_in = [](uint32_t tint) {
     uint32_t rgb = 0;
@@ -607,9 +611,9 @@ TEST(ScreenLighting, DayNightAndThePanelLight) {
                                      << c.colour
                                      << "[Window00]\nfile=grey.bmp\nsize_mm=200,100\nposition=0\n"
                                         "window_size_ratio=0.5\nvisible=1\n";
-    Host host(Q58_MODULE_PATH);
-    const std::vector<std::string> names = aircraft_gauge_names();
-    Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
+    Loaded l(dir / "panel.cfg");
+    Host& host = l.host;
+    Panel panel(host, std::move(l.config));
     screen::Screen s(host, panel, dir);
     s.set_size(400, 300);
     host.variables().set(kTokenLightPanel, c.panel_light);
@@ -627,9 +631,7 @@ TEST(ScreenLighting, DayNightAndThePanelLight) {
 // show the panel dark, those after it lit in the panel's warm night light.
 TEST(ShippedPanel, ANightRecordingShowsThePanelLightComingOn) {
   Loaded l;
-  const auto dir = std::filesystem::temp_directory_path() / ("q58_night_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = fresh_folder("q58_night");
   std::ofstream(dir / "light.q58")
       << "# The panel light\nrun 4\nclick Panel_spinace 9 8\nrun 4\n"
          "click Osvetleni_L 150 100\nclick Osvetleni_L 150 100\nclick Osvetleni_L 150 100\n"
@@ -1065,15 +1067,13 @@ TEST(ShippedPanel, ARecordingNamesTheLineOfItsError) {
 // Another gauge file's gauge is a box with its name written inside (clipped to it), and the
 // layout finds the box under the pointer for its FILE!NAME tooltip; a placed gauge is no box.
 TEST(ScreenBoxes, AnotherFilesGaugeIsALabelledBoxFoundUnderThePointer) {
-  const auto dir = std::filesystem::temp_directory_path() / ("q58_boxes_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = fresh_folder("q58_boxes");
   std::ofstream(dir / "panel.cfg") << "[Window Titles]\nwindow00=Main\n[Window00]\nsize_mm=400,300\nposition=0\n"
                                       "gauge00=Cessna!Attitude_Indicator, 20, 20, 200, 40\n"
                                       "gauge01=ruk_Q58_v1_0!Rychlomer, 250, 20, 100, 100\n";
-  Host host(Q58_MODULE_PATH);
-  const std::vector<std::string> names = aircraft_gauge_names();
-  Panel panel(host, read_panel_config(dir / "panel.cfg", module_catalog(host, Q58_MODULE_PATH, &names)));
+  Loaded l(dir / "panel.cfg");
+  Host& host = l.host;
+  Panel panel(host, std::move(l.config));
   screen::Screen view(host, panel, dir);
   view.set_size(400, 300);
   host.step();
