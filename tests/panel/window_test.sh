@@ -76,7 +76,7 @@ for g in Zatackomer; do
 done
 
 # F2 shows the checklist in a window of its own.
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key F2
 for _ in $(seq 50); do xdotool search --name "^Q-58 checklist$" > /dev/null 2>&1 && break; sleep 0.1; done
 xdotool search --name "^Q-58 checklist$" > /dev/null 2>&1 || fail "F2 did not show the checklist"
