@@ -59,8 +59,10 @@ int main(int argc, char** argv) {
     const std::vector<std::filesystem::path> paths(scripts.begin(), scripts.end());
     const auto result = q58::panel::record(host, std::move(config), std::filesystem::path(panel_cfg).parent_path(),
                                            paths, o, std::cout);
-    std::cout << "q58record: " << result.updates << " updates, " << result.frames.size() << " frames"
-              << (frames.empty() ? "" : " in " + frames) << (wav.empty() ? "" : ", sound in " + wav) << "\n";
+    std::cout << "q58record: " << result.updates << " updates"
+              << (frames.empty() ? "" : ", " + std::to_string(result.frames.size()) + " frames in " + frames)
+              << (snapshots.empty() ? "" : ", the screen after each script in " + snapshots)
+              << (wav.empty() ? "" : ", sound in " + wav) << "\n";
   } catch (...) {
     return q58::report_failure("q58record", statuses, [&app] { return q58::command_line_status(app); });
   }
