@@ -545,18 +545,22 @@ class Reader {
     std::sort(seen.begin(), seen.end());
     int gap = 0;
     while (size_t(gap) < seen.size() && seen[size_t(gap)] == gap) ++gap;
+    // The simulator loads the window without the gauges after the gap: a designer hears which.
     std::vector<PanelGauge> sorted;
+    const PanelGauge* first_after = nullptr;
+    std::string dropped;
     for (const auto& [n, index] : numbers) {
-      if (n > gap) {
-        const PanelGauge& after = w.gauges[index];
-        collecting([&] {
-          fail(after.line, after.key + " follows a gap: gauge" + two_digits(gap) +
-                               " is missing, and the simulator reads no gauge after a gap");
-        });
-        break;
+      if (n <= gap) {
+        sorted.push_back(std::move(w.gauges[index]));
+        continue;
       }
-      sorted.push_back(std::move(w.gauges[index]));
+      const PanelGauge& after = w.gauges[index];
+      if (first_after == nullptr) first_after = &after;
+      dropped += (dropped.empty() ? "" : ", ") + after.key + " (" + quote_text(after.name) + ")";
     }
+    if (first_after != nullptr)
+      warn(first_after->line, first_after->key + " follows a gap (no gauge" + two_digits(gap) +
+                                  "): the simulator reads no gauge after the gap, so not " + dropped);
     w.gauges = std::move(sorted);
   }
 

@@ -29,10 +29,10 @@
 // in a section it knows is a warning, naming the nearest key it reads that the section does not
 // set already (none for a key that only adds words to a known one: file_1024_night). The shapes
 // the simulator loads are read as it reads them (one-number window_size, size_mm and pixel_size,
-// windows without size or picture, gaps in [Window Titles], one ident on two windows, sizes of
-// 0, htmlgaugeNN), with a warning where a designer should hear of them. Every number is checked
-// for its range where it is read, so whatever a file says, later arithmetic on it is defined.
-// Messages quote the file's text with quote_text() (base/text.h).
+// windows without size or picture, gaps in [Window Titles] and in a window's gauge numbers, one
+// ident on two windows, sizes of 0, htmlgaugeNN), with a warning where a designer should hear of them. Every number is
+// checked for its range where it is read, so whatever a file says, later arithmetic on it is defined. Messages quote
+// the file's text with quote_text() (base/text.h).
 #pragma once
 
 #include <array>

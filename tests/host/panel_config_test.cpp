@@ -147,8 +147,6 @@ const Malformed kMalformed[] = {
      "gauge00 at 100,10 lies outside its window (size_mm 100,100)"},
     {"gauge above its window", "gauge00=ruk_Q58_v1_0!Vario, 10, -30, 20, 30", 5,
      "gauge00 at 10,-30 lies outside its window (size_mm 100,100)"},
-    {"gap in gauge numbers", "gauge00=ruk_Q58_v1_0!Vario, 0, 0\ngauge02=ruk_Q58_v1_0!Rychlomer, 0, 0", 6,
-     "gauge02 follows a gap: gauge01 is missing, and the simulator reads no gauge after a gap"},
     {"duplicate gauge key", "gauge00=ruk_Q58_v1_0!Vario, 0, 0\nGauge00=ruk_Q58_v1_0!Vario, 0, 0", 6,
      "duplicate key Gauge00 (first at line 5)"},
     {"duplicate window", "[Window00]\nsize_mm=10", 5, "duplicate window \"[Window00]\" (first at line 3)"},
@@ -391,6 +389,22 @@ TEST(PanelConfig, WarnsOfWhatTheSimulatorPassesOver) {
           "panel.cfg:11: warning: gauge03: \"Horizont\" is not in this build of ruk_Q58_v1_0: drawn as a labelled box",
       }));
   EXPECT_EQ(c.windows[0].size_ratio, 1.0);
+}
+
+// A gap in a window's gauge numbers: the simulator loads the window and reads no gauge after
+// the gap. One warning, on the first line after it, names every gauge left out; they are not
+// placed.
+TEST(PanelConfig, GaugesAfterAGapAreLeftOutWithAWarning) {
+  const PanelConfig c = parse(kHead +
+                              "gauge00=ruk_Q58_v1_0!Vario, 0, 0, 20, 20\n"            // 5
+                              "gauge03=ruk_Q58_v1_0!Spinac_hlavni, 60, 60, 20, 20\n"  // 6
+                              "gauge02=ruk_Q58_v1_0!Rychlomer, 30, 30, 20, 20\n");    // 7
+  ASSERT_EQ(c.windows[0].gauges.size(), 1u);
+  EXPECT_EQ(c.windows[0].gauges[0].name, "Vario");
+  ASSERT_EQ(c.warnings.size(), 1u);
+  EXPECT_EQ(warning_message(c.warnings[0]),
+            "panel.cfg:7: warning: gauge02 follows a gap (no gauge01): the simulator reads no gauge after the gap, so "
+            "not gauge02 (\"Rychlomer\"), gauge03 (\"Spinac_hlavni\")");
 }
 
 // A warning is a value: its place and text apart, printed in one form, and the same warning as
