@@ -556,7 +556,8 @@ class Reader {
       }
       const PanelGauge& after = w.gauges[index];
       if (first_after == nullptr) first_after = &after;
-      dropped += (dropped.empty() ? "" : ", ") + after.key + " (" + quote_text(after.name) + ")";
+      dropped += (dropped.empty() ? "" : ", ") + after.key + " (" +
+                 quote_text(after.ours ? after.name : after.module + "!" + after.name) + ")";
     }
     if (first_after != nullptr)
       warn(first_after->line, first_after->key + " follows a gap (no gauge" + two_digits(gap) +
