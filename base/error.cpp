@@ -13,6 +13,10 @@ void print(std::string_view program, std::string_view message, bool located) noe
   else std::fprintf(stderr, "%.*s: %.*s\n", int(program.size()), program.data(), int(message.size()), message.data());
 }
 
+std::string with_suggestion(const Warning& warning) {
+  return warning.suggestion.empty() ? warning.text : warning.text + ": " + warning.suggestion;
+}
+
 }  // namespace
 
 std::string place_text(const Place& place) {
@@ -25,14 +29,6 @@ std::string placed_message(const Place& place, std::string_view text) {
   out += text;
   return out;
 }
-
-namespace {
-
-std::string with_suggestion(const Warning& warning) {
-  return warning.suggestion.empty() ? warning.text : warning.text + ": " + warning.suggestion;
-}
-
-}  // namespace
 
 std::string warning_message(const Warning& warning) {
   return placed_message(warning.place, "warning: " + with_suggestion(warning));

@@ -120,7 +120,7 @@ std::vector<InstanceId> Panel::place(std::map<KeptGauge, InstanceId>& reusable) 
       } else {
         // Another file's gauge, or one this build lacks: a box at its place, of its written
         // size or, without one, of a stand-in size (its own is in a module we do not load).
-        const GaugeSize size = gauge_size(g.width, g.height, std::nullopt);
+        const GaugeSize size = line_size(g);  // a stand-in's: its own size is not known
         p.width = size.width;
         p.height = size.height;
       }
@@ -151,23 +151,20 @@ void Panel::try_reload(PanelConfig config) {
   for (size_t s = 0; s < sections_.size(); ++s) open[{sections_[s]->kind, sections_[s]->number}] = own_open_[s];
   // The panel as it is, kept to be put back; the vectors' elements (which the sections and
   // placements point to) keep their addresses when the vectors move.
-  Trial before{std::move(config_),
-               std::move(sections_),
-               std::move(placements_),
-               std::move(own_open_),
-               host_.aircraft().open_windows(),
-               {},
-               {}};
-  std::vector<std::pair<InstanceId, Placement>> moved;
+  Trial before;
+  before.config = std::move(config_);
+  before.sections = std::move(sections_);
+  before.placements = std::move(placements_);
+  before.own_open = std::move(own_open_);
+  before.aircraft_open = host_.aircraft().open_windows();
   for (const auto& list : before.placements)
     for (const PanelPlacement& p : list)
-      if (p.id != 0) moved.emplace_back(p.id, host_.instance(p.id).placement);
+      if (p.id != 0) before.moved.emplace_back(p.id, host_.instance(p.id).placement);
   config_ = std::move(config);
   try {
     before.created = place(placed);
-  } catch (...) {
+  } catch (...) {  // place() removed what it created: the rest is put back as it was
     trial_ = std::move(before);
-    for (const auto& [id, at] : moved) host_.instance(id).placement = at;
     put_back();
     throw;
   }
@@ -177,7 +174,6 @@ void Panel::try_reload(PanelConfig config) {
         it != open.end() && !aircraft_window(*sections_[s]))
       own_open_[s] = it->second;
   trial_ = std::move(before);
-  trial_moved_ = std::move(moved);
   ++reloads_;
 }
 
@@ -185,21 +181,18 @@ void Panel::keep() {
   if (!trial_) return;
   for (InstanceId id : trial_->set_aside) host_.remove(id);
   trial_.reset();
-  trial_moved_.clear();
 }
 
 void Panel::roll_back() {
   if (!trial_) return;
   for (InstanceId id : trial_->created) host_.remove(id);
-  trial_->created.clear();
-  for (const auto& [id, at] : trial_moved_) host_.instance(id).placement = at;
-  trial_moved_.clear();
   put_back();
   ++reloads_;
 }
 
 // The panel before the trial made current again; the trial closed.
 void Panel::put_back() {
+  for (const auto& [id, at] : trial_->moved) host_.instance(id).placement = at;
   config_ = std::move(trial_->config);
   sections_ = std::move(trial_->sections);
   placements_ = std::move(trial_->placements);

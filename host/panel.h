@@ -102,10 +102,10 @@ class Panel {
     std::vector<bool> own_open;
     std::set<uint32_t> aircraft_open;
     std::vector<InstanceId> created, set_aside;
+    std::vector<std::pair<InstanceId, Placement>> moved;  // the kept gauges' places before it
   };
   void put_back();
   std::optional<Trial> trial_;
-  std::vector<std::pair<InstanceId, Placement>> trial_moved_;  // the kept gauges' places before it
 
   Host& host_;
   PanelConfig config_;

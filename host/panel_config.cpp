@@ -24,16 +24,6 @@ constexpr size_t kMostErrorsKept = 1000;  // of one file; the rest are counted
 
 bool iequal(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
 
-// Errors in line order; those of the whole file (line 0) last, as a compiler's summary.
-void sort_by_line(std::vector<PanelConfigError>& errors) {
-  const auto line = [](const PanelConfigError& e) {
-    const int at = e.place().has_value() ? e.place()->line : 0;
-    return at > 0 ? at : std::numeric_limits<int>::max();
-  };
-  std::stable_sort(errors.begin(), errors.end(),
-                   [&](const PanelConfigError& a, const PanelConfigError& b) { return line(a) < line(b); });
-}
-
 // The text before the first `//` or `;`.
 std::string_view without_comment(std::string_view line) {
   const size_t slashes = line.find("//");
@@ -615,10 +605,6 @@ class Reader {
     }
   }
 
-  static std::string section_name(const PanelWindow& w) {
-    return (w.kind == PanelSectionKind::Window ? "[Window" : "[VCockpit") + two_digits(w.number) + "]";
-  }
-
   // Which windows the simulator creates: those [Window Titles] names, from window00 up to the
   // first missing number. A title after the gap, a title without a section and a section without
   // a title are warnings naming what the simulator will not create; those windows are not kept.
@@ -674,9 +660,8 @@ class Reader {
     if (windows_.empty() && vcockpits_.empty())
       collecting([&] { fail(0, "no panel window, virtual cockpit or alias: not a panel configuration"); });
     check_placed_twice(created);
-    std::stable_sort(warnings_.begin(), warnings_.end(),
-                     [](const Warning& a, const Warning& b) { return a.place.line < b.place.line; });
-    sort_by_line(errors_);
+    sort_as_told(warnings_);
+    sort_as_told(errors_);
     config.warnings = std::move(warnings_);
     config.errors = std::move(errors_);
     config.error_count = error_count_;
@@ -769,6 +754,24 @@ std::filesystem::path aliased_file(const PanelConfig& from) {
 }
 
 }  // namespace
+
+std::string section_name(const PanelWindow& w) {
+  return (w.kind == PanelSectionKind::Window ? "[Window" : "[VCockpit") + two_digits(w.number) + "]";
+}
+
+int told_at(int line) { return line > 0 ? line : std::numeric_limits<int>::max(); }
+
+int told_at(const PanelConfigError& error) { return told_at(error.place() ? error.place()->line : 0); }
+
+void sort_as_told(std::vector<PanelConfigError>& errors) {
+  std::stable_sort(errors.begin(), errors.end(),
+                   [](const PanelConfigError& a, const PanelConfigError& b) { return told_at(a) < told_at(b); });
+}
+
+void sort_as_told(std::vector<Warning>& warnings) {
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const Warning& a, const Warning& b) { return told_at(a.place.line) < told_at(b.place.line); });
+}
 
 const PanelWindow* PanelConfig::window_by_ident(uint32_t ident) const {
   for (const PanelWindow& w : windows)
@@ -864,21 +867,20 @@ void check_panel_pictures(PanelConfig& config, PanelErrors errors) {
         w.width = size->width;
         w.height = size->height;
         config.warnings.push_back({{config.file.string(), w.line},
-                                   "[Window" + std::string(w.number < 10 ? "0" : "") + std::to_string(w.number) +
-                                       "] has no size_mm: its picture's size, " + std::to_string(int(size->width)) +
-                                       "x" + std::to_string(int(size->height)) + ", is taken",
+                                   section_name(w) + " has no size_mm: its picture's size, " +
+                                       std::to_string(int(size->width)) + "x" + std::to_string(int(size->height)) +
+                                       ", is taken",
                                    {}});
       } else if (!w.height) {
         w.height = w.width * size->height / size->width;
       }
     }
-  std::stable_sort(config.warnings.begin(), config.warnings.end(),
-                   [](const Warning& a, const Warning& b) { return a.place.line < b.place.line; });
+  sort_as_told(config.warnings);
   for (auto& e : found_errors) {
     config.errors.push_back(std::move(e));
     ++config.error_count;
   }
-  sort_by_line(config.errors);
+  sort_as_told(config.errors);
   if (errors == PanelErrors::Throw) throw_first_error(config);
 }
 

@@ -30,9 +30,9 @@
 // set already (none for a key that only adds words to a known one: file_1024_night). The shapes
 // the simulator loads are read as it reads them (one-number window_size, size_mm and pixel_size,
 // windows without size or picture, gaps in [Window Titles] and in a window's gauge numbers, one
-// ident on two windows, sizes of 0, htmlgaugeNN), with a warning where a designer should hear of them. Every number is
-// checked for its range where it is read, so whatever a file says, later arithmetic on it is defined. Messages quote
-// the file's text with quote_text() (base/text.h).
+// ident on two windows, sizes of 0, htmlgaugeNN), with a warning where a designer should hear of
+// them. Every number is checked for its range where it is read, so whatever a file says, later
+// arithmetic on it is defined. Messages quote the file's text with quote_text() (base/text.h).
 #pragma once
 
 #include <array>
@@ -127,6 +127,9 @@ struct PanelWindow {
 // Whether a window or texture has an area to be drawn in.
 inline bool has_area(const PanelWindow& w) { return w.width > 0 && w.height.value_or(w.width) > 0; }
 
+// Its section's header as messages and the listing name it: "[Window03]", "[VCockpit01]".
+std::string section_name(const PanelWindow& w);
+
 // A thing wrong with a file, at its line (or at the whole file: line 0); printed
 // "FILE:LINE: what is wrong".
 struct PanelConfigError : Error {
@@ -159,6 +162,13 @@ struct PanelConfig {
 
   const PanelWindow* window_by_ident(uint32_t ident) const;
 };
+
+// A file's errors and warnings are told in line order, the whole file's (line 0) last, as a
+// compiler's summary: the key each sorts by, and the two lists put in that order (stably).
+int told_at(int line);
+int told_at(const PanelConfigError& error);
+void sort_as_told(std::vector<PanelConfigError>& errors);
+void sort_as_told(std::vector<Warning>& warnings);
 
 // What the readers do with the file's errors: throw the first, or keep them all in
 // PanelConfig::errors and go on (an error ends its line, or its section for a bad header).

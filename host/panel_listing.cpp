@@ -45,7 +45,7 @@ std::string size_text(const PanelWindow& w) {
 }
 
 void window_lines(std::ostream& out, const PanelWindow& w) {
-  out << "[Window" << two_digits(w.number) << "] " << quote_text(w.title) << " " << size_text(w);
+  out << section_name(w) << " " << quote_text(w.title) << " " << size_text(w);
   if (w.window_pos || w.window_size) {
     if (w.window_pos) out << ", at " << (*w.window_pos)[0] << "," << (*w.window_pos)[1];
     if (w.window_size) {
@@ -66,7 +66,7 @@ void window_lines(std::ostream& out, const PanelWindow& w) {
 }
 
 void texture_lines(std::ostream& out, const PanelWindow& w) {
-  out << "[VCockpit" << two_digits(w.number) << "] texture " << quote_text(w.texture) << ", " << size_text(w);
+  out << section_name(w) << " texture " << quote_text(w.texture) << ", " << size_text(w);
   if (w.pixel_width) out << ", " << *w.pixel_width << "x" << *w.pixel_height << " pixels";
   if (!w.file.empty()) out << ", picture " << quote_text(w.file);
   if (!w.visible) out << ", visible=0";

@@ -392,7 +392,7 @@ void Screen::draw_pending(cairo_t* cr, const ScreenBox& b, const PanelPlacement&
 void Screen::draw_gauge(cairo_t* cr, size_t section, size_t placement) {
   const PanelPlacement& p = panel_.placements(section)[placement];
   const ScreenBox at = placed_box(section, placement);
-  if (p.id == 0) return draw_pending(cr, gauge_box(layout_.rect(section), p), p);
+  if (p.id == 0) return draw_pending(cr, at, p);
   const GaugeInstance& g = host_.instance(p.id);
   // Pictures brought up to date earlier in this frame are used as they are.
   cairo_surface_t* picture = picture_drawn(p.id);
@@ -593,7 +593,7 @@ void Screen::lay_gauges(size_t section, const ScreenBox& part, size_t first) {
       SavedState state(cr);
       cairo_rectangle(cr, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
       cairo_clip(cr);
-      draw_pending(cr, gauge_box(layout_.rect(section), p), p);
+      draw_pending(cr, at, p);
       continue;
     }
     cairo_surface_t* picture = picture_shown(section, i, g);

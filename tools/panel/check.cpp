@@ -1,7 +1,5 @@
 #include "tools/panel/check.h"
 
-#include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "base/command_line.h"
@@ -21,26 +19,19 @@ PanelConfig read_for_window(const std::filesystem::path& file, const GaugeCatalo
       ++config.error_count;
     }
     config.warnings.clear();
-    const auto line = [](const PanelConfigError& e) {
-      const int at = e.place() ? e.place()->line : 0;
-      return at > 0 ? at : std::numeric_limits<int>::max();
-    };
-    std::stable_sort(config.errors.begin(), config.errors.end(),
-                     [&](const PanelConfigError& a, const PanelConfigError& b) { return line(a) < line(b); });
+    sort_as_told(config.errors);
   }
   return config;
 }
 
 size_t report_problems(const PanelConfig& config, std::ostream& out) {
   constexpr size_t kMostShown = 100;
-  // Errors and warnings merged by line; the whole file's errors (line 0) last.
-  const auto line = [](int at) { return at > 0 ? at : std::numeric_limits<int>::max(); };
+  // Errors and warnings merged in the order they are told (host/panel_config.h).
   size_t e = 0, w = 0, shown = 0;
   while (e < config.errors.size() || w < config.warnings.size()) {
     const bool error =
         w == config.warnings.size() ||
-        (e < config.errors.size() &&
-         line(config.errors[e].place() ? config.errors[e].place()->line : 0) <= line(config.warnings[w].place.line));
+        (e < config.errors.size() && told_at(config.errors[e]) <= told_at(config.warnings[w].place.line));
     if (shown++ < kMostShown)
       out << (error ? std::string(config.errors[e].what()) : warning_message(config.warnings[w])) << "\n";
     ++(error ? e : w);

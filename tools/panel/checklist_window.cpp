@@ -23,6 +23,7 @@ class ChecklistWindow : public Fl_Double_Window {
     display_.buffer(&buffer_);
     display_.textfont(FL_COURIER);
     display_.textsize(13);
+    display_.wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);  // no line cut off in a narrow window
     resizable(&display_);
     end();
   }

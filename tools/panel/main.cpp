@@ -71,9 +71,8 @@ struct DisplayError : q58::Error {
   DisplayError() : Error(Kind::Host, "cannot open the display (is DISPLAY set?)") {}
 };
 
-int open_window(const Options& o, q58::Host& host, const fs::path& config_file, const q58::GaugeCatalog& catalog,
-                q58::PanelConfig config) {
-  const auto [width, height] = q58::screen_size_option(o.size, q58::panel::kLeastWindowSize);
+int open_window(const Options& o, int width, int height, q58::Host& host, const fs::path& config_file,
+                const q58::GaugeCatalog& catalog, q58::PanelConfig config) {
   const fs::path panel_folder = config.file.parent_path();
   q58::Panel panel(host, std::move(config));
   q58::screen::Screen screen(host, panel, panel_folder);
@@ -130,7 +129,7 @@ int run(const Options& o, const fs::path& folder) {
 #ifdef _WIN32
   return 2;  // refused above
 #else
-  return open_window(o, host, config_file, catalog, std::move(config));
+  return open_window(o, width, height, host, config_file, catalog, std::move(config));
 #endif
 }
 

@@ -201,10 +201,12 @@ void CockpitWindow::follow_tip() {
   TipPlace place;
   std::optional<screen::ScreenHit> hit;
   if (pointer_in_) hit = screen_.hit(pointer_x_, pointer_y_);
-  if (hit && hit->gauge.id != 0)
-    place.gauge = hit->gauge.id,
+  if (hit && hit->gauge.id != 0) {
+    place.gauge = hit->gauge.id;
     place.area = tooltip_for(host_.instance(hit->gauge.id).areas, hit->gauge.x, hit->gauge.y);
-  else if (pointer_in_) place.box = screen_.layout().box_at(pointer_x_, pointer_y_);
+  } else if (pointer_in_) {
+    place.box = screen_.layout().box_at(pointer_x_, pointer_y_);
+  }
   if (place == tip_place_) return;
   tip_place_ = place;
   // FLTK keeps the tip it shows while the widget and the text's address stay the same (and a

@@ -266,8 +266,26 @@ std::string AlertText(const std::string& text) {
 
 namespace {
 
-// One line of the text (no line break in it) broken at spaces.
-std::string WrapLine(const std::string& line, double width, const std::function<double(const std::string&)>& measure) {
+using Measure = std::function<double(const std::string&)>;
+
+// Where a word too wide for a line is cut: as much as fits, never inside a UTF-8 letter (at
+// least the first letter), and after a slash or backslash when there is one in it.
+size_t CutOfWideWord(const std::string& word, double width, const Measure& measure) {
+  const auto inside_letter = [&](size_t i) { return (static_cast<unsigned char>(word[i]) & 0xC0) == 0x80; };
+  size_t cut = 1;
+  while (cut < word.size() && measure(word.substr(0, cut + 1)) <= width) ++cut;
+  while (cut > 0 && cut < word.size() && inside_letter(cut)) --cut;
+  if (cut == 0) {  // not even the first letter fits: it goes alone
+    cut = 1;
+    while (cut < word.size() && inside_letter(cut)) ++cut;
+  }
+  const size_t slash = cut < word.size() ? word.find_last_of("/\\", cut - 1) : std::string::npos;
+  return slash != std::string::npos && slash + 1 < cut ? slash + 1 : cut;
+}
+
+// One line of the text (no line break in it) broken at spaces; a word wider than a line alone
+// is cut (CutOfWideWord).
+std::string WrapLine(const std::string& line, double width, const Measure& measure) {
   std::string out, current;
   bool started = false;  // `current` holds at least one word, maybe an empty one
   size_t at = 0;
@@ -278,19 +296,9 @@ std::string WrapLine(const std::string& line, double width, const std::function<
       current += " " + word;
     } else {
       if (started) out += current + "\n";
-      // A word wider than a line alone is cut: after a slash or backslash when one fits.
       while (word.size() > 1 && measure(word) > width) {
-        size_t cut = 1;
-        while (cut < word.size() && measure(word.substr(0, cut + 1)) <= width) ++cut;
-        const auto inside_letter = [&](size_t i) { return (static_cast<unsigned char>(word[i]) & 0xC0) == 0x80; };
-        while (cut > 0 && cut < word.size() && inside_letter(cut)) --cut;
-        if (cut == 0) {  // not even the first letter fits: it goes alone
-          cut = 1;
-          while (cut < word.size() && inside_letter(cut)) ++cut;
-        }
+        const size_t cut = CutOfWideWord(word, width, measure);
         if (cut >= word.size()) break;
-        const size_t slash = word.find_last_of("/\\", cut - 1);
-        if (slash != std::string::npos && slash + 1 < cut) cut = slash + 1;
         out += word.substr(0, cut) + "\n";
         word.erase(0, cut);
       }
